@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "framework/Prelude.h"
+
+namespace Quillbyte {
+
+/// One finger: its latest report, and where and when it went down.
+struct TouchPlus {
+    int id = 0;
+    Vec2 position{};
+    Vec2 deltaPosition{};
+    TouchPhase phase{};
+    Vec2 startPosition{};
+    float startTime = 0;
+    int frameCount = 0;
+    int startFrameCount = 0;
+
+    void IngestTouch(const Touch& touch);
+    Vec2 PreviousPosition() const { return position - deltaPosition; }
+    /// Whether the finger has been down no longer than this. One frame that took longer does not spoil it.
+    bool WasBrieferThan(float seconds) const;
+    std::string ToString() const;
+};
+
+/// The fingers in one phase in one frame, valid only during the call that hands them over.
+using TouchList = std::span<const TouchPlus>;
+
+}  // namespace Quillbyte
