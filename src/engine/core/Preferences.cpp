@@ -1,0 +1,39 @@
+#include "engine/core/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+
+namespace Engine {
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    const auto stored = nlohmann::json::parse(TryReadFile(_file).value_or(""), nullptr, false);
+    if (!stored.is_object()) return;
+    for (const auto& [key, value] : stored.items())
+        if (value.is_string()) _values[key] = value;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto found = _values.find(key);
+    return found != _values.end() ? found->second : std::string(fallback);
+}
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+    _values[std::string(key)] = value;
+    return Write();
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+    return _values.erase(std::string(key)) == 0 || Write();
+}
+
+bool Preferences::Write() const {
+    try {
+        WriteFileAtomically(_file, nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        return true;
+    } catch (const std::filesystem::filesystem_error&) {
+        return false;
+    }
+}
+
+}  // namespace Engine
