@@ -1,0 +1,107 @@
+#include "engine/assets/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+struct Library {
+    std::filesystem::path folder;
+    ByName<std::string> bundleOfEntry;
+    ByName<std::weak_ptr<const Bundle>> bundles;
+    ByName<std::weak_ptr<const void>> assets;
+    std::set<std::string> loading;
+    bool verifying = false;
+};
+
+Library library;
+
+std::string EntryPath(std::string_view kind, std::string_view name) {
+    return fmt::format("{}/{}", kind, name);
+}
+
+}  // namespace
+
+std::string AssetEntry::Read(std::string_view suffix) const {
+    return bundle->Read(EntryPath(kind, name).append(suffix));
+}
+
+void Assets::Mount(const std::filesystem::path& folder) {
+    std::ifstream catalogue(folder / CatalogueFile);
+    Require(catalogue.is_open(), "The game's assets are missing from {}", folder.string());
+    library = {.folder = folder};
+    for (std::string entry, bundle; std::getline(catalogue, entry, '\t') && std::getline(catalogue, bundle);) {
+        library.bundleOfEntry[entry] = bundle;
+    }
+}
+
+const std::filesystem::path& Assets::Folder() {
+    return library.folder;
+}
+
+std::string_view Assets::BundleOf(std::string_view kind, std::string_view name) {
+    const auto found = library.bundleOfEntry.find(EntryPath(kind, name));
+    return found == library.bundleOfEntry.end() ? std::string_view{} : found->second;
+}
+
+std::vector<std::string> Assets::Names(std::string_view kind) {
+    const std::string prefix = EntryPath(kind, "");
+    std::vector<std::string> names;
+    for (const auto& [entry, bundle] : library.bundleOfEntry) {
+        if (entry.starts_with(prefix)) names.push_back(entry.substr(prefix.size()));
+    }
+    return names;
+}
+
+std::shared_ptr<const Bundle> Assets::OpenBundle(std::string_view name) {
+    std::weak_ptr<const Bundle>& known = library.bundles[std::string(name)];
+    std::shared_ptr<const Bundle> bundle = known.lock();
+    if (bundle) return bundle;
+    Log::Catching("Cannot open a bundle", [&] {
+        known = bundle = std::make_shared<Bundle>(library.folder / std::string(name).append(BundleSuffix));
+    });
+    return bundle;
+}
+
+bool Assets::IsVerifying() {
+    return library.verifying;
+}
+void Assets::SetVerifying(bool verifying) {
+    library.verifying = verifying;
+}
+
+std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_view name, Loader load) {
+    const std::string path = EntryPath(kind, name);
+    if (const auto known = library.assets.find(path); known != library.assets.end()) {
+        if (auto asset = known->second.lock()) return asset;
+    }
+    const std::string_view bundleName = BundleOf(kind, name);
+    const std::shared_ptr<const Bundle> bundle = bundleName.empty() ? nullptr : OpenBundle(bundleName);
+    if (!bundle) return nullptr;
+    if (!library.loading.insert(path).second) {
+        Log::Error("{} refers to itself", path);
+        return nullptr;
+    }
+
+    std::shared_ptr<const void> asset;
+    try {
+        library.assets[path] = asset = load({bundle, std::string(kind), std::string(name)});
+    } catch (const std::exception& error) {
+        Log::Error("{} (while loading {})", error.what(), path);
+    }
+    library.loading.erase(path);
+    return asset;
+}
+
+void Assets::ReportMissing(std::string_view name, const Origin& origin) {
+    Log::Error(origin.Annotate(fmt::format("there is no usable asset '{}' of the kind wanted here", name)));
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Bundle.h"
+#include "engine/core/Reflect.h"
+
+namespace Engine {
+
+/// One asset's place in its bundle. Keep a copy to read more of it later; that keeps the bundle open.
+struct AssetEntry {
+    std::shared_ptr<const Bundle> bundle;
+    std::string kind;
+    std::string name;
+
+    /// The entry's bytes, or with a suffix such as ".png" those of a companion entry.
+    std::string Read(std::string_view suffix = {}) const;
+    Node ReadNode() const { return Node::Decode(Read()); }
+};
+
+/// The baked content. An asset is loaded on first use from whichever bundle holds it, and shared while anyone has it.
+///
+/// An asset class has a `Kind`, the folder of its entries, and `static Asset<T> Load(const AssetEntry&)`, which may
+/// throw. One that lives inside another asset has `static Asset<T> Named(std::string_view)` instead. One that can be
+/// written in place, as a map where its name would stand, also has `static Asset<T> FromContent(const Node&)`.
+namespace Assets {
+
+inline constexpr std::string_view BundleSuffix = ".6x";
+inline constexpr std::string_view CatalogueFile = "catalogue";
+
+/// Names the folder of the bundles, for the whole process. Throws a ContentError if it holds no baked content.
+void Mount(const std::filesystem::path& folder);
+const std::filesystem::path& Folder();
+
+/// The name of the bundle that holds an asset, or nothing.
+std::string_view BundleOf(std::string_view kind, std::string_view name);
+/// Every entry of a kind, sorted.
+std::vector<std::string> Names(std::string_view kind);
+/// Logs an error and returns null when the file is missing or damaged.
+std::shared_ptr<const Bundle> OpenBundle(std::string_view name);
+
+/// True inside the bake, where content is held to rules that the game does not spend time on.
+bool IsVerifying();
+void SetVerifying(bool verifying);
+
+using Loader = std::shared_ptr<const void> (*)(const AssetEntry&);
+std::shared_ptr<const void> Obtain(std::string_view kind, std::string_view name, Loader load);
+void ReportMissing(std::string_view name, const Origin& origin);
+
+/// Null when there is no such asset. One that is there but damaged is logged too.
+template <class T>
+Asset<T> Find(std::string_view name) {
+    if constexpr (requires { T::Named(name); }) {
+        return T::Named(name);
+    } else {
+        using Loaded = typename decltype(T::Load(std::declval<AssetEntry>()))::element_type;
+        const Loader load = [](const AssetEntry& entry) -> std::shared_ptr<const void> { return T::Load(entry); };
+        return std::dynamic_pointer_cast<const T>(std::static_pointer_cast<Loaded>(Obtain(T::Kind, name, load)));
+    }
+}
+
+/// Like Find, but a missing asset is an error in the log.
+template <class T>
+Asset<T> Load(std::string_view name, const Origin& wantedAt = {}) {
+    Asset<T> asset = Find<T>(name);
+    if (!asset) ReportMissing(name, wantedAt);
+    return asset;
+}
+
+}  // namespace Assets
+
+template <class T>
+Asset<T> ReadAsset(const Node& node) {
+    if constexpr (requires { T::template FromContent<T>(node); }) {
+        if (node.IsMap()) return T::template FromContent<T>(node);
+    } else if constexpr (requires { T::FromContent(node); }) {
+        if (node.IsMap()) return T::FromContent(node);
+    }
+    return Assets::Load<T>(node.AsText(), node.Where());
+}
+
+}  // namespace Engine
