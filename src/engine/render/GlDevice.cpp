@@ -1,0 +1,222 @@
+#include "engine/render/GlDevice.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <SDL_video.h>
+
+namespace Engine {
+namespace {
+
+constexpr const char* VertexShader = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec4 inTexel;
+layout(location = 2) in vec3 inMask;
+layout(location = 3) in vec4 inColor;
+layout(location = 4) in vec4 inSilhouette;
+out vec2 texel;
+flat out float layer;
+flat out vec4 color;
+#ifdef FILTERED
+out vec2 mask;
+flat out vec2 maskLayerAndSepia;
+flat out vec4 silhouette;
+#endif
+void main() {
+    gl_Position = vec4(inPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    texel = inTexel.xy / 65535.0;
+    layer = inTexel.z;
+    color = inColor;
+#ifdef FILTERED
+    mask = inMask.xy / 65535.0;
+    maskLayerAndSepia = vec2(inMask.z, inTexel.w / 65535.0);
+    silhouette = inSilhouette;
+#endif
+})";
+
+constexpr const char* FragmentShader = R"(
+precision highp float;
+uniform lowp sampler2DArray picture;
+in vec2 texel;
+flat in float layer;
+flat in vec4 color;
+#ifdef FILTERED
+uniform lowp sampler2DArray maskPicture;
+in vec2 mask;
+flat in vec2 maskLayerAndSepia;
+flat in vec4 silhouette;
+#endif
+out vec4 result;
+void main() {
+    vec4 pixel = texture(picture, vec3(texel, layer));
+#ifdef FILTERED
+    float light = dot(pixel.rgb, vec3(0.3, 0.59, 0.11));
+    pixel.rgb = mix(pixel.rgb, light * vec3(0.86, 0.72, 0.52) + pixel.a * vec3(0.12, 0.07, 0.05), maskLayerAndSepia.y);
+    pixel.rgb = mix(pixel.rgb, silhouette.rgb * pixel.a, silhouette.a);
+    pixel *= texture(maskPicture, vec3(mask, maskLayerAndSepia.x)).a;
+#endif
+    result = pixel * color;
+})";
+
+constexpr std::array<GLuint, 6> QuadIndices = {0, 1, 2, 0, 2, 3};
+
+void Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    const std::array parts = {"#version 300 es\n", defines, source};
+    glShaderSource(shader, parts.size(), parts.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void Describe(GLuint attribute, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+}
+
+/// Copies the layers of `source` into the array texture that is bound.
+void CopyLayers(GLuint source, TexturePool::Shape shape) {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    for (int layer = 0; layer < shape.layers; ++layer) {
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, source, 0, layer);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, shape.width, shape.height);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _plain(Link("")), _filtered(Link("#define FILTERED\n")) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(_buffers.size(), _buffers.data());
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+    Describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    Describe(1, 4, GL_UNSIGNED_SHORT, offsetof(Vertex, texel));
+    Describe(2, 3, GL_UNSIGNED_SHORT, offsetof(Vertex, mask));
+    Describe(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    Describe(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, silhouette));
+}
+
+GlDevice::~GlDevice() {
+    if (SDL_GL_GetCurrentContext() != _context) return;
+    for (const Surface& surface : _surfaces) glDeleteTextures(1, &surface.name);
+    glDeleteBuffers(_buffers.size(), _buffers.data());
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_plain.name);
+    glDeleteProgram(_filtered.name);
+}
+
+void GlDevice::Draw(const DrawList& list, TexturePool& pool, int width, int height, Color background) {
+    Upload(pool);
+    glViewport(0, 0, width, height);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    ReserveIndices(list.Vertices().size() / 4);
+
+    for (const auto& [state, firstQuad, quadCount] : list.Batches()) {
+        const Program& program = state.shading == Shading::Filtered ? _filtered : _plain;
+        glUseProgram(program.name);
+        glUniform2f(program.screenSize, static_cast<float>(width), static_cast<float>(height));
+        (state.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[state.maskSurface].name);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[state.surface].name);
+        glDrawElements(GL_TRIANGLES, quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
+                       BufferOffset(firstQuad * sizeof(QuadIndices)));
+    }
+}
+
+Bitmap GlDevice::ReadPixels(int width, int height) const {
+    Bitmap screen(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, screen.Pixels().data());
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(&screen.At(0, y), &screen.At(0, y) + width, &screen.At(0, height - 1 - y));
+    }
+    for (Pixel& pixel : screen.Pixels()) pixel.a = 255;
+    return screen;
+}
+
+void GlDevice::Finish() const {
+    glFinish();
+}
+
+GlDevice::Program GlDevice::Link(const char* defines) {
+    const GLuint program = glCreateProgram();
+    if (!program) throw std::runtime_error("Drawing needs a current OpenGL ES 3 context");
+    Attach(program, GL_VERTEX_SHADER, defines, VertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, defines, FragmentShader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "maskPicture"), 1);
+    return {program, glGetUniformLocation(program, "screenSize")};
+}
+
+void GlDevice::Reshape(Surface& surface, TexturePool::Shape shape) {
+    const Surface old = surface;
+    surface = {0, shape};
+    if (shape.layers > 0) {
+        glGenTextures(1, &surface.name);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, surface.name);
+        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, shape.width, shape.height, shape.layers);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (shape.layers > old.shape.layers) CopyLayers(old.name, old.shape);
+    }
+    glDeleteTextures(1, &old.name);
+}
+
+void GlDevice::Upload(TexturePool& pool) {
+    _surfaces.resize(pool.SurfaceCount());
+    for (int i = 0; i < pool.SurfaceCount(); ++i) {
+        if (_surfaces[i].shape != pool.ShapeOf(i)) Reshape(_surfaces[i], pool.ShapeOf(i));
+    }
+    for (const auto& [surface, layer, x, y, pixels] : pool.Uploads()) {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[surface].name);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, pixels.Width(), pixels.Height(), 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    }
+    pool.Uploads().clear();
+}
+
+void GlDevice::ReserveIndices(size_t quadCount) {
+    if (quadCount <= _indexedQuads) return;
+    _indexedQuads = std::bit_ceil(quadCount);
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
+        for (const GLuint corner : QuadIndices) indices.push_back(4 * quad + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/TexturePool.h"
+
+namespace Engine {
+
+/// Carries out a draw list in the current OpenGL ES 3 context. Nothing else in the engine calls OpenGL.
+/// What it makes there is freed with the context, so it is harmless for the context to go first.
+class GlDevice {
+public:
+    GlDevice();
+    ~GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    void Draw(const DrawList& list, TexturePool& pool, int width, int height, Color background);
+    /// What was last drawn; to be called before the buffers are swapped.
+    Bitmap ReadPixels(int width, int height) const;
+    /// Waits until the drawing is really done, for those who time it.
+    void Finish() const;
+
+private:
+    struct Surface {
+        unsigned name = 0;
+        TexturePool::Shape shape;
+    };
+
+    struct Program {
+        unsigned name = 0;
+        int screenSize = -1;  // The uniform's location.
+    };
+
+    static Program Link(const char* defines);
+    static void Reshape(Surface& surface, TexturePool::Shape shape);
+    void Upload(TexturePool& pool);
+    void ReserveIndices(size_t quadCount);
+
+    void* _context;
+    Program _plain;
+    Program _filtered;
+    unsigned _vertexArray = 0;
+    std::array<unsigned, 2> _buffers{};  // Vertices, indices.
+    size_t _indexedQuads = 0;
+    std::vector<Surface> _surfaces;
+};
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/ShelfPacker.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// One layer of one of the device's array textures, which are called surfaces here.
+struct PoolPage {
+    int surface;
+    int layer;
+    int width;
+    int height;
+    ShelfPacker packer{width, height};
+    int lastUsed = 0;  ///< A frame number.
+    bool evicted = false;
+};
+
+/// Decides where in graphics memory each texture lies. All but the very large share one surface, so that a change of
+/// atlas does not end a batch. It only plans: the device makes the surfaces and carries out the uploads.
+class TexturePool {
+public:
+    static constexpr int SharedSurface = 0;
+
+    struct Spot {
+        const PoolPage* page;
+        PixelRect area;
+    };
+
+    struct Upload {
+        int surface, layer, x, y;
+        Bitmap pixels;
+    };
+
+    /// The size that a surface must have; no layers if it is not in use.
+    struct Shape {
+        int width = 0, height = 0, layers = 0;
+
+        bool operator==(const Shape&) const = default;
+    };
+
+    ~TexturePool();
+
+    /// Lets go of what has not been drawn for a while.
+    void BeginFrame();
+
+    /// Where a level of the texture lies for this frame; its upload is queued if it is not there yet.
+    Spot Locate(const Texture& texture, int level) {
+        Texture::Residence& home = texture._residences[level];
+        if (!home.page || home.page->evicted || !texture._changed.Empty()) Refresh(texture, level);
+        home.page->lastUsed = _frame;
+        return {home.page.get(), home.area};
+    }
+
+    int SurfaceCount() const { return 1 + static_cast<int>(_large.size()); }
+    Shape ShapeOf(int surface) const;
+    std::vector<Upload>& Uploads() { return _uploads; }
+
+private:
+    void Refresh(const Texture& texture, int level);
+    Texture::Residence Allocate(int width, int height);
+    bool IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const;
+
+    std::vector<std::shared_ptr<PoolPage>> _shared;  // By layer.
+    std::vector<std::shared_ptr<PoolPage>> _large;   // By surface, from 1; null where there is a gap.
+    std::vector<Upload> _uploads;
+    int _frame = 0;
+};
+
+}  // namespace Engine
