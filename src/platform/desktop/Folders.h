@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+
+namespace Platform {
+
+std::filesystem::path ExecutableFolder();
+
+/// Beside the executable in a build, or in the shared data of an installation.
+std::filesystem::path AssetFolder();
+
+/// Fills in and makes the data, cache and settings folders: the user's XDG ones, or all three in `root` if given.
+/// Throws a sentence for the player when one cannot be written to.
+void ChooseFolders(Engine::ApplicationInfo& info, const std::filesystem::path& root = {});
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace Platform

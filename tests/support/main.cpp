@@ -1,0 +1,13 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.h"
+#include "platform/desktop/Folders.h"
+#include "support/ExpectedErrors.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    if (!GTEST_FLAG_GET(list_tests)) Engine::Assets::Mount(Platform::AssetFolder());
+    Engine::Log::SetPrintLevel(std::getenv("FIZZWICK_VERBOSE") ? Engine::Log::Level::Info : Engine::Log::Level::Error);
+    const Engine::Log::Listener failOnErrors(&Testing::ExpectedErrors::Hear);
+    return RUN_ALL_TESTS();
+}
