@@ -14,7 +14,7 @@ set(FIZZWICK_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation of the engine an
 
 # Without fused multiply-adds, the same seed and touches give the same game on every processor.
 add_compile_options(${FIZZWICK_OPTIMISATION} -gline-tables-only -ffp-contract=off
-                    -Wall -Wextra -Werror -Wno-missing-field-initializers)
+                    -Wall -Wextra -Werror -Wno-missing-field-initializers -fno-caret-diagnostics)
 add_link_options(LINKER:--as-needed)
 
 if(FIZZWICK_SANITIZE)

@@ -17,8 +17,7 @@
     BOOST_DESCRIBE_CLASS(Class, (), (__VA_ARGS__), (), ()) \
     friend constexpr auto ReflectionOf(Class**) {          \
         return ::Engine::Detail::Reflection<Base>{#Class}; \
-    }                                                      \
-    static_assert(true)
+    }
 
 /// The same for a class without a reflected base.
 #define REFLECT_RECORD(Class, ...) REFLECT(Class, void, __VA_ARGS__)
@@ -28,8 +27,7 @@
     [[maybe_unused]] inline auto EnumeratorsOf(Enum*) {                                  \
         using enum Enum;                                                                 \
         return ::Engine::Detail::DescribeEnum<Enum>(#Enum, #__VA_ARGS__, {__VA_ARGS__}); \
-    }                                                                                    \
-    static_assert(true)
+    }
 
 namespace Engine {
 
