@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "engine/input/Input.h"
+#include "engine/core/Input.h"
 #include "framework/Prelude.h"
 
 namespace Quillbyte {
