@@ -26,6 +26,9 @@ struct ApplicationInfo {
     DeviceInfo device;
 };
 
+/// Published once every component has heard of the pause and the loss of focus. The run may end without further notice.
+struct ApplicationWentToBackground {};
+
 /// The running program, as game code sees it.
 class Application {
 public:

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 
 namespace Engine {
+
+Preferences::Preferences() : Preferences(Application::SettingsFolder() / "preferences.json") {}
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     const auto stored = nlohmann::json::parse(TryReadFile(_file).value_or(""), nullptr, false);
@@ -29,7 +32,8 @@ bool Preferences::DeleteKey(std::string_view key) {
 
 bool Preferences::Write() const {
     try {
-        WriteFileAtomically(_file, nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        WriteFileAtomically(_file,
+                            nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         return true;
     } catch (const std::filesystem::filesystem_error&) {
         return false;

@@ -118,6 +118,7 @@ void World::NotifyBackground(bool inBackground) {
     if (inBackground) Broadcast(pause);
     Broadcast(focus);
     if (!inBackground) Broadcast(pause);
+    if (inBackground) MessageBroker::Publish(ApplicationWentToBackground{});
 }
 
 void World::NotifyQuit() {

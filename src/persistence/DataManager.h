@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "framework/SingletonBehaviour.h"
+#include "persistence/FileHelper.h"
+#include "persistence/SaveData.h"
+
+namespace Quillbyte {
+
+/// Describes one save slot.
+struct DataFile {
+    std::string fileName;
+    std::string directory;
+    /// The name of the slot's record class.
+    std::string type;
+    /// The version of the data model, which is stamped into the record.
+    std::string version;
+
+    bool operator==(const DataFile&) const = default;
+
+    REFLECT_RECORD(DataFile, fileName, directory, type, version)
+};
+
+/// Keeps the record of each save slot, with its file and two backups: ".lss", the file as it was before the last save,
+/// and ".lsl", the file as it was when it last loaded. A load tries the three in that order and otherwise makes a new
+/// record. Every operation has finished, events included, when it returns.
+class DataManager : public SingletonBehaviour<DataManager> {
+public:
+    using Record = Quillbyte::SaveData;
+
+    /// A new record was made for a slot.
+    Event<Record&, const DataFile&> DataCreated;
+    Event<Record&, const DataFile&> DataLoaded;
+    /// A slot's file was written, or could not be.
+    Event<Record&, const DataFile&, const FileResult&> DataSaved;
+
+    /// Whoever wants to choose the moment of loading clears this before the manager starts.
+    bool loadOnStart = true;
+
+    void AddFile(DataFile descriptor) { dataFiles.push_back(std::move(descriptor)); }
+    /// -1 when there is no such slot.
+    int GetSlotNumber(const DataFile& descriptor) const;
+    int GetSlotNumber(const Record& record) const;
+
+    bool FilesLoaded() const { return filesLoaded; }
+    /// Null until the slot is loaded. Loading, creating or resetting a slot replaces its record.
+    std::shared_ptr<Record> GetSaveData(int slotNumber) const;
+    /// Slots before it that are still empty get plain records.
+    void SafeInsert(int slotNumber, std::shared_ptr<Record> record);
+
+    /// Loads every slot, announcing each with `SystemLocalSaveLoaded`.
+    void LoadData();
+    void LoadData(int slotNumber);
+    FileResult SaveData(int slotNumber);
+    /// Saves the slots whose records have changed, or all of them.
+    void SaveAllData(bool force);
+
+    /// A new record of the slot's type that is not put into the slot; null when the type is unknown.
+    std::shared_ptr<Record> CreateSaveData(int slotNumber) const;
+    /// Puts a new record into the slot.
+    bool CreateData(int slotNumber);
+    /// Puts a new record into the slot and saves it.
+    FileResult ResetData(int slotNumber);
+    /// Deletes the slot's file; its backups and its record stay.
+    void DeleteData(int slotNumber);
+
+protected:
+    void Start() override;
+
+private:
+    const DataFile* FindFile(int slotNumber) const;
+    std::shared_ptr<Record> ReadWithFallback(int slotNumber);
+    void Adopt(int slotNumber, std::shared_ptr<Record> record);
+    void OnPropertyChanged(const Record& sender, std::string_view propertyName);
+
+    bool filesLoaded = false;
+    std::vector<DataFile> dataFiles;
+    std::vector<std::shared_ptr<Record>> dataObjects;
+    std::set<int> _dirtySlots;
+    /// The slots whose file this run has read or written. No other file is worth a backup.
+    std::set<int> _slotsWithSoundFile;
+
+    REFLECT(DataManager, SingletonBehaviour<DataManager>, loadOnStart, dataFiles)
+};
+
+}  // namespace Quillbyte

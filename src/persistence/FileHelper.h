@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Reflect.h"
+
+namespace Engine {
+class Bitmap;
+}
+
+namespace Quillbyte {
+
+enum class DirectoryType { PersistentData, TemporaryCache };
+enum class TextureType { PNG, JPG };
+
+/// Where a file is. Slashes around the sub-directory and before the name are ignored. Every operation refuses a place
+/// that would lie outside its base folder.
+struct FilePlace {
+    DirectoryType directory = DirectoryType::PersistentData;
+    std::string subDirectory;
+    std::string fileName;
+};
+
+struct FileResult {
+    bool success = false;
+    /// "Success", or what went wrong.
+    std::string message;
+
+    explicit operator bool() const { return success; }
+};
+
+/// Object files and cached pictures in the application's two folders. Nothing here throws: a failure is logged and
+/// answered. A file is always replaced as a whole, so an interrupted write leaves the old one.
+namespace FileHelper {
+
+std::filesystem::path GetPath(DirectoryType directory);
+/// Nothing for a place outside its base folder.
+std::optional<std::filesystem::path> GetPath(const FilePlace& place);
+std::string_view TrimLeadingSlashes(std::string_view text);
+std::string_view TrimTrailingSlashes(std::string_view text);
+
+bool IsDirectoryWritable(const std::filesystem::path& path);
+FileResult CreateDirectoryIfNotExists(const std::filesystem::path& directoryPath);
+
+bool FileExists(const FilePlace& place);
+/// How long ago, by the device's clock, the file was written.
+std::optional<Engine::TimeSpan> FileAge(const FilePlace& place);
+void DeleteData(const FilePlace& place);
+FileResult CopyFile(const FilePlace& source, const FilePlace& destination);
+/// Renames the file, if there is one, to an unused name beside it that ends in `suffix`.
+FileResult MoveAside(const FilePlace& place, std::string_view suffix);
+
+FileResult SaveBinaryData(const FilePlace& place, const Engine::TypeInfo& type, const void* data);
+/// After a failure `data` may be half read.
+FileResult LoadBinaryData(const FilePlace& place, const Engine::TypeInfo& type, void* data);
+
+/// Writes a reflected record, a list or a `std::string` as an object stream.
+template <class T>
+FileResult SaveBinaryData(const FilePlace& place, const T& data) {
+    return SaveBinaryData(place, Engine::TypeOf<T>(), &data);
+}
+
+/// Nothing when the file is missing, damaged or holds something else.
+template <class T>
+std::optional<T> LoadBinaryData(const FilePlace& place) {
+    std::optional<T> data(std::in_place);
+    if (!LoadBinaryData(place, Engine::TypeOf<T>(), &*data)) data.reset();
+    return data;
+}
+
+/// Appends ".png" or ".jpg" to a name that lacks it.
+FileResult SaveTexture2D(FilePlace place, const Engine::Bitmap& texture, TextureType textureType);
+/// Nothing when the picture is missing, damaged or as old as `expiryTime`. With no expiry time any age will do.
+std::optional<Engine::Bitmap> LoadTexture2D(const FilePlace& place, Engine::TimeSpan expiryTime = {});
+
+}  // namespace FileHelper
+}  // namespace Quillbyte
