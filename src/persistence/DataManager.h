@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "framework/SingletonBehaviour.h"
+#include "framework/Singleton.h"
 #include "persistence/FileHelper.h"
 #include "persistence/SaveData.h"
 
@@ -83,7 +83,7 @@ private:
     /// The slots whose file this run has read or written. No other file is worth a backup.
     std::set<int> _slotsWithSoundFile;
 
-    REFLECT(DataManager, SingletonBehaviour<DataManager>, loadOnStart, dataFiles)
+    REFLECT(DataManager, SingletonBehaviourBase, loadOnStart, dataFiles)
 };
 
 }  // namespace Quillbyte
