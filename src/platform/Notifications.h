@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <optional>
 #include <string>
 
-#include "platform/Reply.h"
+#include "engine/core/DateTime.h"
 
 namespace Platform {
 
@@ -26,8 +25,8 @@ struct Notification {
     std::string channelId;
     std::string title;
     std::string text;
-    UtcTime fireTime;  ///< By the device's clock.
-    std::chrono::seconds repeatEvery{0};
+    Engine::DateTime fireTime;  ///< Local time, by the device's clock.
+    Engine::TimeSpan repeatEvery;
     NotificationTiming timing = NotificationTiming::Inexact;
     std::string smallIcon;
     std::string largeIcon;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,10 +7,12 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/DateTime.h"
+
 namespace Platform {
 
 using Bytes = std::vector<std::uint8_t>;
-using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
+using UtcTime = Engine::DateTime;
 
 /// Why an outside facility refused a request.
 struct Error {

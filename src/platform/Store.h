@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Reflect.h"
+
 namespace Platform {
 
 enum class ProductType { Consumable, NonConsumable, Subscription };
+REFLECT_ENUM(ProductType, Consumable, NonConsumable, Subscription);
 
 enum class PurchaseFailureReason {
     PurchasingUnavailable,

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "online/Callbacks.h"
+#include "persistence/FileHelper.h"
+
+namespace Quillbyte {
+
+inline constexpr const char* ProfilePicturesFolder = "ProfilePictures";
+inline constexpr Engine::TimeSpan ProfilePictureLife(8 * 24, 0, 0);
+
+/// A file in the temporary cache. Reading one that is missing, damaged or too old gives nothing; writing may fail
+/// quietly.
+class CacheFile {
+public:
+    /// Names come from servers, so this gives nothing for one that could mean another folder.
+    static std::optional<CacheFile> Named(const std::string& folder, const std::string& name,
+                                          const std::string& suffix = {});
+
+    const std::string& Name() const { return _place.fileName; }
+    /// In the device's local time.
+    std::optional<Engine::DateTime> CreationTime() const;
+    bool IsYoungerThan(Engine::TimeSpan life) const;
+
+    template <class T>
+    std::optional<T> ReadObject() const {
+        return FileHelper::FileExists(_place) ? FileHelper::LoadBinaryData<T>(_place) : std::nullopt;
+    }
+    template <class T>
+    void WriteObject(const T& object) const {
+        FileHelper::SaveBinaryData(_place, object);
+    }
+
+    std::optional<std::string> ReadBytes(Engine::TimeSpan life) const;
+    void WriteBytes(std::string_view bytes) const;
+    Picture ReadPicture(Engine::TimeSpan life) const;
+    void WritePicture(const Picture& picture) const;
+
+private:
+    explicit CacheFile(FilePlace place) : _place(std::move(place)) {}
+
+    FilePlace _place;
+};
+
+}  // namespace Quillbyte

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Platform {
+
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An SQLite file. Statements are literals and every value is a bound parameter. Failures throw `DatabaseError`.
+class Database {
+public:
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+
+    struct Cell {
+        std::string text;  ///< Empty for NULL.
+        std::int64_t number = 0;
+    };
+    using Row = std::vector<Cell>;
+
+    /// Takes back everything done during its life unless it is committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+        void Commit();
+
+    private:
+        Database& _database;
+    };
+
+    /// Opens or creates the file and runs `schema`, a list of statements.
+    Database(const std::filesystem::path& file, const char* schema);
+
+    std::vector<Row> Run(const char* statement, std::initializer_list<Parameter> parameters = {});
+
+private:
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace Platform

@@ -1,0 +1,307 @@
+#include "platform/desktop/LocalBackend.h"
+
+#include <algorithm>
+
+#include "platform/desktop/CloudScripts.h"
+#include "platform/desktop/LocalIdentity.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* Schema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS accounts (
+        id TEXT PRIMARY KEY, data_version INTEGER NOT NULL DEFAULT 0, first_check_in INTEGER);
+    CREATE TABLE IF NOT EXISTS logins (kind TEXT, id TEXT, name TEXT, account TEXT, PRIMARY KEY (kind, id));
+    CREATE TABLE IF NOT EXISTS generic_ids (account TEXT, service TEXT, id TEXT, PRIMARY KEY (account, service));
+    CREATE TABLE IF NOT EXISTS user_data (account TEXT, key TEXT, value TEXT, PRIMARY KEY (account, key));
+    CREATE TABLE IF NOT EXISTS statistics (account TEXT, name TEXT, value INTEGER, PRIMARY KEY (account, name));
+    CREATE TABLE IF NOT EXISTS redeemed (account TEXT, title TEXT, reward TEXT, PRIMARY KEY (account, title, reward));
+)";
+
+constexpr std::string_view DeviceLogin = "device";
+constexpr std::string_view SocialLogin = "social";
+constexpr int PlayerIdDigits = 16;
+constexpr int TicketDigits = 48;
+
+const Error NoConnection{2, "ConnectionError", "The backend cannot be reached"};
+const Error Unavailable{1123, "ServiceUnavailable", "The backend is unavailable"};
+const Error NotLoggedIn{1074, "NotAuthenticated", "This request needs a login"};
+const Error WrongTitle{1004, "InvalidTitleId", "The title id is not this backend's"};
+const Error NoAccount{BackendError::AccountNotFound, "AccountNotFound", "No such account"};
+const Error BadToken{BackendError::InvalidFacebookToken, "InvalidFacebookToken", "The access token is not valid"};
+const Error AlreadyLinked{BackendError::AccountAlreadyLinked, "AccountAlreadyLinked",
+                          "This account is linked to another social account"};
+const Error AlreadyClaimed{BackendError::LinkedAccountAlreadyClaimed, "LinkedAccountAlreadyClaimed",
+                           "That social account is linked to another account"};
+
+// What `Fault::Nonsense` makes of each kind of answer.
+constexpr const char* Nonsense = "{\"cut off\": [\xff";
+
+template <class T>
+void Garble(T&) {}
+void Garble(TextMap& map) {
+    for (auto& [key, value] : map) value = Nonsense;
+}
+void Garble(UserData& data) {
+    Garble(data.entries);
+}
+void Garble(LoginResult& login) {
+    if (login.userData) Garble(*login.userData);
+}
+void Garble(ScriptResult& script) {
+    script.json = Nonsense;
+}
+void Garble(std::vector<NewsItem>& news) {
+    for (auto& item : news) item.body = Nonsense;
+}
+
+template <class T>
+std::vector<T> Slice(const std::vector<T>& list, int start, int count) {
+    const int size = static_cast<int>(list.size());
+    start = std::clamp(start, 0, size);
+    return {list.begin() + start, list.begin() + start + std::clamp(count, 0, size - start)};
+}
+
+}  // namespace
+
+LocalBackend::LocalBackend(LocalWorld& world, std::filesystem::path file, TitleContent content)
+    : _world(world), _file(std::move(file)), _content(std::move(content)) {}
+
+template <class T>
+Result<T> LocalBackend::Perform(const std::function<Result<T>()>& work) {
+    if (!_world.IsOnline()) return NoConnection;
+    try {
+        if (!_database) _database.emplace(_file, Schema);
+        Database::Transaction transaction(*_database);
+        Result<T> result = work();
+        if (result) transaction.Commit();
+        return result;
+    } catch (const DatabaseError& error) {
+        return Error{Unavailable.code, Unavailable.name, error.what()};
+    }
+}
+
+template <class T>
+void LocalBackend::Answer(std::string_view operation, Reply<T> reply, std::function<Result<T>()> work) {
+    const Fault fault = _world.faults.For(operation);
+    if (fault == Fault::Stall) return;
+    _world.mailbox.Post([this, fault, reply = std::move(reply), work = std::move(work)] {
+        Result<T> result = fault == Fault::Fail ? Unavailable : Perform(work);
+        if (fault == Fault::LoseAnswer) return;
+        if (result && fault == Fault::Nonsense) {
+            T value = *result;
+            Garble(value);
+            result = std::move(value);
+        }
+        if constexpr (std::is_same_v<T, LoginResult>) {
+            if (result) _session = result->playerId;
+        }
+        if (reply) reply(result);
+    });
+}
+
+template <class T>
+void LocalBackend::AnswerPlayer(std::string_view operation, Reply<T> reply, std::function<Result<T>(Player)> work) {
+    Answer<T>(operation, std::move(reply), [player = _session, work = std::move(work)]() -> Result<T> {
+        if (player.empty()) return NotLoggedIn;
+        return work(player);
+    });
+}
+
+void LocalBackend::LogInWithDevice(const DeviceIdentity& device, const LoginOptions& options,
+                                   Reply<LoginResult> reply) {
+    Answer<LoginResult>("LogInWithDevice", std::move(reply),
+                        [=, this] { return LogIn(DeviceLogin, device.id, device.model, options); });
+}
+
+void LocalBackend::LogInWithFacebook(const std::string& accessToken, const LoginOptions& options,
+                                     Reply<LoginResult> reply) {
+    Answer<LoginResult>("LogInWithFacebook", std::move(reply), [=, this]() -> Result<LoginResult> {
+        const auto user = Verify(accessToken);
+        if (!user) return BadToken;
+        return LogIn(SocialLogin, user->id, user->fullName, options);
+    });
+}
+
+Result<LoginResult> LocalBackend::LogIn(std::string_view kind, const std::string& id, const std::string& name,
+                                        const LoginOptions& options) {
+    if (options.titleId != _content.titleId) return WrongTitle;
+    const auto account = AccountOf(kind, id);
+    if (!account && !options.createAccount) return NoAccount;
+
+    LoginResult login{.sessionTicket = RandomId(TicketDigits),
+                      .playerId = account.value_or(RandomId(PlayerIdDigits)),
+                      .newlyCreated = !account};
+    if (login.newlyCreated) {
+        _database->Run("INSERT INTO accounts (id) VALUES (?)", {login.playerId});
+        _database->Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {kind, id, name, login.playerId});
+    }
+    if (options.getUserData) login.userData = ReadUserData(login.playerId);
+    return login;
+}
+
+void LocalBackend::LinkFacebookAccount(const std::string& accessToken, Reply<Done> reply) {
+    AnswerPlayer<Done>("LinkFacebookAccount", std::move(reply), [=, this](Player player) -> Result<Done> {
+        const auto user = Verify(accessToken);
+        if (!user) return BadToken;
+        const auto owner = AccountOf(SocialLogin, user->id);
+        if (owner == player) return Done{};
+        if (FacebookOf(player)) return AlreadyLinked;
+        if (owner) return AlreadyClaimed;
+        _database->Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {SocialLogin, user->id, user->fullName, player});
+        return Done{};
+    });
+}
+
+void LocalBackend::UnlinkDevice(const std::string& deviceId, Reply<Done> reply) {
+    AnswerPlayer<Done>("UnlinkDevice", std::move(reply), [=, this](Player player) {
+        _database->Run("DELETE FROM logins WHERE kind = ? AND id = ? AND account = ?", {DeviceLogin, deviceId, player});
+        return Done{};
+    });
+}
+
+void LocalBackend::AddGenericId(const std::string& serviceName, const std::string& userId, Reply<Done> reply) {
+    AnswerPlayer<Done>("AddGenericId", std::move(reply), [=, this](Player player) {
+        _database->Run("REPLACE INTO generic_ids VALUES (?, ?, ?)", {player, serviceName, userId});
+        return Done{};
+    });
+}
+
+void LocalBackend::GetUserData(std::optional<std::uint32_t> knownVersion, Reply<UserData> reply) {
+    AnswerPlayer<UserData>("GetUserData", std::move(reply), [=, this](Player player) {
+        UserData data = ReadUserData(player);
+        if (knownVersion == data.version) data.entries.clear();
+        return data;
+    });
+}
+
+void LocalBackend::UpdateUserData(const TextMap& entries, Reply<std::uint32_t> reply) {
+    AnswerPlayer<std::uint32_t>("UpdateUserData", std::move(reply), [=, this](Player player) -> Result<std::uint32_t> {
+        const auto version = _database->Run(
+            "UPDATE accounts SET data_version = data_version + 1 WHERE id = ? RETURNING data_version", {player});
+        if (version.empty()) return NoAccount;
+        for (const auto& [key, value] : entries) {
+            _database->Run("REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
+        }
+        return static_cast<std::uint32_t>(version[0][0].number);
+    });
+}
+
+void LocalBackend::ExecuteCloudScript(const std::string& function, const std::string& parameterJson, bool,
+                                      Reply<ScriptResult> reply) {
+    AnswerPlayer<ScriptResult>("ExecuteCloudScript", std::move(reply), [=, this](Player player) {
+        return RunCloudScript(function, parameterJson, {*_database, player, _world.ServerTime(), _content.rewardsJson});
+    });
+}
+
+void LocalBackend::GetTitleData(const std::vector<std::string>& keys, Reply<TextMap> reply) {
+    AnswerPlayer<TextMap>("GetTitleData", std::move(reply), [=, this](Player) {
+        TextMap data = _content.titleData;
+        if (!keys.empty())
+            std::erase_if(data, [&](const auto& entry) { return !std::ranges::count(keys, entry.first); });
+        return data;
+    });
+}
+
+void LocalBackend::GetTitleNews(int maxEntries, Reply<std::vector<NewsItem>> reply) {
+    AnswerPlayer<std::vector<NewsItem>>("GetTitleNews", std::move(reply),
+                                        [=, this](Player) { return Slice(_content.news, 0, maxEntries); });
+}
+
+void LocalBackend::GetTime(Reply<UtcTime> reply) {
+    AnswerPlayer<UtcTime>("GetTime", std::move(reply), [this](Player) { return _world.ServerTime(); });
+}
+
+void LocalBackend::GetContentUrl(const std::string& key, Reply<std::string> reply) {
+    AnswerPlayer<std::string>("GetContentUrl", std::move(reply),
+                              [=, this](Player) { return _content.contentHost + "/" + key; });
+}
+
+void LocalBackend::GetAccountInfo(const std::string& playerId, Reply<AccountInfo> reply) {
+    AnswerPlayer<AccountInfo>("GetAccountInfo", std::move(reply), [=, this](Player) -> Result<AccountInfo> {
+        if (_database->Run("SELECT 1 FROM accounts WHERE id = ?", {playerId}).empty()) return NoAccount;
+        return AccountInfo{playerId, FacebookOf(playerId)};
+    });
+}
+
+void LocalBackend::GetFriends(Reply<std::vector<AccountInfo>> reply) {
+    AnswerPlayer<std::vector<AccountInfo>>("GetFriends", std::move(reply), [this](Player player) {
+        std::vector<AccountInfo> friends;
+        if (!FacebookOf(player)) return friends;
+        const auto rows = _database->Run(
+            "SELECT account, id, name FROM logins WHERE kind = ? AND account != ? ORDER BY id", {SocialLogin, player});
+        for (const auto& row : rows) friends.push_back({row[0].text, FacebookInfo{row[1].text, row[2].text}});
+        return friends;
+    });
+}
+
+void LocalBackend::UpdateStatistic(const std::string& statistic, int value, Reply<Done> reply) {
+    AnswerPlayer<Done>("UpdateStatistic", std::move(reply), [=, this](Player player) {
+        _database->Run("INSERT INTO statistics VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = max(value, ?3)",
+                       {player, statistic, value});
+        return Done{};
+    });
+}
+
+void LocalBackend::GetLeaderboard(const LeaderboardQuery& query, int startPosition,
+                                  Reply<std::vector<LeaderboardRow>> reply) {
+    AnswerPlayer<std::vector<LeaderboardRow>>("GetLeaderboard", std::move(reply), [=, this](Player player) {
+        return Slice(Ranking(player, query), startPosition, query.maxResults);
+    });
+}
+
+void LocalBackend::GetLeaderboardAroundPlayer(const LeaderboardQuery& query, Reply<std::vector<LeaderboardRow>> reply) {
+    AnswerPlayer<std::vector<LeaderboardRow>>("GetLeaderboardAroundPlayer", std::move(reply), [=, this](Player player) {
+        const auto rows = Ranking(player, query);
+        const auto own = std::ranges::find(rows, player, &LeaderboardRow::playerId);
+        if (own == rows.end()) return std::vector<LeaderboardRow>{};
+        const int lastStart = static_cast<int>(rows.size()) - query.maxResults;
+        return Slice(rows, std::min(own->position - query.maxResults / 2, lastStart), query.maxResults);
+    });
+}
+
+std::optional<std::string> LocalBackend::AccountOf(std::string_view kind, const std::string& id) {
+    const auto rows = _database->Run("SELECT account FROM logins WHERE kind = ? AND id = ?", {kind, id});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0].text;
+}
+
+std::optional<FacebookInfo> LocalBackend::FacebookOf(Player player) {
+    const auto rows =
+        _database->Run("SELECT id, name FROM logins WHERE kind = ? AND account = ?", {SocialLogin, player});
+    if (rows.empty()) return std::nullopt;
+    return FacebookInfo{rows[0][0].text, rows[0][1].text};
+}
+
+std::optional<FacebookInfo> LocalBackend::Verify(const std::string& accessToken) const {
+    const auto token = LocalToken::Read(accessToken);
+    if (!token || token->expires <= _world.ServerTime()) return std::nullopt;
+    return token->user;
+}
+
+UserData LocalBackend::ReadUserData(Player player) {
+    UserData data;
+    for (const auto& row : _database->Run("SELECT data_version FROM accounts WHERE id = ?", {player})) {
+        data.version = static_cast<std::uint32_t>(row[0].number);
+    }
+    for (const auto& row : _database->Run("SELECT key, value FROM user_data WHERE account = ?", {player})) {
+        data.entries[row[0].text] = row[1].text;
+    }
+    return data;
+}
+
+std::vector<LeaderboardRow> LocalBackend::Ranking(Player player, const LeaderboardQuery& query) {
+    const bool hasFriends = FacebookOf(player).has_value();
+    std::vector<LeaderboardRow> ranking;
+    for (const auto& row : _database->Run(
+             "SELECT account, value FROM statistics WHERE name = ? ORDER BY value DESC, rowid", {query.statistic})) {
+        const std::string& account = row[0].text;
+        if (query.friendsOnly && account != player && !(hasFriends && FacebookOf(account))) continue;
+        ranking.push_back({account, static_cast<int>(ranking.size()), static_cast<int>(row[1].number)});
+    }
+    return ranking;
+}
+
+}  // namespace Platform

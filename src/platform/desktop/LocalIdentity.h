@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace Platform {
+
+/// Unguessable hexadecimal digits. They do not come from the game's generator, so that ids never disturb a replay.
+std::string RandomId(int digits);
+
+/// What a token of the local social network says. The network issues it and the local backend reads it.
+struct LocalToken {
+    FacebookInfo user;
+    UtcTime expires;
+
+    std::string Issue() const;
+    static std::optional<LocalToken> Read(const std::string& text);
+};
+
+}  // namespace Platform
