@@ -1,0 +1,192 @@
+#include "engine/audio/OpenAlDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundStream.h"
+#include "engine/core/Log.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <array>
+#include <unordered_map>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace Engine {
+namespace {
+
+constexpr float LongestKeptClipSeconds = 5;
+/// About two seconds in all, which carries the music over the longest frame of a scene load.
+constexpr size_t StreamBufferCount = 8;
+constexpr size_t StreamBufferFrames = 12288;
+
+class Buffer {
+public:
+    Buffer() { alGenBuffers(1, &_id); }
+    ~Buffer() { alDeleteBuffers(1, &_id); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+    ALuint Id() const { return _id; }
+    void Fill(const SoundStream& format, std::span<const int16_t> samples) {
+        alBufferData(_id, format.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size_bytes()), format.Rate());
+    }
+
+private:
+    ALuint _id = 0;
+};
+
+class Source {
+public:
+    Source() { alGenSources(1, &_id); }
+    ~Source() { alDeleteSources(1, &_id); }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    ALuint Id() const { return _id; }
+    ALint Get(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(_id, property, &value);
+        return value;
+    }
+    void Apply(const Playback::Settings& settings) {
+        if (settings == _applied) return;
+        _applied = settings;
+        alSourcef(_id, AL_GAIN, settings.gain);
+        alSourcef(_id, AL_PITCH, settings.pitch);
+        alSourcei(_id, AL_LOOPING, settings.loop);
+    }
+
+private:
+    ALuint _id = 0;
+    Playback::Settings _applied;
+};
+
+class BufferedPlayback final : public Playback {
+public:
+    BufferedPlayback(std::shared_ptr<void> context, const Buffer& buffer, const Settings& settings)
+        : _context(std::move(context)) {
+        alSourcei(_source.Id(), AL_BUFFER, static_cast<ALint>(buffer.Id()));
+        _source.Apply(settings);
+        alSourcePlay(_source.Id());
+    }
+
+    void Update(const Settings& settings) override { _source.Apply(settings); }
+
+private:
+    std::shared_ptr<void> _context;
+    Source _source;
+};
+
+class StreamedPlayback final : public Playback {
+public:
+    StreamedPlayback(std::shared_ptr<void> context, std::unique_ptr<SoundStream> stream, const Settings& settings)
+        : _context(std::move(context)), _stream(std::move(stream)), _samples(StreamBufferFrames * _stream->Channels()) {
+        Update(settings);
+    }
+
+    void Update(const Settings& settings) override {
+        // The stream does the looping: the source would only go round its queue.
+        _source.Apply({.gain = settings.gain, .pitch = settings.pitch});
+        for (ALint played = _source.Get(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(_source.Id(), 1, &buffer);
+        }
+        auto queued = static_cast<size_t>(_source.Get(AL_BUFFERS_QUEUED));
+        while (queued < _buffers.size() && QueueNext(settings.loop)) ++queued;
+        if (queued > 0 && _source.Get(AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(_source.Id());
+    }
+
+private:
+    bool QueueNext(bool loop) {
+        size_t count = _stream->Read(_samples);
+        if (count < _samples.size() && loop) {
+            _stream->Rewind();
+            count += _stream->Read(std::span(_samples).subspan(count));
+        }
+        if (count == 0) return false;
+        Buffer& buffer = _buffers[_queuedEver++ % _buffers.size()];
+        buffer.Fill(*_stream, std::span(_samples).first(count));
+        const ALuint id = buffer.Id();
+        alSourceQueueBuffers(_source.Id(), 1, &id);
+        return true;
+    }
+
+    std::shared_ptr<void> _context;
+    std::unique_ptr<SoundStream> _stream;
+    std::vector<int16_t> _samples;
+    std::array<Buffer, StreamBufferCount> _buffers;
+    size_t _queuedEver = 0;
+    Source _source;  // Last, because a buffer cannot be deleted while a source holds it.
+};
+
+}  // namespace
+
+struct OpenAlDevice::Context {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device;
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context;
+    std::unordered_map<std::string, Buffer> buffers;
+
+    Context(ALCdevice* opened, const ALCint* attributes)
+        : device(opened, alcCloseDevice),
+          context(opened ? alcCreateContext(opened, attributes) : nullptr, alcDestroyContext) {
+        alcMakeContextCurrent(context.get());
+    }
+
+    ~Context() {
+        buffers.clear();
+        alcMakeContextCurrent(nullptr);
+    }
+
+    const Buffer& BufferOf(const AudioClip& clip) {
+        if (!buffers.contains(clip.name)) {
+            const auto stream = clip.open();
+            buffers[clip.name].Fill(*stream, stream->ReadAll());
+        }
+        return buffers.at(clip.name);
+    }
+};
+
+OpenAlDevice::OpenAlDevice(std::shared_ptr<Context> context) : _context(std::move(context)) {}
+
+OpenAlDevice::~OpenAlDevice() = default;
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
+    // The mix is flat, so headphones must not switch on positional filtering.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    auto context = std::make_shared<Context>(alcOpenDevice(nullptr), attributes);
+    if (context->context) return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(context)));
+    Log::Info("There is no sound device; the game will be silent.");
+    return nullptr;
+}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int rate) {
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    auto context = std::make_shared<Context>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    return std::unique_ptr<OpenAlDevice>(context->context ? new OpenAlDevice(std::move(context)) : nullptr);
+}
+
+std::unique_ptr<Playback> OpenAlDevice::Play(const AudioClip& clip, const Playback::Settings& settings) {
+    if (_damaged.contains(clip.name)) return nullptr;
+    try {
+        if (clip.length > LongestKeptClipSeconds)
+            return std::make_unique<StreamedPlayback>(_context, clip.open(), settings);
+        return std::make_unique<BufferedPlayback>(_context, _context->BufferOf(clip), settings);
+    } catch (const std::exception& error) {
+        Log::Error("The sound {} cannot be played: {}", clip.name, error.what());
+        _damaged.insert(clip.name);
+        return nullptr;
+    }
+}
+
+void OpenAlDevice::SetSuspended(bool suspended) {
+    (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_context->device.get());
+}
+
+void OpenAlDevice::Render(std::span<float> stereoSamples) {
+    alcRenderSamplesSOFT(_context->device.get(), stereoSamples.data(), static_cast<ALCsizei>(stereoSamples.size() / 2));
+}
+
+}  // namespace Engine
