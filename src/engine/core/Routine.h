@@ -71,6 +71,8 @@ public:
     explicit operator bool() const { return IsRunning(); }
     /// A routine that stops itself runs on to its next wait.
     void Stop() const;
+    /// A paused routine stays at its wait, and goes on from there once that is over and it is no longer paused.
+    void SetPaused(bool paused) const;
     /// Resolves when the routine reaches its end and fails when it throws. A stopped routine never settles it.
     Promise Completion() const;
 

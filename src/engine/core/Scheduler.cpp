@@ -13,6 +13,7 @@ struct RunningRoutine : std::enable_shared_from_this<RunningRoutine> {
     Wait wait;
     std::int64_t suspendedInFrame = 0;
     bool executing = false;
+    bool paused = false;
     bool over = false;
     bool reachedEnd = false;
     std::optional<Deferred> completion;
@@ -91,6 +92,10 @@ void RoutineHandle::Stop() const {
     if (!running->executing) Scheduler::Finish(*running);
 }
 
+void RoutineHandle::SetPaused(bool paused) const {
+    if (_running) _running->paused = paused;
+}
+
 Promise RoutineHandle::Completion() const {
     if (!_running || _running->reachedEnd) return {};
     if (!_running->completion) _running->completion.emplace();
@@ -135,6 +140,10 @@ void Scheduler::ResumeAtEndOfFrame() {
 
 void Scheduler::Resume(std::shared_ptr<RunningRoutine> running) {
     if (running->over) return;
+    if (running->paused) {
+        running->wait = NextFrame();
+        return;
+    }
     running->executing = true;
     running->innermost.resume();
     running->executing = false;

@@ -7,8 +7,16 @@
 namespace Quillbyte {
 
 /// How a filter compares what the device or the player has with its own value.
-enum class FilterRule { LowerThanValue, LowerOrEqualValue, HigherThanValue, HigherOrEqualValue, ContainsValue, ExactValue };
-REFLECT_ENUM(FilterRule, LowerThanValue, LowerOrEqualValue, HigherThanValue, HigherOrEqualValue, ContainsValue, ExactValue)
+enum class FilterRule {
+    LowerThanValue,
+    LowerOrEqualValue,
+    HigherThanValue,
+    HigherOrEqualValue,
+    ContainsValue,
+    ExactValue
+};
+REFLECT_ENUM(FilterRule, LowerThanValue, LowerOrEqualValue, HigherThanValue, HigherOrEqualValue, ContainsValue,
+             ExactValue);
 
 /// Reads a rule from words such as "less or equal". Case matters; anything unknown asks for the exact value.
 FilterRule ToFilterRule(std::string_view text);

@@ -7,7 +7,7 @@ namespace Quillbyte {
 void GestureRecognizer::SetState(GestureRecognizerState state) {
     _state = state;
     if (state != GestureRecognizerState::Recognized) return;
-    if (isEnabled) recognized(*this);
+    if (isEnabled) recognized(this);
     Reset();
 }
 

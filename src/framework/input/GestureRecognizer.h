@@ -23,7 +23,7 @@ public:
     virtual void TouchesCanceled(TouchList /*touches*/) {}
     virtual void TouchesStationary(TouchList /*touches*/) {}
 
-    Event<GestureRecognizer&> recognized;
+    Event<const GestureRecognizer*> recognized;
     bool isEnabled = true;
 
 private:

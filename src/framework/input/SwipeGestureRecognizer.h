@@ -62,7 +62,7 @@ public:
 
 private:
     struct SwipeDirectionData {
-        float startTime = 0;
+        double startTime = 0;
         int touchCount = 0;
     };
 

@@ -13,11 +13,13 @@ struct TouchPlus {
     int id = 0;
     Vec2 position{};
     Vec2 deltaPosition{};
+    float deltaTime = 0;
+    int tapCount = 0;
     TouchPhase phase{};
     Vec2 startPosition{};
-    float startTime = 0;
-    int frameCount = 0;
-    int startFrameCount = 0;
+    double startTime = 0;
+    std::int64_t frameCount = 0;
+    std::int64_t startFrameCount = 0;
 
     void IngestTouch(const Touch& touch);
     Vec2 PreviousPosition() const { return position - deltaPosition; }

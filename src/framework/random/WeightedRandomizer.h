@@ -14,7 +14,7 @@ struct WeightedItem {
     T item{};
     int weight = 0;
 
-    REFLECT_RECORD(WeightedItem, item, weight)
+    REFLECT_RECORD(WeightedItem, item, weight);
 };
 
 /// Draws one of several options, each as often as its share of the total weight.

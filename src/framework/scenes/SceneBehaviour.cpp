@@ -1,0 +1,31 @@
+#include "framework/scenes/SceneBehaviour.h"
+
+#include "framework/scenes/SceneStack.h"
+
+namespace Quillbyte {
+namespace {
+
+Routine WaitRoutine(float seconds) {
+    co_await NextFrame();
+    if (seconds > 0) co_await Seconds(seconds);
+}
+
+}  // namespace
+
+Promise SceneBehaviour::LoadScenePromise(SceneType scene, LoadSceneMode mode, std::shared_ptr<const ISceneData> data) {
+    return SceneStack::Get().Load(scene, mode, std::move(data));
+}
+
+Promise SceneBehaviour::UnloadScenePromise(SceneType scene) {
+    return SceneStack::Get().Unload(scene);
+}
+
+Promise SceneBehaviour::EndFramePromise() {
+    return WaitPromise(0);
+}
+
+Promise SceneBehaviour::WaitPromise(float seconds) {
+    return StartRoutine(WaitRoutine(seconds)).Completion();
+}
+
+}  // namespace Quillbyte

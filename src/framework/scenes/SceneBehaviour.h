@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Scenes.h"
+#include "framework/Prelude.h"
+#include "framework/scenes/ISceneData.h"
+#include "framework/scenes/SceneType.h"
+
+namespace Quillbyte {
+
+/// The base of what stands for a whole scene or system. Its loads and unloads can be called from anywhere.
+class SceneBehaviour : public Component {
+public:
+    /// Resolves when the scene's root has initialised. A scene that is there already, or on its way, is refused with
+    /// a warning and an empty promise.
+    static Promise LoadScenePromise(SceneType scene, LoadSceneMode mode = LoadSceneMode::Additive,
+                                    std::shared_ptr<const ISceneData> data = nullptr);
+
+    /// Adds a screen with its data: `LoadScenePromise(SceneType::MarketUI, MarketSceneData(tab))`.
+    template <std::derived_from<ISceneData> Data>
+    static Promise LoadScenePromise(SceneType scene, Data data) {
+        return LoadScenePromise(scene, LoadSceneMode::Additive, std::make_shared<const Data>(std::move(data)));
+    }
+
+    static Promise UnloadScenePromise(SceneType scene);
+
+    /// Resolves on the next frame.
+    Promise EndFramePromise();
+    /// Resolves after a frame and so many scaled seconds.
+    Promise WaitPromise(float seconds);
+
+    REFLECT(SceneBehaviour, Component);
+};
+
+}  // namespace Quillbyte

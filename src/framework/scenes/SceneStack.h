@@ -1,0 +1,44 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "framework/scenes/SceneRoot.h"
+
+namespace Quillbyte {
+
+/// Loads and unloads the scenes that have a root, and keeps those roots in the order in which they came.
+///
+/// A marked root begins a group, which reaches up to the next marked root; only the topmost group is on top.
+/// Loads and unloads run to their end whatever becomes of the object that asked for them.
+class SceneStack {
+public:
+    static SceneStack& Get();
+
+    Promise Load(SceneType scene, LoadSceneMode mode, std::shared_ptr<const ISceneData> data);
+    Promise Unload(SceneType scene);
+    /// Unloads the group that a root is in, top first, wherever on the stack it lies. Nothing if the root is gone.
+    Promise UnloadGroup(Ref<SceneRoot> member);
+
+    void PushScene(SceneRoot& root);
+    /// Takes a root off the stack, and tells the group that is then topmost.
+    void PopScene(SceneRoot& root);
+
+    int StackCount() const { return static_cast<int>(Roots().size()); }
+    /// Bottom first.
+    std::vector<Ref<SceneRoot>> Roots() const;
+    Ref<SceneRoot> PeekScene() const;
+    Ref<SceneRoot> PeekSceneUntilMarked() const;
+    /// The topmost group, top first.
+    std::vector<Ref<SceneRoot>> ScenesSinceLastMarked() const { return GroupOf(PeekScene()); }
+
+private:
+    std::vector<Ref<SceneRoot>> GroupOf(const Ref<SceneRoot>& member) const;
+    Routine LoadRoutine(SceneType scene, LoadSceneMode mode, std::shared_ptr<const ISceneData> data);
+    Routine UnloadRoutine(std::vector<Ref<SceneRoot>> roots);
+
+    std::vector<Ref<SceneRoot>> _stack;  // A scene loaded alone leaves dead entries behind.
+    std::set<SceneType> _loadingScenes;
+};
+
+}  // namespace Quillbyte
