@@ -1,4 +1,4 @@
-// Scenes, templates and tables: YAML becomes the engine's nodes, with templates expanded.
+// Scenes, templates, tables, animators and rigs: YAML becomes the engine's nodes, with templates expanded.
 
 #include "bake/Step.h"
 #include "bake/TemplateExpander.h"
@@ -11,13 +11,6 @@ using Engine::Node;
 
 constexpr std::string_view Recipe = "data 1";
 
-struct TableKind {
-    std::string folder;
-    std::string defaultType;
-};
-
-const TableKind TableKinds[] = {{"tables", ""}, {"rigs", "Rig"}, {"animators", "AnimatorController"}};
-
 /// An asset goes into the bundle named after its kind unless it names another.
 std::vector<Output> Pack(Node node, const std::string& kind, const std::string& name) {
     const std::string bundle = node.Find("bundle") ? node["bundle"].AsText() : kind;
@@ -27,16 +20,29 @@ std::vector<Output> Pack(Node node, const std::string& kind, const std::string& 
 
 std::vector<Job> PlanTables(const Content& content) {
     std::vector<Job> jobs;
-    for (const TableKind& kind : TableKinds) {
-        for (const auto& file : content.Files(kind.folder, ".yaml")) {
-            const auto run = [kind, file, name = content.NameOf(file, kind.folder)] {
+    for (const std::string kind : {"tables", "animators"}) {
+        for (const auto& file : content.Files(kind, ".yaml")) {
+            const auto run = [kind, file, name = content.NameOf(file, kind)] {
                 Node table = LoadYaml(file);
                 if (!table.IsMap()) table.Fail("expected the fields of a table");
-                if (!table.Find("type")) table.Set("type", Node(kind.defaultType, table.Where()));
-                return Pack(std::move(table), kind.folder, name);
+                return Pack(std::move(table), kind, name);
             };
             jobs.push_back({DisplayName(file), {file}, std::string(Recipe), run});
         }
+    }
+    return jobs;
+}
+
+/// Like a sheet, a rig is named by its file alone and lies in the folder of its bundle.
+std::vector<Job> PlanRigs(const Content& content) {
+    std::vector<Job> jobs;
+    for (const auto& file : content.Files("rigs", ".yaml")) {
+        const std::string bundle = std::filesystem::path(content.NameOf(file, "rigs")).parent_path();
+        const auto run = [file, bundle] {
+            Engine::Require(!bundle.empty(), "{} must lie in a folder that names its bundle", DisplayName(file));
+            return std::vector<Output>{{bundle, "rigs/" + file.stem().string(), LoadYaml(file).Encode()}};
+        };
+        jobs.push_back({DisplayName(file), {file}, fmt::format("{} {}", Recipe, bundle), run});
     }
     return jobs;
 }
@@ -78,6 +84,7 @@ std::vector<Job> PlanListedBundles(const Content& content) {
 }
 
 const Step Tables(PlanTables);
+const Step Rigs(PlanRigs);
 const Step Objects(PlanObjects);
 const Step ListedBundles(PlanListedBundles);
 

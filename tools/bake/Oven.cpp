@@ -5,6 +5,8 @@
 
 #include "bake/JobCache.h"
 #include "bake/Packer.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Rig.h"
 #include "engine/assets/Table.h"
 #include "engine/scene/Prefab.h"
 
@@ -46,18 +48,20 @@ std::vector<Batch> RunJobs(const std::vector<Job>& jobs, JobCache& cache, Report
     return batches;
 }
 
+template <class T>
+void LoadAll(std::vector<std::shared_ptr<const void>>& loaded) {
+    for (const std::string& name : Assets::Names(T::Kind)) loaded.push_back(Assets::Find<T>(name));
+}
+
 void Verify() {
     const Runtime runtime;
     std::vector<std::shared_ptr<const void>> loaded;  // Held, so that nothing is loaded and reported twice.
-    const Assets::Loader loadTable = [](const AssetEntry& entry) -> std::shared_ptr<const void> {
-        return Table::Load(entry);
-    };
 
     Assets::SetVerifying(true);
-    for (const std::string_view kind : {"rigs", "animators", "tables"}) {
-        for (const std::string& name : Assets::Names(kind)) loaded.push_back(Assets::Obtain(kind, name, loadTable));
-    }
-    for (const std::string& name : Assets::Names(Prefab::Kind)) loaded.push_back(Assets::Load<Prefab>(name));
+    LoadAll<Rig>(loaded);
+    LoadAll<AnimatorController>(loaded);
+    LoadAll<Table>(loaded);
+    LoadAll<Prefab>(loaded);
     for (const std::string& name : Assets::Names(SceneFile::Kind)) {
         const auto holder = std::make_shared<GameObject>(name);
         if (const auto scene = Assets::Load<SceneFile>(name)) scene->BuildUnder(*holder);

@@ -16,7 +16,6 @@ namespace Engine {
 /// kind's folder: content/tables/venues/davezize.yaml is "venues/davezize".
 class Table {
 public:
-    /// Rigs and animators hide this with their own folder.
     static constexpr std::string_view Kind = "tables";
 
     virtual ~Table() = default;
