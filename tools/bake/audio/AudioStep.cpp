@@ -15,10 +15,12 @@ namespace {
 using namespace Engine;
 using Path = std::filesystem::path;
 
-const std::string Version = "audio 1";
+const std::string Version = "audio 2";
 const std::string BundleName = "audio";
 constexpr float MusicLoudness = -20;
 constexpr float StingerLoudness = -18;
+/// The game waits for a stinger's end, and a harp would ring for seconds.
+constexpr float StingerFadeSeconds = 0.8f;
 
 struct Speaker {
     Voice voice;
@@ -48,7 +50,12 @@ Wave CookAt(const Node& place, const Cookbook& cookbook, const Recipe& recipe) {
 std::vector<Output> BakeScore(const Path& file, const std::string& name, bool loops) {
     auto [dry, seconds] = Perform(ReadFile(file));
     Wave wave = Reverberate(std::move(dry), TavernReverberance);
-    loops ? wave.FoldIntoLoop(seconds) : wave.TrimTail();
+    if (loops) {
+        wave.FoldIntoLoop(seconds);
+    } else {
+        wave.Cut(static_cast<float>(seconds) + StingerFadeSeconds / 2, StingerFadeSeconds);
+        wave.TrimTail();
+    }
     wave.LevelOverall(loops ? MusicLoudness : StingerLoudness);
     std::vector<Output> outputs;
     AddClip(outputs, name, wave);
