@@ -81,6 +81,7 @@ std::unique_ptr<GameObject> ObjectBuilder::Build(const Node& object) {
 }
 
 void ObjectBuilder::BuildUnder(GameObject& holder, const Node& objects) {
+    holder._isScene = true;
     ObjectBuilder builder;
     for (const Node& object : objects.Items()) holder.Adopt(builder.MakeTree(object, holder._layer));
     builder.FillComponents();
