@@ -1,1 +1,30 @@
+#include "app/Game.h"
 
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/Window.h"
+
+namespace Fizzwick2 {
+
+using namespace Engine;
+
+Game::Game(LaunchOptions options) {
+    Assets::Mount(Platform::AssetFolder());
+    if (!options.level.empty()) {
+        options.dataFolder = _throwAwayFolder.emplace().Path();
+        options.backendFile.clear();
+    }
+
+    ApplicationInfo info{.version = Version()};
+    if (options.attended) info.device = Platform::DescribeDevice();
+    Platform::ChooseFolders(info, options.dataFolder);
+    _runtime.emplace(std::move(info), options.seed);
+
+    Runtime::Provide<LaunchOptions>(std::make_shared<LaunchOptions>(options));
+    Scenes::Load("Boot", LoadSceneMode::Single);
+}
+
+std::string Game::Version() {
+    return FIZZWICK_VERSION;
+}
+
+}  // namespace Fizzwick2

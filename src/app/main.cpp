@@ -1,1 +1,70 @@
-int main() {}
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "platform/desktop/Window.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+/// After a stall or a spell in the background, the game takes up where it was rather than leaping ahead.
+constexpr Duration LongestFrame{1.0f / 3};
+
+void Play(Platform::Window& window, Engine::Runtime& runtime) {
+    auto lastFrame = Stopwatch::now();
+    auto nextFrame = lastFrame;
+    while (!Engine::Application::WantsToQuit() && window.Pump(runtime)) {
+        const auto now = Stopwatch::now();
+        runtime.Step(std::min<Duration>(now - std::exchange(lastFrame, now), LongestFrame).count());
+        Engine::Runtime::Get<Engine::RenderSystem>().Draw();
+        window.Present();
+
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate();
+        nextFrame = std::max(nextFrame + period, now);
+        std::this_thread::sleep_until(nextFrame);
+    }
+    runtime.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Fizzwick2::LaunchOptions launch{.seed = std::random_device{}(), .attended = true};
+    std::string size = "1334x750";
+    bool fullscreen = false;
+    bool verbose = false;
+
+    CLI::App options("Fizzwick 2: run a bar of magic drinks.", "fizzwick");
+    options.set_version_flag("--version", "Fizzwick 2, version " + Fizzwick2::Game::Version());
+    options.add_option("--data-dir", launch.dataFolder, "Keep the save, cache and settings in this folder")
+        ->type_name("DIR");
+    options.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+    options.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    options.add_flag("--offline", launch.offline, "Play as if there were no network");
+    options.add_option("--backend", launch.backendFile, "Keep the cloud copy in this file")->type_name("FILE");
+    options.add_option("--level", launch.level, "Try a level on a throw-away profile")->type_name("VENUE:NUMBER");
+    options.add_flag("--show-fps", launch.showFps, "Show the frame rate");
+    options.add_flag("--verbose", verbose, "Log more than errors");
+    CLI11_PARSE(options, argc, argv);
+    Engine::Log::SetPrintLevel(verbose ? Engine::Log::Level::Info : Engine::Log::Level::Error);
+
+    try {
+        using Mode = Platform::Window::Mode;
+        Platform::Window window("Fizzwick 2", Platform::WindowSize::Parse(size),
+                                fullscreen ? Mode::Fullscreen : Mode::Windowed);
+        Fizzwick2::Game game(std::move(launch));
+        Play(window, game.GetRuntime());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,1 +1,191 @@
+#include "drive/Driver.h"
 
+#include <chrono>
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scenes.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+std::map<std::string, Command::Run, std::less<>>& Commands() {
+    static std::map<std::string, Command::Run, std::less<>> commands;
+    return commands;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r";
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+template <class Action>
+float MillisecondsOf(Action action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float Percentile(std::vector<float> samples, float share) {
+    if (samples.empty()) return 0;
+    const auto place = samples.begin() + static_cast<int>(share * static_cast<float>(samples.size() - 1));
+    std::ranges::nth_element(samples, place);
+    return *place;
+}
+
+int CountObjects(const std::vector<Ref<GameObject>>& objects) {
+    int count = 0;
+    for (const Ref<GameObject>& object : objects) count += 1 + CountObjects(object->Children());
+    return count;
+}
+
+long ResidentMegabytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+}  // namespace
+
+Command::Command(std::string name, Run run) {
+    Commands()[std::move(name)] = std::move(run);
+}
+
+Arguments::Arguments(std::string_view line) : _whole(Trimmed(line)) {
+    for (line = _whole; !line.empty(); line = Trimmed(line.substr(_words.back().size()))) {
+        const std::size_t end = line.starts_with('"') ? line.find('"', 1) + 1 : line.find_first_of(" \t");
+        if (end == 0) throw std::runtime_error("A quotation is not closed.");
+        _words.emplace_back(line.substr(0, end));
+    }
+}
+
+const std::string& Arguments::Word(std::size_t index) const {
+    if (index >= _words.size()) throw std::runtime_error("The command lacks an argument.");
+    return _words[index];
+}
+
+float Arguments::Number(std::size_t index, std::optional<float> fallback) const {
+    const float number = index >= Count() && fallback ? *fallback : Node(Word(index)).AsFloat();
+    if (!std::isfinite(number)) throw std::runtime_error("The number is out of range.");
+    return number;
+}
+
+Driver::Driver(Options options)
+    : _options(std::move(options)),
+      _trueTime(_options.startTime),
+      _deviceClock([this] { return _trueTime + _deviceClockError; }) {
+    if (_options.launch.dataFolder.empty()) _options.launch.dataFolder = _folder.emplace().Path();
+    _options.launch.trueTime = [this] { return _trueTime; };
+    Launch();
+}
+
+Driver::~Driver() {
+    if (_game && !_hasQuit) _game->GetRuntime().Quit();
+}
+
+void Driver::Launch() {
+    _game.emplace(_options.launch);
+    _hasQuit = false;
+    Screen::Resize(_options.size.width, _options.size.height);
+}
+
+void Driver::Restart(Ending ending) {
+    if (ending == Ending::Quit && !_hasQuit) _game->GetRuntime().Quit();
+    _game.reset();
+    Launch();
+}
+
+Json Driver::Execute(std::string_view line) {
+    line = Trimmed(line);
+    const std::string_view name = line.substr(0, line.find_first_of(" \t"));
+    Json answer{{"ok", true}};
+    try {
+        const auto command = Commands().find(name);
+        if (command == Commands().end()) throw std::runtime_error(fmt::format("There is no command '{}'.", name));
+        const Json result = command->second(*this, Arguments(line.substr(name.size())));
+        if (result.is_object()) answer.update(result);
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    if (_hasQuit) answer["quit"] = true;
+    return answer;
+}
+
+void Driver::Step() {
+    const float seconds = 1 / _options.framesPerSecond;
+    PassTime(TimeSpan::FromSeconds(seconds));
+    if (_hasQuit || Application::IsInBackground()) return;
+
+    _stepMilliseconds.push_back(MillisecondsOf([&] { _game->GetRuntime().Step(seconds); }));
+    if (_options.drawEveryFrame) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
+    if (Application::WantsToQuit()) {
+        _game->GetRuntime().Quit();
+        _hasQuit = true;
+    }
+}
+
+void Driver::Wait(float seconds) {
+    for (int frames = RoundToInt(seconds * _options.framesPerSecond); frames > 0; --frames) Step();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = CeilToInt(seconds * _options.framesPerSecond); !condition(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::Touch(int finger, TouchPhase phase, Vec2 point) {
+    Input::QueueTouch(finger, phase, point);
+    Step();
+}
+
+void Driver::Tap(Vec2 point) {
+    Touch(0, TouchPhase::Began, point);
+    Touch(0, TouchPhase::Ended, point);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    const int moves = std::max(1, RoundToInt(seconds * _options.framesPerSecond));
+    Touch(0, TouchPhase::Began, from);
+    for (int move = 1; move <= moves; ++move) Touch(0, TouchPhase::Moved, Lerp(from, to, 1.0f * move / moves));
+    Touch(0, TouchPhase::Ended, to);
+}
+
+void Driver::SetSuspended(bool suspended) {
+    _game->GetRuntime().SetInBackground(suspended);
+}
+
+void Driver::Draw() {
+    if (!_window) _window.emplace("fizzwick-drive", _options.size, Platform::Window::Mode::Offscreen);
+    Runtime::Get<RenderSystem>().Draw();
+    Runtime::Get<RenderSystem>().Finish();
+}
+
+Bitmap Driver::Screenshot() {
+    Draw();
+    return Runtime::Get<RenderSystem>().Screenshot();
+}
+
+Json Driver::Stats() const {
+    auto& rendering = Runtime::Get<RenderSystem>();
+    rendering.Paint();
+    return {{"frames", _stepMilliseconds.size()},
+            {"cpu_ms_p50", Percentile(_stepMilliseconds, 0.5f)},
+            {"cpu_ms_p99", Percentile(_stepMilliseconds, 0.99f)},
+            {"draw_ms_p50", Percentile(_drawMilliseconds, 0.5f)},
+            {"draw_calls", rendering.DrawCalls()},
+            {"objects", CountObjects(Scenes::AllRoots())},
+            {"rss_mb", ResidentMegabytes()}};
+}
+
+}  // namespace Drive

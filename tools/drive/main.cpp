@@ -1,1 +1,59 @@
-int main() {}
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/Driver.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+bool RunScript(Drive::Driver& driver, std::istream& script) {
+    bool succeeded = true;
+    for (std::string line; std::getline(script, line);) {
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const Drive::Json answer = driver.Execute(line);
+        std::cout << answer.dump(-1, ' ', false, Drive::Json::error_handler_t::replace) << std::endl;
+        succeeded = succeeded && answer["ok"];
+    }
+    return succeeded;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using Engine::Log::Level;
+    Drive::Options settings;
+    std::string size = "1334x750";
+    std::string scriptFile;
+    bool verbose = false;
+
+    CLI::App options("Plays Fizzwick 2 without a player: a command a line in, a line of JSON out.", "fizzwick-drive");
+    options.add_option("--data-dir", settings.launch.dataFolder, "The game's data; a fresh folder if left out");
+    options.add_option("--backend", settings.launch.backendFile, "The local backend's file");
+    options.add_option("--seed", settings.launch.seed, "Seeds the game's random numbers");
+    options.add_option("--size", size, "The screen's size")->capture_default_str();
+    options.add_option("--fps", settings.framesPerSecond, "Frames to a virtual second")->check(CLI::Range(1, 1000));
+    options.add_option("--level", settings.launch.level, "Starts VENUE:NUMBER on a throw-away profile");
+    options.add_flag("--draw", settings.drawEveryFrame, "Draws every frame");
+    options.add_flag("--verbose", verbose, "Logs more than warnings and errors");
+    options.add_option("script", scriptFile, "The commands; standard input if left out")->check(CLI::ExistingFile);
+    CLI11_PARSE(options, argc, argv);
+
+    Engine::Log::SetPrintLevel(verbose ? Level::Info : Level::Warning);
+    bool loggedError = false;
+    const Engine::Log::Listener watch([&](Level level, std::string_view) { loggedError |= level == Level::Error; });
+    bool succeeded = false;
+    try {
+        settings.size = Platform::WindowSize::Parse(size);
+        // Data that lasts beyond this run must not see the clock jump back in the next.
+        if (!settings.launch.dataFolder.empty()) settings.startTime = Engine::Clock::UtcNow();
+        Drive::Driver driver(settings);
+        std::ifstream file(scriptFile);
+        succeeded = RunScript(driver, scriptFile.empty() ? std::cin : file);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return succeeded && !loggedError ? EXIT_SUCCESS : EXIT_FAILURE;
+}

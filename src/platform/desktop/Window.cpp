@@ -1,0 +1,176 @@
+#include "platform/desktop/Window.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace Platform {
+
+using namespace Engine;
+
+namespace {
+
+constexpr WindowSize Smallest{320, 180};
+constexpr int LargestSide = 8192;
+constexpr std::int64_t NoFinger = -1;
+
+[[noreturn]] void Refuse(std::string_view sentence) {
+    throw std::runtime_error(fmt::format("{} ({}).", sentence, SDL_GetError()));
+}
+
+SDL_Window* Open(const std::string& title, WindowSize size, Window::Mode mode) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == Window::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
+    return window;
+}
+
+void QueueKey(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (!event.repeat) Input::QueueKey(Key::Back);
+            break;
+        case SDLK_BACKSPACE: Input::QueueKey(Key::Backspace); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: Input::QueueKey(Key::Enter); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+WindowSize WindowSize::Parse(const std::string& text) {
+    WindowSize size;
+    char excess = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &excess) != 2 ||
+        size.width < Smallest.width || size.height < Smallest.height ||
+        std::max(size.width, size.height) > LargestSide) {
+        throw std::runtime_error(fmt::format("A size reads like 1334x750, from {}x{} to {}x{}; '{}' does not.",
+                                             Smallest.width, Smallest.height, LargestSide, LargestSide, text));
+    }
+    return size;
+}
+
+Window::Video::Video(Mode mode) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::Offscreen ? "1" : "0");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, mode == Mode::Offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
+                            SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("The game cannot find a display to open its window on");
+
+    // Left to itself, SDL falls back to a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (mode != Mode::Offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("The game cannot find a display to open its window on.");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, WindowSize size, Mode mode)
+    : _video(mode),
+      _window(Open(title, size, mode), &SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext) {
+    if (!_context) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
+    SDL_SetWindowMinimumSize(_window.get(), Smallest.width, Smallest.height);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+bool Window::Pump(Runtime& runtime) {
+    MeasureScreen();
+    if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    SDL_Event event;
+    while (!_closed && (Application::IsInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+        Handle(event, runtime);
+    }
+    return !_closed;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::Handle(const SDL_Event& event, Runtime& runtime) {
+    switch (event.type) {
+        case SDL_QUIT: _closed = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: runtime.SetInBackground(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: runtime.SetInBackground(false); break;
+        case SDL_WINDOWEVENT:
+            runtime.SetInBackground(SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            Input::QueueTouch(Input::MouseFinger,
+                              event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                              ToPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            Input::QueueTouch(Input::MouseFinger, TouchPhase::Moved, ToPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: Input::QueueWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_FINGERDOWN: HandleFinger(event, TouchPhase::Began); break;
+        case SDL_FINGERMOTION: HandleFinger(event, TouchPhase::Moved); break;
+        case SDL_FINGERUP: HandleFinger(event, TouchPhase::Ended); break;
+        case SDL_KEYDOWN: QueueKey(event.key); break;
+        case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
+        default: break;
+    }
+}
+
+void Window::HandleFinger(const SDL_Event& event, TouchPhase phase) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touchpad moves the mouse.
+
+    auto place = std::ranges::find(_fingers, finger.fingerId);
+    if (place == _fingers.end()) place = std::ranges::find(_fingers, NoFinger);
+    if (place == _fingers.end()) place = _fingers.insert(place, NoFinger);
+    *place = phase == TouchPhase::Ended ? NoFinger : finger.fingerId;
+    Input::QueueTouch(static_cast<int>(place - _fingers.begin()), phase, Vec2(finger.x, 1 - finger.y) * Screen::Size());
+}
+
+void Window::MeasureScreen() {
+    WindowSize pixels;
+    SDL_GL_GetDrawableSize(_window.get(), &pixels.width, &pixels.height);
+    if (pixels.width == Screen::Width() && pixels.height == Screen::Height()) return;
+    Screen::Resize(pixels.width, pixels.height);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+    WindowSize points;
+    SDL_GetWindowSize(_window.get(), &points.width, &points.height);
+    return Vec2(x, points.height - y) / Vec2(points.width, points.height) * Screen::Size();
+}
+
+DeviceInfo DescribeDevice() {
+    DeviceInfo device{.operatingSystem = SDL_GetPlatform(), .systemMemoryMegabytes = SDL_GetSystemRAM()};
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), &SDL_free);
+    if (locale && locale->language) {
+        device.language = locale->country ? fmt::format("{}-{}", locale->language, locale->country) : locale->language;
+    }
+    return device;
+}
+
+}  // namespace Platform

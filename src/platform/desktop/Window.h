@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Platform {
+
+struct WindowSize {
+    int width = Engine::Screen::DefaultWidth;
+    int height = Engine::Screen::DefaultHeight;
+
+    /// Reads "1334x750"; throws a sentence for anything else.
+    static WindowSize Parse(const std::string& text);
+};
+
+/// A window with a current OpenGL ES 3 context, and the source of the player's input.
+class Window {
+public:
+    enum class Mode { Windowed, Fullscreen, Offscreen };
+
+    /// Throws a sentence for the player when there is no display or no OpenGL ES 3.
+    Window(const std::string& title, WindowSize size, Mode mode);
+    ~Window();
+
+    /// Hands the engine what has happened since the last call. While the window is minimised, this sleeps until it
+    /// is back. False once the player has closed it.
+    bool Pump(Engine::Runtime& runtime);
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(Mode mode);
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event, Engine::Runtime& runtime);
+    void HandleFinger(const SDL_Event& event, Engine::TouchPhase phase);
+    void MeasureScreen();
+    Engine::Vec2 ToPixels(int x, int y) const;
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    std::vector<std::int64_t> _fingers;  ///< The system's id of each finger that is down, at the index the game knows.
+    bool _closed = false;
+};
+
+/// Fills in what the system knows about this computer.
+Engine::DeviceInfo DescribeDevice();
+
+}  // namespace Platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/render/Bitmap.h"
+#include "platform/desktop/Window.h"
+
+namespace Drive {
+
+using Json = nlohmann::ordered_json;
+
+struct Options {
+    Fizzwick2::LaunchOptions launch;
+    Platform::WindowSize size;
+    float framesPerSecond = 60;
+    bool drawEveryFrame = false;
+    /// Where the virtual clock begins: noon on a Wednesday, far from any daily or weekly reset.
+    Engine::DateTime startTime{2031, 1, 15, 12, 0, 0, Engine::DateTimeKind::Utc};
+};
+
+/// The real game on a virtual clock and without a window, played through the real input path.
+/// Whatever cannot be done throws a sentence. Points are in the engine's pixels, from the bottom left.
+class Driver {
+public:
+    explicit Driver(Options options = {});
+    ~Driver();
+
+    /// Runs one line of a script and returns its answer, which has "ok" and, if that is false, "error".
+    Json Execute(std::string_view line);
+
+    void Step();
+    void Wait(float seconds);
+    /// Steps until the condition holds; false if it does not within that time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    /// Queues the event and steps one frame.
+    void Touch(int finger, Engine::TouchPhase phase, Engine::Vec2 point);
+    void Tap(Engine::Vec2 point);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds = 0.2f);
+    void SetSuspended(bool suspended);
+
+    /// Closes the game, or kills it so that it gets no notice, and starts it again over the same data.
+    enum class Ending { Quit, Kill };
+    void Restart(Ending ending = Ending::Quit);
+
+    Engine::Bitmap Screenshot();
+    Json Stats() const;
+
+    Engine::DateTime TrueTime() const { return _trueTime; }
+    /// Lets real time go by without a frame, on every clock.
+    void PassTime(Engine::TimeSpan span) { _trueTime += span; }
+    void MoveDeviceClock(Engine::TimeSpan span) { _deviceClockError += span; }
+
+private:
+    void Launch();
+    void Draw();
+
+    Options _options;
+    Engine::DateTime _trueTime;
+    Engine::TimeSpan _deviceClockError;
+    Engine::ScopedTimeSource _deviceClock;
+    std::optional<Platform::TemporaryFolder> _folder;
+    std::optional<Platform::Window> _window;
+    std::optional<Fizzwick2::Game> _game;
+    bool _hasQuit = false;
+    std::vector<float> _stepMilliseconds;
+    std::vector<float> _drawMilliseconds;
+};
+
+/// The words after a command's name. A word in double quotes keeps them, and may hold spaces.
+class Arguments {
+public:
+    explicit Arguments(std::string_view line);
+
+    std::size_t Count() const { return _words.size(); }
+    const std::string& Word(std::size_t index) const;
+    float Number(std::size_t index, std::optional<float> fallback = {}) const;
+    /// All of them as they were written.
+    const std::string& Whole() const { return _whole; }
+
+private:
+    std::string _whole;
+    std::vector<std::string> _words;
+};
+
+/// A static one of these teaches the driver a command. What `run` returns is added to the answer.
+struct Command {
+    using Run = std::function<Json(Driver&, const Arguments&)>;
+
+    Command(std::string name, Run run);
+};
+
+}  // namespace Drive
