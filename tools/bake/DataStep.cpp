@@ -1,6 +1,5 @@
-// Scenes, templates, tables, animators and rigs: YAML becomes the engine's nodes, with templates expanded.
+#include "bake/DataStep.h"
 
-#include "bake/Step.h"
 #include "bake/TemplateExpander.h"
 #include "bake/Yaml.h"
 
@@ -18,6 +17,40 @@ std::vector<Output> Pack(Node node, const std::string& kind, const std::string& 
     return {{bundle, kind + '/' + name, node.Encode()}};
 }
 
+/// Like a sheet, a rig is named by its file alone and lies in the folder of its bundle.
+std::vector<Job> PlanRigs(const Content& content) {
+    std::vector<Job> jobs;
+    for (const auto& file : content.Files("rigs", ".yaml")) {
+        const std::string bundle = std::filesystem::path(content.NameOf(file, "rigs")).parent_path();
+        const auto run = [file, bundle] {
+            Engine::Require(!bundle.empty(), "{} must lie in a folder that names its bundle", DisplayName(file));
+            return std::vector<Output>{{bundle, "rigs/" + file.stem().string(), LoadYaml(file).Encode()}};
+        };
+        jobs.push_back({DisplayName(file), {file}, fmt::format("{} {}", Recipe, bundle), run});
+    }
+    return jobs;
+}
+
+/// Bundles that the game loads by name must exist even while they hold nothing else.
+std::vector<Job> PlanListedBundles(const Content& content) {
+    const std::filesystem::path file = content.Root() / "bundles.yaml";
+    if (!std::filesystem::exists(file)) return {};
+    const auto run = [file] {
+        std::vector<Output> outputs;
+        const Node names = LoadYaml(file);
+        for (const Node& name : names.Items()) outputs.push_back({name.AsText(), "bundles/" + name.AsText(), {}});
+        return outputs;
+    };
+    return {{DisplayName(file), {file}, std::string(Recipe), run}};
+}
+
+const Step Tables(PlanTables);
+const Step Rigs(PlanRigs);
+const Step Objects(PlanObjects);
+const Step ListedBundles(PlanListedBundles);
+
+}  // namespace
+
 std::vector<Job> PlanTables(const Content& content) {
     std::vector<Job> jobs;
     for (const std::string kind : {"tables", "animators"}) {
@@ -29,20 +62,6 @@ std::vector<Job> PlanTables(const Content& content) {
             };
             jobs.push_back({DisplayName(file), {file}, std::string(Recipe), run});
         }
-    }
-    return jobs;
-}
-
-/// Like a sheet, a rig is named by its file alone and lies in the folder of its bundle.
-std::vector<Job> PlanRigs(const Content& content) {
-    std::vector<Job> jobs;
-    for (const auto& file : content.Files("rigs", ".yaml")) {
-        const std::string bundle = std::filesystem::path(content.NameOf(file, "rigs")).parent_path();
-        const auto run = [file, bundle] {
-            Engine::Require(!bundle.empty(), "{} must lie in a folder that names its bundle", DisplayName(file));
-            return std::vector<Output>{{bundle, "rigs/" + file.stem().string(), LoadYaml(file).Encode()}};
-        };
-        jobs.push_back({DisplayName(file), {file}, fmt::format("{} {}", Recipe, bundle), run});
     }
     return jobs;
 }
@@ -70,23 +89,4 @@ std::vector<Job> PlanObjects(const Content& content) {
     return jobs;
 }
 
-/// Bundles that the game loads by name must exist even while they hold nothing else.
-std::vector<Job> PlanListedBundles(const Content& content) {
-    const std::filesystem::path file = content.Root() / "bundles.yaml";
-    if (!std::filesystem::exists(file)) return {};
-    const auto run = [file] {
-        std::vector<Output> outputs;
-        const Node names = LoadYaml(file);
-        for (const Node& name : names.Items()) outputs.push_back({name.AsText(), "bundles/" + name.AsText(), {}});
-        return outputs;
-    };
-    return {{DisplayName(file), {file}, std::string(Recipe), run}};
-}
-
-const Step Tables(PlanTables);
-const Step Rigs(PlanRigs);
-const Step Objects(PlanObjects);
-const Step ListedBundles(PlanListedBundles);
-
-}  // namespace
 }  // namespace Bake

@@ -72,7 +72,7 @@ void Verify() {
 
 }  // namespace
 
-Report BakeAll(const Folders& folders) {
+Report BakeAll(const Folders& folders, const std::vector<Step::Plan>& steps) {
     Report report;
     const Log::Listener countMistakes([&](Log::Level level, std::string_view) {
         if (level == Log::Level::Error) ++report.mistakes;
@@ -80,8 +80,7 @@ Report BakeAll(const Folders& folders) {
     Log::Catching("Cannot bake", [&] {
         Require(std::filesystem::is_directory(folders.content), "there is no folder {}", folders.content.string());
         std::vector<Job> jobs;
-        for (const Step::Plan plan : Step::All())
-            std::ranges::move(plan(Content(folders.content)), std::back_inserter(jobs));
+        for (const Step::Plan plan : steps) std::ranges::move(plan(Content(folders.content)), std::back_inserter(jobs));
 
         JobCache cache(folders.cache);
         const std::vector<Batch> batches = RunJobs(jobs, cache, report);

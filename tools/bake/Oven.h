@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "bake/Step.h"
+
 namespace Bake {
 
 struct Folders {
@@ -19,6 +21,6 @@ struct Report {
 
 /// Brings the output folder up to date with the content, then mounts it and loads every table, template and scene the
 /// way the game would. Each mistake is logged with its file and line.
-Report BakeAll(const Folders& folders);
+Report BakeAll(const Folders& folders, const std::vector<Step::Plan>& steps = Step::All());
 
 }  // namespace Bake

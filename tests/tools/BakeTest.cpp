@@ -1,0 +1,142 @@
+#include "bake/DataStep.h"
+#include "bake/Oven.h"
+#include "engine/assets/Table.h"
+#include "engine/core/Files.h"
+#include "engine/scene/SceneEvent.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Menu : Table {
+    std::vector<std::uint8_t> prices;
+
+    void Check() const override { Require(prices.size() == 2, "a menu has 2 prices, not {}", prices.size()); }
+
+    REFLECT(Menu, Table, prices);
+};
+REGISTER_TABLE(Menu);
+
+struct Sign : Component {
+    std::string text;
+    Layer side = Layer::Default;
+    Asset<Menu> menu;
+    Ref<Sign> next;
+    SceneEvent<> read;
+
+    void Keep() { Scenes::KeepAcrossLoads(Owner()); }
+
+    REFLECT(Sign, Component, text, side, menu, next, read, Keep);
+};
+REGISTER_COMPONENT(Sign);
+
+struct Baking : Testing::EngineTest {
+    ~Baking() override { Assets::Mount(Platform::AssetFolder()); }
+
+    void Write(const std::string& file, std::string_view text) { WriteFileAtomically(folders.content / file, text); }
+
+    Bake::Report BakeContent() {
+        _runtime.reset();
+        const Bake::Report report = Bake::BakeAll(folders, {Bake::PlanTables, Bake::PlanObjects});
+        Restart();
+        return report;
+    }
+
+    Bake::Folders folders{_folder.Path() / "content", _folder.Path() / "assets", _folder.Path() / "jobs"};
+};
+
+TEST_F(Baking, AMistakeStopsItWithFileAndLine) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"scenes/A.yaml", "- name: a\n  Sine: {}", "A.yaml:2: there is no component 'Sine'"},
+        {"scenes/A.yaml", "- Sign:\n    txet: hello", "A.yaml:2: Sign has no field 'txet'"},
+        {"scenes/A.yaml", "- Sign:\n    side: Under", "A.yaml:2: 'Under' is no Layer"},
+        {"scenes/A.yaml", "- Sign:\n    next: $b", "A.yaml:2: there is no object $b"},
+        {"scenes/A.yaml", "- name: b\n- Sign: {next: $b}", "A.yaml:2: $b lacks the component"},
+        {"scenes/A.yaml", "- Sign:\n    read: $self.Kepe", "A.yaml:2: no component of $self lists a method 'Kepe'"},
+        {"scenes/A.yaml", "- Sign:\n    menu: lunch", "A.yaml:2: there is no usable asset 'lunch'"},
+        {"scenes/A.yaml", "- name: a\n  use: nothing", "A.yaml:2: there is no template 'nothing'"},
+        {"scenes/A.yaml", "- name: a\n  name: b", "A.yaml:2: 'name' is given twice"},
+        {"scenes/A.yaml", "- name: a\n- {name: b]", "A.yaml:2:"},
+        {"templates/loop.yaml", "use: loop", "loop.yaml:1: templates use each other without end"},
+        {"tables/m.yaml", "type: Menu\nprices: [1]", "m.yaml:1: a menu has 2 prices, not 1"},
+        {"tables/m.yaml", "type: Menu\nprices: [1, 300]", "m.yaml:2: 300 is out of range"},
+    };
+    for (const auto& [file, text, complaint] : cases) {
+        Write(file, text);
+        const Testing::ExpectedErrors errors(complaint);
+        EXPECT_EQ(BakeContent().mistakes, 1) << text;
+        std::filesystem::remove(folders.content / file);
+    }
+}
+
+TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
+    Write("scenes/A.yaml", "- name: a");
+    Write("tables/m.yaml", "{type: Menu, bundle: bar/menus, prices: [1, 2]}");
+    EXPECT_EQ(BakeContent().filesWritten, 2);
+    EXPECT_EQ(BakeContent().filesWritten, 0);
+
+    Write("tables/m.yaml", "{type: Menu, prices: [3, 4]}");
+    EXPECT_EQ(BakeContent().jobsRun, 1);
+    EXPECT_EQ(Assets::Load<Menu>("m")->prices[0], 3);
+    EXPECT_FALSE(exists(folders.output / "bar/menus.6x"));
+}
+
+TEST_F(Baking, TemplatesTakeParametersOverridesAndChildren) {
+    Write("templates/post.yaml", R"(
+        params: {word: Ale, signs: 1, lamp: false}
+        children:
+          - {for: <signs>, name: Sign<i>, Sign: {text: <word> <i>, side: UI}}
+          - {name: Lamp, if: <lamp>}
+          - {name: Hook, slot: true})");
+    Write("templates/inn.yaml", R"(
+        use: post
+        with: {signs: 2, word: Mead}
+        override: {Sign2: {Sign: {next: $Sign1}}}
+        children: [{name: Hat}])");
+    ASSERT_EQ(BakeContent().mistakes, 0);
+
+    const Ref<GameObject> inn = Instantiate(Assets::Load<Prefab>("inn"));
+    const Ref<Sign> second = inn->Find("Sign2")->GetComponent<Sign>();
+    EXPECT_EQ(second->text + ", " + second->next->text, "Mead 2, Mead 1");
+    EXPECT_EQ(second->side, Layer::UI);
+    EXPECT_FALSE(inn->Find("Lamp"));
+    EXPECT_TRUE(inn->Find("Hook/Hat"));
+}
+
+TEST_F(Baking, ALoadAloneLeavesOnlyKeptObjects) {
+    Write("scenes/A.yaml", "[{name: kept, Sign: }, {name: lost}]");
+    Write("scenes/B.yaml", "- name: b");
+    ASSERT_EQ(BakeContent().mistakes, 0);
+
+    const Promise first = Scenes::Load("A", LoadSceneMode::Single);
+    Scenes::Load("B", LoadSceneMode::Additive);
+    EXPECT_TRUE(first.IsPending());
+    Step(2);
+    EXPECT_FALSE(first.IsPending());
+    EXPECT_THAT(Scenes::LoadedNames(), testing::ElementsAre("A", "B"));
+
+    const auto roots = Scenes::Roots("A");
+    roots[0]->GetComponent<Sign>()->Keep();
+    Scenes::Load("B", LoadSceneMode::Single);
+    Step();
+    EXPECT_THAT(Scenes::LoadedNames(), testing::ElementsAre("B"));
+    EXPECT_TRUE(roots[0] && roots[0]->IsActiveInHierarchy());
+    EXPECT_FALSE(roots[1]);
+}
+
+TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
+    Write("scenes/A.yaml", "- name: a");
+    ASSERT_EQ(BakeContent().mistakes, 0);
+    Scenes::Load("A", LoadSceneMode::Single);
+    Step();
+
+    std::filesystem::resize_file(folders.output / "scenes.6x", 20);
+    const Testing::ExpectedErrors errors;
+    const Promise again = Scenes::Load("A", LoadSceneMode::Single);
+    Step();
+    EXPECT_TRUE(again.HasFailed());
+    EXPECT_TRUE(Scenes::IsLoaded("A"));
+}
+
+}  // namespace
