@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/Window.h"
 
 namespace Fizzwick2 {
@@ -20,6 +21,9 @@ Game::Game(LaunchOptions options) {
     _runtime.emplace(std::move(info), options.seed);
 
     Runtime::Provide<LaunchOptions>(std::make_shared<LaunchOptions>(options));
+    auto& services = Platform::DesktopServices::Provide(
+        {.backendFile = options.backendFile, .offline = options.offline, .opensLinks = options.attended});
+    if (options.trueTime) services.world.trueTime = options.trueTime;
     Scenes::Load("Boot", LoadSceneMode::Single);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace Drive {
 
@@ -99,8 +100,12 @@ void Driver::Launch() {
 
 void Driver::Restart(Ending ending) {
     if (ending == Ending::Quit && !_hasQuit) _game->GetRuntime().Quit();
+    const Platform::LocalWorld& world = Platform::DesktopServices::Get().world;
+    const TimeSpan serverOffset = world.serverOffset;
+    _options.launch.offline = !world.IsOnline();
     _game.reset();
     Launch();
+    Platform::DesktopServices::Get().world.serverOffset = serverOffset;
 }
 
 Json Driver::Execute(std::string_view line) {

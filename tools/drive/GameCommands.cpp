@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace Drive {
 namespace {
@@ -31,9 +32,19 @@ const Command MoveClock("clock", [](Driver& driver, const Arguments& arguments) 
     const TimeSpan span = TimeSpan::FromSeconds(arguments.Number(1));
     if (arguments.Word(0) == "device") {
         driver.MoveDeviceClock(span);
+    } else if (arguments.Word(0) == "server") {
+        Platform::DesktopServices::Get().world.serverOffset += span;
     } else {
         throw std::runtime_error("The clocks are 'device' and 'server'.");
     }
+    return Json();
+});
+
+const Command Network("network", [](Driver&, const Arguments& arguments) {
+    const bool on = arguments.Word(0) == "on";
+    if (!on && arguments.Word(0) != "off") throw std::runtime_error("The network is 'on' or 'off'.");
+    Platform::DesktopServices::Get().world.network =
+        on ? Platform::NetStatus::NetVerified : Platform::NetStatus::Offline;
     return Json();
 });
 
