@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "engine/audio/MoviePlayer.h"
+#include "engine/audio/OpenAlDevice.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/Window.h"
@@ -24,6 +26,11 @@ Game::Game(LaunchOptions options) {
     auto& services = Platform::DesktopServices::Provide(
         {.backendFile = options.backendFile, .offline = options.offline, .opensLinks = options.attended});
     if (options.trueTime) services.world.trueTime = options.trueTime;
+    if (options.attended) {
+        Runtime::Get<MovieAudience>();
+        if (auto device = OpenAlDevice::OpenDefault())
+            Runtime::Provide<IAudioDevice>(std::shared_ptr(std::move(device)));
+    }
     Scenes::Load("Boot", LoadSceneMode::Single);
 }
 
