@@ -88,7 +88,7 @@ private:
     float _scale = 1;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
-    std::vector<Skin> _skins;
+    std::vector<Skin> _skins{1};  ///< Never empty.
     std::vector<Animation> _animations;
     std::optional<int> _ambient;
 };

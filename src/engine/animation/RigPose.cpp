@@ -65,20 +65,34 @@ void RigPose::PlaceBones(const Rig& rig) {
     }
 }
 
+const Sprite* RigPose::VisibleSprite(const Rig& rig, const Rig::Skin& skin, std::size_t slot) const {
+    const auto& [id, color] = _slots[slot];
+    if (id == Rig::SpriteId::None || color.a <= 0) return nullptr;
+    if (BoneTransform(rig.Slots()[slot].bone).Determinant() == 0) return nullptr;
+    return skin.sprites[static_cast<std::size_t>(id)].get();
+}
+
+Rect RigPose::Bounds(const Rig& rig, const Rig::Skin& skin) const {
+    Rect bounds;
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (const Sprite* sprite = VisibleSprite(rig, skin, i))
+            bounds = bounds.Union(BoneTransform(rig.Slots()[i].bone).Bounds(sprite->ink));
+    }
+    return bounds;
+}
+
 void RigPose::Paint(Painter& painter, const Rig& rig, const Rig::Skin& skin, const Affine& toWorld, Color tint,
                     const Material& material, RigHalf half) const {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
-        const Rig::Slot& rest = rig.Slots()[i];
-        const auto& [id, color] = _slots[i];
-        const RigHalf own = rest.front && _frontApart ? RigHalf::Front : RigHalf::Back;
-        if (id == Rig::SpriteId::None || color.a <= 0 || (half != RigHalf::Both && half != own)) continue;
-        const Asset<Sprite>& sprite = skin.sprites[static_cast<std::size_t>(id)];
-        const Affine& transform = _bones[rest.bone].transform;
-        if (!sprite || transform.Determinant() == 0) continue;
+        const Rig::Slot& slot = rig.Slots()[i];
+        const RigHalf own = slot.front && _frontApart ? RigHalf::Front : RigHalf::Back;
+        const Sprite* sprite = half == RigHalf::Both || half == own ? VisibleSprite(rig, skin, i) : nullptr;
+        if (!sprite) continue;
 
+        const Color color = _slots[i].color;
         Brush brush{color.WithAlpha(std::min(color.a, 1.0f)) * tint, material};
-        if (rest.additive) brush.material.additive = 1;
-        painter.SetTransform(toWorld * transform);
+        if (slot.additive) brush.material.additive = 1;
+        painter.SetTransform(toWorld * BoneTransform(slot.bone));
         painter.Draw(*sprite, brush);
     }
 }

@@ -19,11 +19,13 @@ public:
     void Reset(const Rig& rig);
     void Apply(const Rig& rig, const Rig::Animation& animation, float time);
     void BlendTowards(const RigPose& other, float weight);
-    /// Works out where the bones end up. Call it before the two below.
+    /// Works out where the bones end up. Call it before those below.
     void PlaceBones(const Rig& rig);
 
     /// In grid units around the rig's origin.
     const Affine& BoneTransform(int bone) const { return _bones[bone].transform; }
+    /// Around the origin and all that shows.
+    Rect Bounds(const Rig& rig, const Rig::Skin& skin) const;
     void Paint(Painter& painter, const Rig& rig, const Rig::Skin& skin, const Affine& toWorld, Color tint,
                const Material& material, RigHalf half) const;
 
@@ -39,6 +41,8 @@ private:
         Rig::SpriteId sprite;
         Color color;
     };
+
+    const Sprite* VisibleSprite(const Rig& rig, const Rig::Skin& skin, std::size_t slot) const;
 
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;

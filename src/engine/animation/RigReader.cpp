@@ -74,6 +74,8 @@ void RigReader::ReadRig(const Node& node) {
     if (!fields.ambient.IsNull())
         _rig._ambient = IndexOf(_rig._animations, "pose", fields.ambient.AsText(), fields.ambient);
 
+    if (fields.skins.empty()) node["skins"].Fail("leave 'skins' out of a rig that has none");
+    _rig._skins.clear();
     for (const std::string& skin : fields.skins) LoadSkin(skin, fields.sheet);
     CheckNeeds(_slotNeeds);
     for (int index = 0; index < std::ssize(sources); ++index) {

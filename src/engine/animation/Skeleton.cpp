@@ -166,12 +166,18 @@ Vec2 Skeleton::BonePosition(std::string_view name) const {
     return {0, 0};
 }
 
+const Rig::Skin& Skeleton::WornSkin() const {
+    const Rig::Skin* skin = _rig->FindSkin(_skin);
+    return skin ? *skin : *_rig->FindSkin("");
+}
+
+Rect Skeleton::PoseBounds() const {
+    return _rig ? Pose().Bounds(*_rig, WornSkin()) : Rect{};
+}
+
 void Skeleton::PaintPose(Painter& painter, const Affine& toWorld, Color tint, const Material& material,
                          RigHalf half) const {
-    if (!_rig || tint.a <= 0) return;
-    const Rig::Skin* skin = _rig->FindSkin(_skin);
-    if (!skin) skin = _rig->FindSkin("");
-    if (skin) Pose().Paint(painter, *_rig, *skin, toWorld, tint, material, half);
+    if (_rig && tint.a > 0) Pose().Paint(painter, *_rig, WornSkin(), toWorld, tint, material, half);
 }
 
 }  // namespace Engine

@@ -55,6 +55,8 @@ public:
     void Advance(float seconds);
     /// Where a bone is now, in grid units from the rig's origin.
     Vec2 BonePosition(std::string_view name) const;
+    /// The rectangle around that origin and all that shows now.
+    Rect PoseBounds() const;
     /// `toWorld` places the rig's grid units.
     void PaintPose(Painter& painter, const Affine& toWorld, Color tint = {}, const Material& material = {},
                    RigHalf half = RigHalf::Both) const;
@@ -90,6 +92,7 @@ private:
     bool AdvanceCurrent(float& seconds);
     void Age(float seconds);
     const RigPose& Pose() const;
+    const Rig::Skin& WornSkin() const;
 
     std::vector<Entry> _playing;  ///< The last is the current one; those before it are fading out.
     std::deque<Entry> _queue;
