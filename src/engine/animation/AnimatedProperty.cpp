@@ -155,6 +155,7 @@ Bound BindProperty(GameObject& object, std::string_view name) {
         return MakeProperty<bool>(
             object, [&] { return object.IsActiveSelf(); }, [&](bool on) { object.SetActive(on); });
     }
+    // Writing `enabled` directly would run no hook.
     if (const auto [component, field] = FindField(object, name); field && name != "enabled")
         return BindField(*component, field);
     if (const auto [component, field] = FindField(object, "color"); name == "alpha" && field.As<Color>()) {

@@ -31,7 +31,7 @@ void RigPose::Apply(const Rig& rig, const Rig::Animation& animation, float time)
 void RigPose::BlendTowards(const RigPose& other, float weight) {
     for (std::size_t i = 0; i < _bones.size(); ++i) {
         _bones[i].shift = Lerp(_bones[i].shift, other._bones[i].shift, weight);
-        _bones[i].turn = Lerp(_bones[i].turn, other._bones[i].turn, weight);
+        _bones[i].turn += std::remainder(other._bones[i].turn - _bones[i].turn, 360.0f) * weight;  // The short way.
         _bones[i].stretch = Lerp(_bones[i].stretch, other._bones[i].stretch, weight);
     }
     // One sprite gives way to another at once, but fades to or from none.
