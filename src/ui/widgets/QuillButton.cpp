@@ -1,0 +1,18 @@
+#include "ui/widgets/QuillButton.h"
+
+#include "framework/scenes/ButtonSignals.h"
+#include "stations/dragdrop/TouchManager.h"
+#include "ui/audio/AudioManager.h"
+
+namespace Fizzwick2 {
+
+REGISTER_COMPONENT(QuillButton);
+
+void QuillButton::OnPointerClick(const PointerEvent& event) {
+    if (!TouchManager::AllowsCategory(_category)) return;
+    if (_buttonSFX != ButtonSFXType::Silent) AudioManager::Get().PlaySFX(AudioId::ButtonPress);
+    Button::OnPointerClick(event);
+    Publish(TouchComponentPressed{_category});
+}
+
+}  // namespace Fizzwick2
