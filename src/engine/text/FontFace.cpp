@@ -1,0 +1,156 @@
+#include "engine/text/FontFace.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+namespace Engine {
+namespace {
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, Releaser<Release>>;
+using GlyphHandle = Handle<FT_GlyphRec, FT_Done_Glyph>;
+
+// Lining figures, because old-style ones read as letters; no ligatures, so that text can appear letter by letter.
+constexpr std::array<hb_feature_t, 2> Features{{
+    {HB_TAG('l', 'n', 'u', 'm'), 1, 0, ~0u},
+    {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+}};
+
+FT_F26Dot6 ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+/// The glyph in `slot` as a bitmap: filled, or its contours traced with `stroker`. Null if it can't be drawn.
+GlyphHandle Render(FT_GlyphSlot slot, FT_Stroker stroker) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph) != 0) return nullptr;
+    const bool failed = (stroker && FT_Glyph_Stroke(&glyph, stroker, true) != 0) ||
+                        FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0;
+    GlyphHandle owned(glyph);
+    return failed ? nullptr : std::move(owned);
+}
+
+const FT_BitmapGlyphRec& AsBitmap(const GlyphHandle& glyph) {
+    return *reinterpret_cast<FT_BitmapGlyph>(glyph.get());
+}
+
+void Overlay(GlyphBitmap& target, const FT_BitmapGlyphRec& source) {
+    for (int row = 0; row < static_cast<int>(source.bitmap.rows); ++row) {
+        for (int column = 0; column < static_cast<int>(source.bitmap.width); ++column) {
+            const int x = column + source.left - target.left;
+            const int y = row + target.top - source.top;
+            if (x < 0 || y < 0 || x >= target.width || y >= target.height) continue;
+            uint8_t& pixel = target.coverage[y * target.width + x];
+            pixel = std::min(pixel + source.bitmap.buffer[row * source.bitmap.pitch + column], 255);
+        }
+    }
+}
+
+}  // namespace
+
+struct FontFace::Shaper {
+    Handle<hb_font_t, hb_font_destroy> font;
+    Handle<hb_buffer_t, hb_buffer_destroy> buffer;
+    float unitsPerEm;
+};
+
+struct FontFace::Rasterizer {
+    Rasterizer(const std::string& file, int index) {
+        FT_Library newLibrary = nullptr;
+        FT_Face newFace = nullptr;
+        FT_Stroker newStroker = nullptr;
+        const bool failed = FT_Init_FreeType(&newLibrary) != 0 || FT_Stroker_New(newLibrary, &newStroker) != 0 ||
+                            FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(file.data()),
+                                               static_cast<FT_Long>(file.size()), index, &newFace) != 0;
+        library.reset(newLibrary);
+        face.reset(newFace);
+        stroker.reset(newStroker);
+        if (failed) throw std::runtime_error("A font's outlines can't be read.");
+    }
+
+    Handle<FT_LibraryRec_, FT_Done_FreeType> library;
+    Handle<FT_FaceRec_, FT_Done_Face> face;
+    Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
+};
+
+FontFace::FontFace(std::shared_ptr<const std::string> file, int index) : _file(std::move(file)), _index(index) {
+    const Handle<hb_blob_t, hb_blob_destroy> blob(
+        hb_blob_create(_file->data(), _file->size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), index));
+    if (hb_face_get_glyph_count(face.get()) == 0) throw std::runtime_error("The file is not a font.");
+    _shaper = std::make_unique<Shaper>();
+    _shaper->font.reset(hb_font_create(face.get()));
+    _shaper->buffer.reset(hb_buffer_create());
+    _shaper->unitsPerEm = static_cast<float>(hb_face_get_upem(face.get()));
+}
+
+FontFace::~FontFace() = default;
+
+bool FontFace::Has(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(_shaper->font.get(), character, &glyph);
+}
+
+std::vector<FaceGlyph> FontFace::Shape(std::u16string_view text, int start, int end,
+                                       std::string_view languageCode) const {
+    hb_buffer_t* buffer = _shaper->buffer.get();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()), start,
+                        end - start);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer, hb_language_from_string(languageCode.data(), static_cast<int>(languageCode.size())));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_shaper->font.get(), buffer, Features.data(), Features.size());
+
+    std::vector<FaceGlyph> glyphs(hb_buffer_get_length(buffer));
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, nullptr);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        glyphs[i] = {.id = infos[i].codepoint,
+                     .cluster = static_cast<int>(infos[i].cluster),
+                     .advance = static_cast<float>(positions[i].x_advance) / _shaper->unitsPerEm,
+                     .offset = Vec2(positions[i].x_offset, positions[i].y_offset) / _shaper->unitsPerEm};
+    }
+    return glyphs;
+}
+
+GlyphBitmap FontFace::Rasterize(uint32_t glyph, float pixelSize, float spread) {
+    if (!_rasterizer) _rasterizer = std::make_unique<Rasterizer>(*_file, _index);
+    FT_Face face = _rasterizer->face.get();
+    if (FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 0, 0) != 0) return {};
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+
+    const GlyphHandle fill = Render(face->glyph, nullptr);
+    if (!fill) return {};
+    GlyphHandle rim;
+    if (spread > 0) {
+        FT_Stroker stroker = _rasterizer->stroker.get();
+        FT_Stroker_Set(stroker, ToFixed(spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        rim = Render(face->glyph, stroker);
+    }
+
+    const FT_BitmapGlyphRec& outer = AsBitmap(rim ? rim : fill);
+    GlyphBitmap bitmap{.left = outer.left,
+                       .top = outer.top,
+                       .width = static_cast<int>(outer.bitmap.width),
+                       .height = static_cast<int>(outer.bitmap.rows)};
+    bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+    Overlay(bitmap, AsBitmap(fill));
+    if (rim) Overlay(bitmap, outer);
+    return bitmap;
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// A glyph as the shaper places it, in font sizes.
+struct FaceGlyph {
+    uint32_t id = 0;
+    int cluster = 0;  ///< Where its character starts in the shaped text.
+    float advance = 0;
+    Vec2 offset{};
+};
+
+/// The coverage of one glyph, top row first.
+struct GlyphBitmap {
+    int left = 0;  ///< Pixels from the pen to the first column.
+    int top = 0;   ///< Pixels from the baseline up to the first row.
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+/// One face of a font file. It shapes text and, only when asked for pictures, rasterises glyphs.
+class FontFace {
+public:
+    /// Throws if `file` holds no such face.
+    FontFace(std::shared_ptr<const std::string> file, int index);
+    ~FontFace();
+
+    bool Has(char32_t character) const;
+    /// Shapes `text[start, end)`; the rest of `text` is its context.
+    std::vector<FaceGlyph> Shape(std::u16string_view text, int start, int end, std::string_view languageCode) const;
+    /// `spread` grows the glyph by that many pixels on every side, with round corners.
+    GlyphBitmap Rasterize(uint32_t glyph, float pixelSize, float spread);
+
+private:
+    struct Shaper;
+    struct Rasterizer;
+
+    std::shared_ptr<const std::string> _file;
+    int _index;
+    std::unique_ptr<Shaper> _shaper;
+    std::unique_ptr<Rasterizer> _rasterizer;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/text/TermTable.h"
+
+#include <cctype>
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/text/Localization.h"
+
+namespace Engine {
+namespace {
+
+struct TextFile {
+    static constexpr std::string_view Kind = Localization::Kind;
+    static Asset<TextFile> Load(const AssetEntry& entry) {
+        return std::make_shared<TextFile>(TextFile{entry.ReadNode()});
+    }
+
+    Node terms;
+};
+
+/// The digits of the `{0}` places in a text.
+std::set<char> Places(std::string_view text) {
+    std::set<char> places;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i - 1] == '{' && std::isdigit(static_cast<unsigned char>(text[i]))) places.insert(text[i]);
+    }
+    return places;
+}
+
+}  // namespace
+
+TermTable TermTable::Load(std::string_view languageCode) {
+    TermTable table;
+    for (const std::string& name : Assets::Names(TextFile::Kind)) {
+        if (name.substr(0, name.find('/')) != languageCode) continue;
+        if (const Asset<TextFile> file = Assets::Load<TextFile>(name)) table.Add(file->terms);
+    }
+    return table;
+}
+
+void TermTable::Add(const Node& file) {
+    if (!file.IsMap() && !file.IsNull()) return Log::Error(file.Where().Annotate("expected lines of 'term: Text'"));
+    for (const Node& line : file.Items()) {
+        if (!line.IsScalar()) {
+            Log::Error(line.Where().Annotate(fmt::format("'{}' needs a text; put it in quotes", line.Key())));
+            continue;
+        }
+        const auto [entry, isNew] = _entries.try_emplace(line.Key(), Entry{line.AsText(), line.Where()});
+        if (isNew) continue;
+        Log::Error(line.Where().Annotate(fmt::format("the term '{}' is given twice ({})", line.Key(),
+                                                     entry->second.origin.Annotate("the first time"))));
+    }
+}
+
+const std::string* TermTable::Find(std::string_view term) const {
+    const auto found = _entries.find(term);
+    return found == _entries.end() ? nullptr : &found->second.text;
+}
+
+void TermTable::CheckAgainst(const TermTable& original) const {
+    for (const auto& [term, entry] : _entries) {
+        const std::string* text = original.Find(term);
+        if (!text) {
+            Log::Error(entry.origin.Annotate(fmt::format("English has no term '{}'", term)));
+        } else if (Places(*text) != Places(entry.text)) {
+            Log::Error(entry.origin.Annotate(fmt::format("'{}' must have the places of \"{}\"", term, *text)));
+        }
+    }
+}
+
+}  // namespace Engine

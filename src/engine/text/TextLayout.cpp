@@ -1,0 +1,109 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+/// How far the baseline lies under the middle of a line, in font sizes: capitals and figures then look centred.
+constexpr float BaselineDrop = 0.36f;
+/// Keeps a box made to a text's own measure from wrapping it through rounding.
+constexpr float Tolerance = 0.05f;
+constexpr float ShrinkStep = 0.5f;
+
+struct Line {
+    size_t start = 0;
+    size_t end = 0;
+    float width = 0;  ///< In font sizes, without trailing blanks.
+    float scale = 0;  ///< Of its largest glyph.
+};
+
+struct Lines {
+    std::vector<Line> lines;
+    Vec2 size{};  ///< In font sizes.
+    bool cutsWord = false;
+};
+
+/// Where the line that begins at `start` ends.
+size_t FindLineEnd(const std::vector<ShapedGlyph>& glyphs, size_t start, float maxWidth, bool& cutsWord) {
+    float width = 0;
+    size_t wordStart = start;
+    for (size_t i = start; i < glyphs.size(); ++i) {
+        const ShapedGlyph& glyph = glyphs[i];
+        if (glyph.endsLine) return i + 1;
+        if (glyph.startsWord) wordStart = i;
+        width += glyph.advance;
+        if (width <= maxWidth || glyph.blank || i == start || glyph.letter == glyphs[i - 1].letter) continue;
+        if (wordStart > start) return wordStart;
+        cutsWord = true;
+        return i;
+    }
+    return glyphs.size();
+}
+
+Lines BreakLines(const ShapedText& text, const TextBox& box, float fontSize) {
+    const bool wraps = box.wrap && box.size.x > 0;
+    const float maxWidth = wraps ? (box.size.x + Tolerance) / fontSize : std::numeric_limits<float>::max();
+    Lines result;
+    for (size_t start = 0; start < text.glyphs.size(); start = result.lines.back().end) {
+        Line line{.start = start, .end = FindLineEnd(text.glyphs, start, maxWidth, result.cutsWord)};
+        float pen = 0;
+        for (size_t i = line.start; i < line.end; ++i) {
+            const ShapedGlyph& glyph = text.glyphs[i];
+            pen += glyph.advance;
+            if (!glyph.blank) line.width = pen;
+            line.scale = std::max(line.scale, text.styles[glyph.style].scale);
+        }
+        result.size = {std::max(result.size.x, line.width), result.size.y + line.scale * box.lineHeight};
+        result.lines.push_back(line);
+    }
+    return result;
+}
+
+bool Fits(const Lines& lines, const TextBox& box, float fontSize) {
+    // The gap above the first line and under the last is empty, so it may hang out of the box.
+    const Vec2 needed = (lines.size - Vec2(0, box.lineHeight - 1)) * fontSize - Tolerance;
+    return !lines.cutsWord && (box.size.x <= 0 || needed.x <= box.size.x) &&
+           (box.size.y <= 0 || needed.y <= box.size.y);
+}
+
+float LargestFittingSize(const ShapedText& text, const TextBox& box) {
+    const auto fits = [&](float size) { return Fits(BreakLines(text, box, size), box, size); };
+    if (box.minFontSize >= box.fontSize || fits(box.fontSize)) return box.fontSize;
+    float small = box.minFontSize;
+    for (float large = box.fontSize; large - small > ShrinkStep;) {
+        const float middle = (small + large) / 2;
+        (fits(middle) ? small : large) = middle;
+    }
+    return small;
+}
+
+}  // namespace
+
+TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
+    const float fontSize = LargestFittingSize(text, box);
+    const Lines lines = BreakLines(text, box, fontSize);
+    TextLayout layout{.fontSize = fontSize,
+                      .lineCount = static_cast<int>(lines.lines.size()),
+                      .origin = (box.size - lines.size * fontSize) * box.alignment,
+                      .size = lines.size * fontSize,
+                      .overflows = !Fits(lines, box, fontSize)};
+
+    layout.pens.reserve(text.glyphs.size());
+    float top = layout.origin.y + layout.size.y;
+    for (const Line& line : lines.lines) {
+        const float lineSize = line.scale * fontSize;
+        Vec2 pen((box.size.x - line.width * fontSize) * box.alignment.x,
+                 top - lineSize * (box.lineHeight / 2 + BaselineDrop));
+        for (size_t i = line.start; i < line.end; ++i) {
+            layout.pens.push_back(pen + text.glyphs[i].offset * fontSize);
+            pen.x += text.glyphs[i].advance * fontSize;
+        }
+        top -= lineSize * box.lineHeight;
+    }
+    return layout;
+}
+
+}  // namespace Engine

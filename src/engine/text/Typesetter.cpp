@@ -1,0 +1,151 @@
+#include "engine/text/Typesetter.h"
+
+#include <stdexcept>
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
+#include "engine/core/Log.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/Unicode.h"
+
+namespace Engine {
+namespace {
+
+/// From here on Unicode holds the East Asian scripts and their punctuation.
+constexpr char32_t FirstEastAsian = 0x2e80;
+
+/// The same character is drawn differently in each region; the collection has a face for each.
+int RegionalFace(std::string_view languageCode) {
+    if (languageCode == "ja") return 0;
+    if (languageCode == "ko") return 1;
+    return languageCode == "zh-TW" ? 3 : 2;
+}
+
+char32_t CharacterAt(std::u16string_view text, int index) {
+    UChar32 character = 0;
+    U16_GET(text.data(), 0, index, static_cast<int>(text.size()), character);
+    return character;
+}
+
+bool IsHangul(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_HANGUL;
+}
+
+/// Korean may legally break inside a word, but reads far better when it breaks at spaces only.
+bool SplitsKoreanWord(char32_t before, char32_t after) {
+    return before != ' ' && (IsHangul(before) || IsHangul(after));
+}
+
+/// What is known of the letter that a UTF-16 unit belongs to.
+struct Unit {
+    FontFace* face = nullptr;
+    int letter = 0;
+    int style = 0;
+    bool startsWord = false;
+};
+
+}  // namespace
+
+struct Typesetter::Breaks {
+    std::string languageCode;
+    std::unique_ptr<icu::BreakIterator> letters;
+    std::unique_ptr<icu::BreakIterator> lines;
+};
+
+Typesetter::Typesetter() = default;
+Typesetter::~Typesetter() = default;
+
+ShapedText Typesetter::Shape(std::span<const TextSpan> spans, Font font, std::string_view languageCode) {
+    ShapedText shaped;
+    std::u16string text;
+    std::vector<Unit> units;
+    for (const TextSpan& span : spans) {
+        text += ToUtf16(span.text);
+        units.resize(text.size(), {.style = static_cast<int>(shaped.styles.size())});
+        shaped.styles.push_back(span.style);
+    }
+    if (text.empty()) return shaped;
+
+    const int length = static_cast<int>(text.size());
+    const icu::UnicodeString view(false, text.data(), length);
+    Breaks& breaks = BreaksFor(languageCode);
+    breaks.letters->setText(view);
+    for (int start = 0; start < length; ++shaped.letterCount) {
+        FontFace* face = FaceFor(CharacterAt(text, start), font, languageCode);
+        for (const int end = breaks.letters->next(); start < end; ++start) {
+            units[start].face = face;
+            units[start].letter = shaped.letterCount;
+        }
+    }
+    breaks.lines->setText(view);
+    for (int at = breaks.lines->next(); at < length; at = breaks.lines->next()) {
+        units[at].startsWord = !SplitsKoreanWord(text[at - 1], text[at]);
+    }
+
+    // Only a change of font ends a run, so letters keep their kerning whatever tags come between them.
+    for (int start = 0, end = 0; start < length; start = end) {
+        FontFace* face = units[start].face;
+        while (end < length && units[end].face == face) ++end;
+        if (!face) continue;
+        for (const FaceGlyph& glyph : face->Shape(text, start, end, languageCode)) {
+            const Unit& unit = units[glyph.cluster];
+            const SpanStyle& style = shaped.styles[unit.style];
+            const auto character = static_cast<UChar32>(CharacterAt(text, glyph.cluster));
+            const bool control = u_iscntrl(character);
+            const bool continuesLetter = !shaped.glyphs.empty() && shaped.glyphs.back().letter == unit.letter;
+            if (glyph.id == 0 && !control) ++shaped.missingGlyphs;
+            shaped.glyphs.push_back({.face = face,
+                                     .id = glyph.id,
+                                     .letter = unit.letter,
+                                     .style = unit.style,
+                                     .advance = control ? 0 : glyph.advance * style.scale,
+                                     .offset = glyph.offset * style.scale + Vec2(0, style.rise),
+                                     .startsWord = unit.startsWord && !continuesLetter,
+                                     .blank = control || u_isUWhiteSpace(character),
+                                     .endsLine = character == '\n'});
+        }
+    }
+    return shaped;
+}
+
+FontFace* Typesetter::Face(std::string_view file, int index) {
+    const auto [entry, isNew] = _faces.try_emplace({file, index});
+    if (isNew) {
+        try {
+            entry->second = std::make_unique<FontFace>(ReadFont(file), index);
+        } catch (const std::exception& error) {
+            Log::Error("The font \"{}\" is left out: {}", file, error.what());
+        }
+    }
+    return entry->second.get();
+}
+
+FontFace* Typesetter::FaceFor(char32_t character, Font font, std::string_view languageCode) {
+    const auto usable = [character](FontFace* face) { return face && (character < ' ' || face->Has(character)); };
+    if (font == Font::Title && usable(Face(FontFiles::Title))) return Face(FontFiles::Title);
+    // The body font has the Japanese forms of some Chinese characters and lacks the rest, which would look patchy.
+    const bool bodySuits = character < FirstEastAsian || languageCode == "ja";
+    if (bodySuits && usable(Face(FontFiles::Body))) return Face(FontFiles::Body);
+    FontFace* fallback = Face(FontFiles::Fallback, RegionalFace(languageCode));
+    if (usable(fallback)) return fallback;
+    return usable(Face(FontFiles::Title)) ? Face(FontFiles::Title) : Face(FontFiles::Body);
+}
+
+Typesetter::Breaks& Typesetter::BreaksFor(std::string_view languageCode) {
+    if (_breaks && _breaks->languageCode == languageCode) return *_breaks;
+    auto breaks = std::make_unique<Breaks>(Breaks{.languageCode = std::string(languageCode)});
+    const icu::Locale locale((breaks->languageCode + "@lb=strict").c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    breaks->letters.reset(icu::BreakIterator::createCharacterInstance(locale, status));
+    breaks->lines.reset(icu::BreakIterator::createLineInstance(locale, status));
+    if (U_FAILURE(status)) throw std::runtime_error("The rules for breaking lines are missing.");
+    _breaks = std::move(breaks);
+    return *_breaks;
+}
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Splits UTF-8 into what a reader calls letters: an accent stays with its base, however many bytes they take.
+std::vector<std::string> SplitLetters(std::string_view text);
+int CountLetters(std::string_view text);
+/// At most `count` letters from the start of `text`.
+std::string FirstLetters(std::string_view text, int count);
+
+/// Upper-cases by the rules of a language ("de", "pt-BR"); the result may be longer than the text.
+std::string UpperCased(std::string_view text, std::string_view languageCode = "en");
+
+/// Damaged UTF-8 comes out as replacement characters.
+std::u16string ToUtf16(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
+
+}  // namespace Engine
