@@ -24,6 +24,8 @@ public:
     void SetSortingLayerName(std::string_view name);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// Its place among all renderers by first enabling.
+    int Birth() const { return _birth; }
 
     /// Shows this renderer only where the other one, usually a SpriteMask, has ink.
     void SetMask(Ref<Renderer> mask) { _mask = mask; }
@@ -43,7 +45,7 @@ private:
     SortingLayer _sortingLayer = SortingLayer::Default;
     int _sortingOrder = 0;
     Ref<Renderer> _mask;
-    int _birth = 0;  // Its place among all renderers by first enabling.
+    int _birth = 0;
     bool _enlisted = false;
 
     REFLECT(Renderer, Component, _sortingLayer, _sortingOrder, _mask);
