@@ -15,4 +15,7 @@ struct Fill {
     float startAngle = 0;  ///< Of a radial fill: degrees clockwise from the top.
 };
 
+/// The part of `rect` that a fill from one of its sides shows.
+Rect LinearFill(Rect rect, const Fill& fill);
+
 }  // namespace Engine

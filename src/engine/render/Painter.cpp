@@ -32,17 +32,6 @@ ConvexPolygon Outline(const Affine& quad) {
     return {quad.origin, quad.origin + quad.x, quad.origin + quad.x + quad.y, quad.origin + quad.y};
 }
 
-Rect LinearFill(Rect rect, const Fill& fill) {
-    const Vec2 hidden = rect.Size() * (1 - fill.amount);
-    switch (fill.method) {
-        case FillMethod::FromRight: rect.min.x += hidden.x; break;
-        case FillMethod::FromBottom: rect.max.y -= hidden.y; break;
-        case FillMethod::FromTop: rect.min.y += hidden.y; break;
-        default: rect.max.x -= hidden.x; break;
-    }
-    return rect;
-}
-
 /// The four lines that cut one axis into border, middle and border. Borders shrink when there is no room for them.
 std::array<float, 4> SliceLines(float from, float to, float before, float after) {
     const float squeeze = before + after > to - from ? (to - from) / (before + after) : 1;

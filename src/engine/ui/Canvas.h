@@ -15,7 +15,7 @@ namespace Engine {
 /// Either way it sets its object's scale. A canvas inside another gives its part a sorting of its own.
 class Canvas : public Renderer {
 public:
-    /// The outermost canvas's camera if that was given one, else the main camera.
+    /// The outermost canvas's camera if it was given one, else the main camera, or another if only that sees its layer.
     Ref<Camera> WorldCamera() const;
     void SetWorldCamera(Ref<Camera> camera);
     /// The canvas is scaled to be at least this large on both axes.
@@ -23,6 +23,7 @@ public:
     void SetReferenceResolution(Vec2 resolution);
     /// Switched off, an inner canvas is painted in its place among its siblings.
     void SetOverrideSorting(bool overrides);
+    bool PaintsItself() const { return _overrideSorting || !Outer(); }
 
     /// Enabled, as are all the canvases around it.
     bool IsShown() const;
@@ -48,7 +49,6 @@ private:
 
     Ref<Canvas> Outer() const;
     const Canvas& Outermost() const;
-    bool PaintsItself() const { return _overrideSorting || !Outer(); }
     Rect View() const;
     CanvasState InheritedState() const;
     void Gather();

@@ -33,6 +33,7 @@ public:
 
 protected:
     friend class Canvas;
+    friend class PointerHandler;
 
     /// The order among the elements of one object, outermost first.
     enum class Stage { Modify, Draw, Clip };

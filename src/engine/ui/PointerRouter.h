@@ -22,8 +22,6 @@ public:
     void Tick() override;
 
 private:
-    friend class Canvas;
-
     struct Pointer {
         PointerEvent event;
         Ref<PointerHandler> pressed;
@@ -36,7 +34,6 @@ private:
     void Move(Pointer& pointer);
     void Release(const Pointer& pointer, bool cancelled);
 
-    std::vector<Ref<Canvas>> _canvases;  ///< The enabled ones, oldest first.
     std::vector<Pointer> _pointers;
 };
 

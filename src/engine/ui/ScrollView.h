@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/SceneEvent.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/layout/AutoSize.h"
@@ -80,7 +82,7 @@ private:
     Vec2 _velocity{0, 0};
     Vec2 _wheelTravel{0, 0};  ///< What the wheel has asked for and the content has yet to cover.
     std::optional<Drag> _drag;
-    std::optional<std::pair<Vec2, Rect>> _reported;
+    std::optional<std::array<Vec2, 3>> _reported;  ///< The position and the two sizes at the last event.
 
     REFLECT(ScrollView, PointerHandler, onValueChanged, onBeginDrag, onEndDrag, _content, _viewport, _horizontal,
             _vertical, _elastic, _decelerationRate);

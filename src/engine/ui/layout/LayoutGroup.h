@@ -36,7 +36,7 @@ protected:
         Ref<GameObject> child;
         float start = 0;
         float length = 0;
-        float pivot = 0;
+        float position = 0;  ///< Of its pivot, in the group's coordinates.
 
         bool operator==(const Slot&) const = default;
     };
@@ -57,6 +57,7 @@ private:
     mutable std::vector<Ref<GameObject>> _members;
     std::vector<Slot> _planned;
     std::array<std::vector<Slot>, 2> _applied;
+    Vec2 _appliedSize{0, 0};
 
     REFLECT(LayoutGroup, Component, _padding, _align);
 };
@@ -100,6 +101,7 @@ class Grid : public LayoutGroup {
 public:
     void SetColumns(int columns) { _columns = columns; }
     void SetCellSize(Vec2 size) { _cellSize = size; }
+    void Check() const override;
 
 private:
     float Span(Axis axis) const override;

@@ -1,0 +1,154 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextPainter.h"
+#include "engine/text/Typesetter.h"
+#include "engine/text/Unicode.h"
+
+namespace Engine {
+namespace {
+
+constexpr float DefaultMinShare = 0.6f;
+
+/// A layout, and the box that it was made for.
+struct BoxedLayout {
+    std::optional<TextBox> box;
+    TextLayout layout;
+};
+
+}  // namespace
+
+struct Label::Cache {
+    const TextLayout& In(BoxedLayout& kept, const TextBox& box) {
+        if (kept.box != box) {
+            kept = {box, LayOutText(shaped, box)};
+            ++rebuilds;
+        }
+        return kept.layout;
+    }
+
+    std::string text;
+    std::tuple<Font, float, bool, const Language*> settings{};
+    ShapedText shaped;
+    BoxedLayout shown;
+    std::array<BoxedLayout, 2> measured;  ///< By axis.
+    int rebuilds = 0;
+};
+
+REGISTER_COMPONENT(Label);
+
+Label::Label() = default;
+Label::~Label() = default;
+
+std::string Label::PlainText() const {
+    std::string plain = StripTags(Text());
+    return _upperCase ? UpperCased(plain, Localization::CurrentLanguage().code) : plain;
+}
+
+void Label::SetText(std::string text) {
+    _text = std::move(text);
+    _term = {};
+}
+
+void Label::SetFontSize(float size) {
+    if (!(size > 0)) throw std::invalid_argument("A font size must be above 0");
+    _fontSize = size;
+}
+
+int Label::LetterCount() const {
+    return CountLetters(PlainText());
+}
+Vec2 Label::TextSize() const {
+    return LaidOut().size;
+}
+float Label::FittedFontSize() const {
+    return LaidOut().fontSize;
+}
+bool Label::Overflows() const {
+    return LaidOut().overflows;
+}
+bool Label::LacksGlyphs() const {
+    return Shaped().shaped.missingGlyphs > 0;
+}
+int Label::RebuildCount() const {
+    return _cache ? _cache->rebuilds : 0;
+}
+
+Rect Label::CaretRect() const {
+    const TextLayout& layout = LaidOut();
+    const float line = layout.fontSize * _lineHeight;
+    Vec2 middle = layout.origin + Vec2(0, line / 2);
+    if (layout.pens.empty()) {
+        middle.y -= line * PointOf(_align).y;
+    } else {
+        middle.x = layout.pens.back().x + _cache->shaped.glyphs.back().advance * layout.fontSize;
+    }
+    return Rect::Around(Owner()->LocalRect().min + middle, {0, layout.fontSize});
+}
+
+float Label::ContentLength(Axis axis) const {
+    Cache& cache = Shaped();
+    return cache.In(cache.measured[axis], BoxOf({axis == AxisX ? 0 : Owner()->Size().x, 0})).size[axis];
+}
+
+void Label::Check() const {
+    Require(_fontSize > 0, "a label's fontSize must be above 0");
+    Require(_minFontSize <= _fontSize, "a label's minFontSize cannot be above its fontSize");
+    Require(_outline >= 0 && _outline <= 0.5f, "a label's outline is a share of its font size, such as 0.12");
+}
+
+void Label::Draw(Painter& painter, const Affine& toWorld, const Brush& brush) {
+    if (Text().empty()) return;
+    const TextLayout& layout = LaidOut();
+    const TextLook look{.brush = brush,
+                        .outline = _outline,
+                        .shadow = _shadow,
+                        .outlineColor = _outlineColor,
+                        .visibleLetters = _visibleLetters};
+    PaintText(painter, toWorld * Affine{.origin = Owner()->LocalRect().min}, _cache->shaped, layout, look);
+}
+
+Rect Label::Bounds() const {
+    const TextLayout& layout = LaidOut();
+    const Vec2 corner = Owner()->LocalRect().min + layout.origin;
+    return {corner, corner + layout.size};
+}
+
+Label::Cache& Label::Shaped() const {
+    if (!_cache) _cache = std::make_unique<Cache>();
+    const Language& language = Localization::CurrentLanguage();
+    const std::tuple settings(_font, _fontSize, _upperCase, &language);
+    const std::string& text = Text();
+    if (_cache->settings == settings && _cache->text == text) return *_cache;
+
+    std::vector<TextSpan> spans = ParseRichText(text, _fontSize);
+    if (_upperCase) {
+        for (TextSpan& span : spans) span.text = UpperCased(span.text, language.code);
+    }
+    *_cache = {.text = text,
+               .settings = settings,
+               .shaped = Runtime::Get<Typesetter>().Shape(spans, _font, language.code),
+               .rebuilds = _cache->rebuilds + 1};
+    return *_cache;
+}
+
+const TextLayout& Label::LaidOut() const {
+    Cache& cache = Shaped();
+    return cache.In(cache.shown, BoxOf(Owner()->Size()));
+}
+
+TextBox Label::BoxOf(Vec2 size) const {
+    return {.size = size,
+            .fontSize = _fontSize,
+            .minFontSize = _minFontSize > 0 ? _minFontSize : _fontSize * DefaultMinShare,
+            .lineHeight = _lineHeight,
+            .alignment = PointOf(_align),
+            .wrap = _wrap};
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/ui/TextInput.h"
+
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Painter.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Unicode.h"
+
+namespace Engine {
+namespace {
+
+constexpr double BlinkSeconds = 1;
+constexpr float CaretWidth = 3;
+
+struct Keyboard {
+    Ref<TextInput> holder;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(TextInput);
+
+void TextInput::SetText(std::string text) {
+    std::erase_if(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+    if (_characterLimit > 0) text = FirstLetters(text, _characterLimit);
+    if (text == _text) return;
+    _text = text;
+    _lastEditTime = Time::UnscaledNow();
+    ShowText();
+    onValueChanged(text);
+}
+
+void TextInput::Activate() {
+    if (!IsActiveAndEnabled()) return;
+    Runtime::Get<Keyboard>().holder = this;
+    Input::SetWantsText(true);
+    _lastEditTime = Time::UnscaledNow();
+}
+
+void TextInput::Deactivate() {
+    if (!IsFocused()) return;
+    Runtime::Get<Keyboard>().holder = nullptr;
+    Input::SetWantsText(false);
+}
+
+bool TextInput::IsFocused() const {
+    return Runtime::Get<Keyboard>().holder == this;
+}
+
+void TextInput::OnPointerClick(const PointerEvent& /*event*/) {
+    if (IsInteractable()) Activate();
+}
+
+void TextInput::Check() const {
+    Require(static_cast<bool>(_label), "a text input needs a label");
+}
+
+void TextInput::Update() {
+    if (!IsFocused() || !IsInteractable()) return;
+    if (!Input::TypedText().empty()) SetText(_text + Input::TypedText());
+    if (Input::WasPressed(Key::Backspace)) SetText(FirstLetters(_text, CountLetters(_text) - 1));
+    if (Input::WasPressed(Key::Enter)) onSubmit(std::string(_text));
+}
+
+void TextInput::OnDisable() {
+    Control::OnDisable();
+    Deactivate();
+}
+
+void TextInput::PaintAfter(Painter& painter, const CanvasState& state) {
+    const bool lit = std::fmod(Time::UnscaledNow() - _lastEditTime, BlinkSeconds) < BlinkSeconds / 2;
+    if (!lit || !_label || !IsFocused()) return;
+    Rect caret = _label->CaretRect();
+    caret.max.x += CaretWidth;
+    painter.SetTransform(state.warp * _label->Owner()->LocalToWorld());
+    painter.DrawSolid(caret, {_label->GetColor() * state.tint});
+}
+
+void TextInput::ShowText() {
+    if (_label) _label->SetText(LiteralText(_text));
+    if (_placeholder) _placeholder->SetActive(_text.empty());
+}
+
+}  // namespace Engine
