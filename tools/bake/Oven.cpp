@@ -9,6 +9,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/assets/Table.h"
 #include "engine/scene/Prefab.h"
+#include "engine/text/Localization.h"
 
 namespace Bake {
 
@@ -62,6 +63,11 @@ void Verify() {
     LoadAll<AnimatorController>(loaded);
     LoadAll<Table>(loaded);
     LoadAll<Prefab>(loaded);
+    Localization::CheckTexts();
+    for (const std::string_view kind : {"rigs", "animators", "tables"}) {
+        for (const std::string& name : Assets::Names(kind)) loaded.push_back(Assets::Obtain(kind, name, loadTable));
+    }
+    for (const std::string& name : Assets::Names(Prefab::Kind)) loaded.push_back(Assets::Load<Prefab>(name));
     for (const std::string& name : Assets::Names(SceneFile::Kind)) {
         const auto holder = std::make_shared<GameObject>(name);
         if (const auto scene = Assets::Load<SceneFile>(name)) scene->BuildUnder(*holder);

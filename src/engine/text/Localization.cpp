@@ -70,4 +70,11 @@ Event<>& LanguageChanged() {
     return Runtime::Get<State>().changed;
 }
 
+void CheckTexts() {
+    State& state = Runtime::Get<State>();
+    const TermTable& english = state.Table(English);
+    for (size_t language = English + 1; language < Languages.size(); ++language)
+        state.Table(language).CheckAgainst(english);
+}
+
 }  // namespace Engine::Localization
