@@ -64,10 +64,6 @@ void Verify() {
     LoadAll<Table>(loaded);
     LoadAll<Prefab>(loaded);
     Localization::CheckTexts();
-    for (const std::string_view kind : {"rigs", "animators", "tables"}) {
-        for (const std::string& name : Assets::Names(kind)) loaded.push_back(Assets::Obtain(kind, name, loadTable));
-    }
-    for (const std::string& name : Assets::Names(Prefab::Kind)) loaded.push_back(Assets::Load<Prefab>(name));
     for (const std::string& name : Assets::Names(SceneFile::Kind)) {
         const auto holder = std::make_shared<GameObject>(name);
         if (const auto scene = Assets::Load<SceneFile>(name)) scene->BuildUnder(*holder);

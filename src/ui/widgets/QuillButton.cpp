@@ -1,6 +1,6 @@
 #include "ui/widgets/QuillButton.h"
 
-#include "framework/scenes/ButtonSignals.h"
+#include "framework/input/InputSignals.h"
 #include "stations/dragdrop/TouchManager.h"
 #include "ui/audio/AudioManager.h"
 

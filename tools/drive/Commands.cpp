@@ -1,0 +1,130 @@
+// The commands that need to know nothing about the game.
+
+#include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+
+constexpr float DefaultPatience = 30;
+
+Json WaitFor(Driver& driver, const Arguments& arguments, bool visible) {
+    const std::string& target = arguments.Word(0);
+    const float seconds = arguments.Number(1, DefaultPatience);
+    if (driver.WaitUntil([&] { return FindTarget(target).has_value() == visible; }, seconds)) return {};
+    throw std::runtime_error(fmt::format("{} did not {} within {} s.", target, visible ? "show" : "go", seconds));
+}
+
+Command::Run Finger(TouchPhase phase) {
+    return [phase](Driver& driver, const Arguments& arguments) {
+        driver.Touch(static_cast<int>(arguments.Number(0)), phase, Aim(arguments.Word(1)).rect.Center());
+        return Json();
+    };
+}
+
+/// Mostly something that is meant to be touched, and otherwise anywhere.
+Vec2 RandomPoint(RandomStream& random) {
+    std::vector<Sighting> touchables = LookAround();
+    std::erase_if(touchables, [](const Sighting& sighting) { return !sighting.touchable; });
+    if (touchables.empty() || random.Range(0, 4) == 0) return Vec2{random.Value(), random.Value()} * Screen::Size();
+    return touchables[random.Range(0, static_cast<int>(touchables.size()))].rect.Center();
+}
+
+void MonkeyOnce(Driver& driver, RandomStream& random) {
+    const int roll = random.Range(0, 100);
+    const Vec2 point = RandomPoint(random);
+    if (roll < 55) {
+        driver.Tap(point);
+    } else if (roll < 85) {
+        driver.Drag(point, RandomPoint(random), random.Range(0.0f, 0.3f));
+    } else if (roll < 95) {
+        driver.Touch(1, TouchPhase::Began, point);
+        MonkeyOnce(driver, random);
+        driver.Touch(1, TouchPhase::Ended, RandomPoint(random));
+    } else if (roll < 99) {
+        Input::QueueKey(Key::Back);
+    } else {
+        driver.SetSuspended(true);
+        driver.Wait(random.Range(0.0f, 2.0f));
+        driver.SetSuspended(false);
+    }
+    driver.Wait(random.Range(0.0f, 0.4f));
+}
+
+const Command Wait("wait", [](Driver& driver, const Arguments& arguments) {
+    driver.Wait(arguments.Number(0));
+    return Json();
+});
+
+const Command Until("until",
+                    [](Driver& driver, const Arguments& arguments) { return WaitFor(driver, arguments, true); });
+const Command Gone("gone",
+                   [](Driver& driver, const Arguments& arguments) { return WaitFor(driver, arguments, false); });
+
+const Command Tap("tap", [](Driver& driver, const Arguments& arguments) {
+    const Sighting target = Aim(arguments.Word(0));
+    const bool covered = target.IsCovered();
+    driver.Tap(target.rect.Center());
+    return covered ? Json{{"covered", true}} : Json();
+});
+
+const Command Drag("drag", [](Driver& driver, const Arguments& arguments) {
+    driver.Drag(Aim(arguments.Word(0)).rect.Center(), Aim(arguments.Word(1)).rect.Center());
+    return Json();
+});
+
+const Command Down("down", Finger(TouchPhase::Began));
+const Command Move("move", Finger(TouchPhase::Moved));
+const Command Up("up", Finger(TouchPhase::Ended));
+
+const Command Back("back", [](Driver& driver, const Arguments&) {
+    Input::QueueKey(Key::Back);
+    driver.Step();
+    return Json();
+});
+
+const Command Type("type", [](Driver& driver, const Arguments& arguments) {
+    Input::QueueText(arguments.Whole());
+    driver.Step();
+    return Json();
+});
+
+const Command Suspend("suspend", [](Driver& driver, const Arguments&) {
+    driver.SetSuspended(true);
+    return Json();
+});
+
+const Command Resume("resume", [](Driver& driver, const Arguments&) {
+    driver.SetSuspended(false);
+    return Json();
+});
+
+const Command Restart("restart", [](Driver& driver, const Arguments& arguments) {
+    driver.Restart(arguments.Whole() == "killed" ? Driver::Ending::Kill : Driver::Ending::Quit);
+    return Json();
+});
+
+const Command Shot("shot", [](Driver& driver, const Arguments& arguments) {
+    WriteFileAtomically(std::filesystem::absolute(arguments.Word(0)), driver.Screenshot().EncodePng());
+    return Json();
+});
+
+const Command Stats("stats", [](Driver& driver, const Arguments&) { return driver.Stats(); });
+
+const Command Monkey("monkey", [](Driver& driver, const Arguments& arguments) {
+    const DateTime end = driver.TrueTime() + TimeSpan::FromSeconds(arguments.Number(0));
+    RandomStream random(Runtime::Use<Fizzwick2::LaunchOptions>().seed + static_cast<std::uint32_t>(Time::Frame()));
+    while (driver.TrueTime() < end) {
+        MonkeyOnce(driver, random);
+        if (Application::WantsToQuit()) driver.Restart();
+    }
+    return Json();
+});
+
+}  // namespace
+}  // namespace Drive

@@ -1,0 +1,52 @@
+// The commands that look into the game or change the world around it.
+
+#include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopServices.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+
+/// With `rect` as x, y, width and height in a screenshot.
+Json Describe(const Sighting& sighting) {
+    const Rect& rect = sighting.rect;
+    Json described{{"path", sighting.object->Path()},
+                   {"text", sighting.text},
+                   {"rect",
+                    {RoundToInt(rect.min.x), Screen::Height() - RoundToInt(rect.max.y), RoundToInt(rect.Width()),
+                     RoundToInt(rect.Height())}}};
+    if (sighting.touchable) described["touchable"] = !sighting.IsCovered();
+    return described;
+}
+
+const Command Look("look", [](Driver&, const Arguments&) {
+    Json objects = Json::array();
+    for (const Sighting& sighting : LookAround()) objects.push_back(Describe(sighting));
+    return Json{{"state", ""}, {"scenes", Scenes::LoadedNames()}, {"objects", objects}};
+});
+
+const Command MoveClock("clock", [](Driver& driver, const Arguments& arguments) {
+    const TimeSpan span = TimeSpan::FromSeconds(arguments.Number(1));
+    if (arguments.Word(0) == "device") {
+        driver.MoveDeviceClock(span);
+    } else if (arguments.Word(0) == "server") {
+        Platform::DesktopServices::Get().world.serverOffset += span;
+    } else {
+        throw std::runtime_error("The clocks are 'device' and 'server'.");
+    }
+    return Json();
+});
+
+const Command Network("network", [](Driver&, const Arguments& arguments) {
+    const bool on = arguments.Word(0) == "on";
+    if (!on && arguments.Word(0) != "off") throw std::runtime_error("The network is 'on' or 'off'.");
+    Platform::DesktopServices::Get().world.network =
+        on ? Platform::NetStatus::NetVerified : Platform::NetStatus::Offline;
+    return Json();
+});
+
+}  // namespace
+}  // namespace Drive
