@@ -30,6 +30,7 @@ void Skeleton::CheckNames() const {
 
 void Skeleton::SetRig(Asset<Rig> rig) {
     _playing.clear();
+    _ambientTime = 0;
     _queue.clear();
     ++_changes;
     _poseIsStale = true;

@@ -84,7 +84,8 @@ Bitmap LayOut(const std::vector<Frame>& frames, const std::vector<Bitmap>& pictu
             PaintBitmap(cairo, pictures[i], x, y, FrameWidth, height);
             cairo_set_source_rgb(cairo, 1, 1, 1);
             cairo_move_to(cairo, x, y + height + CaptionHeight * 0.75);
-            cairo_show_text(cairo, fmt::format(" {:.2f} {}", frames[i].time, frames[i].animation->name).c_str());
+            const std::string name = x == 0 ? frames[i].animation->name : "";
+            cairo_show_text(cairo, fmt::format(" {:.2f} {}", frames[i].time, name).c_str());
         }
     });
 }
