@@ -132,6 +132,13 @@ TEST_F(AnimatorTest, OnlyAnUnscaledAnimatorRunsWhilePaused) {
     EXPECT_THAT(_probe->heard, ElementsAre("done"));
 }
 
+TEST_F(AnimatorTest, AControllerChangesItsBaseSettingBySetting) {
+    Make("{base: {start: Show, Show: {x: 1, y: 2, end: Note(shown)}}, Show: {y: 5}}");
+    Step();
+    EXPECT_EQ(_object->AnchoredPosition(), Vec2(1, 5));
+    EXPECT_THAT(_probe->heard, ElementsAre("shown"));
+}
+
 TEST_F(AnimatorTest, MistakesInContentAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"{A: {Chlid.scale: 1}}", "no 'Chlid'"},

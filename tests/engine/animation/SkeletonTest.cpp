@@ -143,6 +143,24 @@ TEST_F(SkeletonTest, TheHalvesShareTheSlotsAndSortApart) {
     EXPECT_EQ(counter->quadsBehind, whole - 6) << "two arms of three parts";
 }
 
+TEST_F(SkeletonTest, ACopyOnACanvasPlaysItsStartingAnimationInItsSkin) {
+    Spawn<Camera>();
+    const auto canvas = Build(R"({Canvas: {}, children: [{active: false,
+                                  SkeletonGraphic: {rig: loiterer, animation: idle, skin: loiterer3}}]})");
+    const auto copy = Instantiate(canvas->Child(0), canvas);
+    copy->SetActive(true);
+    Step();
+    const auto skeleton = copy->GetComponent<Skeleton>();
+    EXPECT_EQ(skeleton->CurrentAnimation(), "idle");
+
+    auto& drawing = Runtime::Get<RenderSystem>();
+    drawing.Paint();
+    const int withoutCap = drawing.QuadCount();
+    skeleton->SetSkin("loiterer1");
+    drawing.Paint();
+    EXPECT_EQ(drawing.QuadCount(), withoutCap + 1) << "the cap's bobble";
+}
+
 TEST_F(SkeletonTest, MistakesInARigAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"{bones: {a: {parent: b}, b: {}}}", "no earlier bone 'b'"},
