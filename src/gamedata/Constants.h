@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 #include "gamedata/shop/ShopTypes.h"
 #include "gamedata/venues/VenueTypes.h"
-
-#include <cstdint>
-#include <limits>
 
 /// Game-wide values that never change at run time.
 namespace Fizzwick2::Constants {
@@ -189,52 +189,140 @@ constexpr const char* PRIVACY_POLICY_LINK = "https://quillbyte.example/privacy";
 constexpr const char* TERMS_OF_SERVICE_LINK = PRIVACY_POLICY_LINK;
 
 /// Keys of the level-info table of the statistics. They reach the save file.
-enum class LevelInfoIndices { Payments = 0, Tips = 1, ComboBonuses = 3, Bonuses = 4, LevelType = 5, Duration = 6, EndlessModeDuration = 7, EndlessModeServed = 8, EndlessModePlayed = 9, PatronHearts = 10, ClassicModeEmblems = 11, ClassicModeCompleted = 12, TotalEarnings = 13, TotalPatronsServed = 14, TotalOrdersServed = 15, TotalWorkersUsed = 16, TotalOrdersWasted = 17, GamesPlayed = 18, TotalPatronsEntered = 19, CoinsReward = 20, DiscardCost = 21, AppetizersUsed = 22, TotalItemsOrdered = 23 };
-REFLECT_ENUM(LevelInfoIndices, Payments, Tips, ComboBonuses, Bonuses, LevelType, Duration, EndlessModeDuration, EndlessModeServed, EndlessModePlayed, PatronHearts, ClassicModeEmblems, ClassicModeCompleted, TotalEarnings, TotalPatronsServed, TotalOrdersServed, TotalWorkersUsed, TotalOrdersWasted, GamesPlayed, TotalPatronsEntered, CoinsReward, DiscardCost, AppetizersUsed, TotalItemsOrdered)
+enum class LevelInfoIndices {
+    Payments = 0,
+    Tips = 1,
+    ComboBonuses = 3,
+    Bonuses = 4,
+    LevelType = 5,
+    Duration = 6,
+    EndlessModeDuration = 7,
+    EndlessModeServed = 8,
+    EndlessModePlayed = 9,
+    PatronHearts = 10,
+    ClassicModeEmblems = 11,
+    ClassicModeCompleted = 12,
+    TotalEarnings = 13,
+    TotalPatronsServed = 14,
+    TotalOrdersServed = 15,
+    TotalWorkersUsed = 16,
+    TotalOrdersWasted = 17,
+    GamesPlayed = 18,
+    TotalPatronsEntered = 19,
+    CoinsReward = 20,
+    DiscardCost = 21,
+    AppetizersUsed = 22,
+    TotalItemsOrdered = 23
+};
+REFLECT_ENUM(LevelInfoIndices, Payments, Tips, ComboBonuses, Bonuses, LevelType, Duration, EndlessModeDuration,
+             EndlessModeServed, EndlessModePlayed, PatronHearts, ClassicModeEmblems, ClassicModeCompleted,
+             TotalEarnings, TotalPatronsServed, TotalOrdersServed, TotalWorkersUsed, TotalOrdersWasted, GamesPlayed,
+             TotalPatronsEntered, CoinsReward, DiscardCost, AppetizersUsed, TotalItemsOrdered);
 
 enum class ExperienceIndices { Total, Patrons, LevelReward };
-REFLECT_ENUM(ExperienceIndices, Total, Patrons, LevelReward)
+REFLECT_ENUM(ExperienceIndices, Total, Patrons, LevelReward);
 
 enum class LevelRewardIndices { Coins, Premium, Mana, XP, PP, Tokens, Appetizers };
-REFLECT_ENUM(LevelRewardIndices, Coins, Premium, Mana, XP, PP, Tokens, Appetizers)
+REFLECT_ENUM(LevelRewardIndices, Coins, Premium, Mana, XP, PP, Tokens, Appetizers);
 
 enum class WrongOrdersIndices { Wasted = 1, Overdone = 2 };
-REFLECT_ENUM(WrongOrdersIndices, Wasted, Overdone)
+REFLECT_ENUM(WrongOrdersIndices, Wasted, Overdone);
 
 enum class PotionShopObstacle { Thief = 1, Loiterer = 2 };
-REFLECT_ENUM(PotionShopObstacle, Thief, Loiterer)
+REFLECT_ENUM(PotionShopObstacle, Thief, Loiterer);
 
 enum class PotionShopTime { DragonTime = 256 };
-REFLECT_ENUM(PotionShopTime, DragonTime)
+REFLECT_ENUM(PotionShopTime, DragonTime);
 
 enum class PatronInfoIndices { Gender = 1, Rarity = 2, Class = 3, Race = 4 };
-REFLECT_ENUM(PatronInfoIndices, Gender, Rarity, Class, Race)
+REFLECT_ENUM(PatronInfoIndices, Gender, Rarity, Class, Race);
 
 enum class VenueQuestsVenueInfo { LevelsCompleted = 1, ChallengesCompleted = 2 };
-REFLECT_ENUM(VenueQuestsVenueInfo, LevelsCompleted, ChallengesCompleted)
+REFLECT_ENUM(VenueQuestsVenueInfo, LevelsCompleted, ChallengesCompleted);
 
 enum class VenueStatsLevelMode { Total = 1, PerGame = 2 };
-REFLECT_ENUM(VenueStatsLevelMode, Total, PerGame)
+REFLECT_ENUM(VenueStatsLevelMode, Total, PerGame);
 
 enum class BoostType { Free, Premium };
-REFLECT_ENUM(BoostType, Free, Premium)
+REFLECT_ENUM(BoostType, Free, Premium);
 
 /// How a quest's progress is compared with its amount.
 enum class ValueComparison { NotEqual, Equal, GreaterThan, GreaterThanOrEqual, LessThan, LessThanOrEqual };
-REFLECT_ENUM(ValueComparison, NotEqual, Equal, GreaterThan, GreaterThanOrEqual, LessThan, LessThanOrEqual)
+REFLECT_ENUM(ValueComparison, NotEqual, Equal, GreaterThan, GreaterThanOrEqual, LessThan, LessThanOrEqual);
 
 /// One bit for each venue milestone that is reported to analytics only once.
-enum class AnalyticsTrackerIndex { QuestsCompleted = 1, LevelsCompleted = 2, LevelStarsCompleted = 4, ChallengesCompleted = 8, StarsCompleted = 16, ShopItemsCompleted = 32, FurnishingsCompleted = 64, PPLevelMaxed = 128, VenueCompleted = 256 };
-REFLECT_ENUM(AnalyticsTrackerIndex, QuestsCompleted, LevelsCompleted, LevelStarsCompleted, ChallengesCompleted, StarsCompleted, ShopItemsCompleted, FurnishingsCompleted, PPLevelMaxed, VenueCompleted)
+enum class AnalyticsTrackerIndex {
+    QuestsCompleted = 1,
+    LevelsCompleted = 2,
+    LevelStarsCompleted = 4,
+    ChallengesCompleted = 8,
+    StarsCompleted = 16,
+    ShopItemsCompleted = 32,
+    FurnishingsCompleted = 64,
+    PPLevelMaxed = 128,
+    VenueCompleted = 256
+};
+REFLECT_ENUM(AnalyticsTrackerIndex, QuestsCompleted, LevelsCompleted, LevelStarsCompleted, ChallengesCompleted,
+             StarsCompleted, ShopItemsCompleted, FurnishingsCompleted, PPLevelMaxed, VenueCompleted);
 
-enum class RewardedAdsLocation { PotluckParty, DoubleLoginGiftReward, DoubleEarnings, BonusCoinsTooltip, BonusGemsTooltip, BoostCollector, RefillMana, BonusCoinsMarket };
-REFLECT_ENUM(RewardedAdsLocation, PotluckParty, DoubleLoginGiftReward, DoubleEarnings, BonusCoinsTooltip, BonusGemsTooltip, BoostCollector, RefillMana, BonusCoinsMarket)
+enum class RewardedAdsLocation {
+    PotluckParty,
+    DoubleLoginGiftReward,
+    DoubleEarnings,
+    BonusCoinsTooltip,
+    BonusGemsTooltip,
+    BoostCollector,
+    RefillMana,
+    BonusCoinsMarket
+};
+REFLECT_ENUM(RewardedAdsLocation, PotluckParty, DoubleLoginGiftReward, DoubleEarnings, BonusCoinsTooltip,
+             BonusGemsTooltip, BoostCollector, RefillMana, BonusCoinsMarket);
 
 /// The loading screen's progress, in percent, at each milestone.
-enum class LoadingValues { Empty = 0, DidLoadPreloader = 10, DidSetPrettyloaderPriorityTrue = 11, DidShowPrettyLoaderUI = 12, DidLoadDataService = 30, DidObjectRecyclerPrepurge = 32, DidAssetLoaderPrepurge = 33, DidLoadGameScene = 35, DidLoadGameUIScene = 37, DidLoadPatronManagerScene = 39, DidLoadMapScene = 41, DidLoadLevelUpScene = 42, DidLoadLoginBonusScene = 43, DidLoadPlayerHeaderScene = 44, DidLoadMapButtonsScene = 45, DidLoadVenueScene = 46, DidLoadCrossTitleReward = 49, DidLoadNeedMore = 50, DidLoadDialogueScene = 51, DidLoadMainMenu = 55, DidLoadVersionUpdate = 57, DidLoadMapDialogue = 58, DidLoadMapTutorialScene = 59, DidLoadLoadables = 61, DidLoadRecyclables = 64, DidObjectRecyclerPostpurge = 70, DidAssetLoaderPostpurge = 72, DidLoadRecyclableLists = 80, DidUpdateMap = 85, DidLoadTutorialOnMap = 86, DidHidePreloaders = 90, DidShowMap = 97, DidLoadGameSceneEvent = 98, DidStartLevel = 99, Complete = 100 };
+enum class LoadingValues {
+    Empty = 0,
+    DidLoadPreloader = 10,
+    DidSetPrettyloaderPriorityTrue = 11,
+    DidShowPrettyLoaderUI = 12,
+    DidLoadDataService = 30,
+    DidObjectRecyclerPrepurge = 32,
+    DidAssetLoaderPrepurge = 33,
+    DidLoadGameScene = 35,
+    DidLoadGameUIScene = 37,
+    DidLoadPatronManagerScene = 39,
+    DidLoadMapScene = 41,
+    DidLoadLevelUpScene = 42,
+    DidLoadLoginBonusScene = 43,
+    DidLoadPlayerHeaderScene = 44,
+    DidLoadMapButtonsScene = 45,
+    DidLoadVenueScene = 46,
+    DidLoadCrossTitleReward = 49,
+    DidLoadNeedMore = 50,
+    DidLoadDialogueScene = 51,
+    DidLoadMainMenu = 55,
+    DidLoadVersionUpdate = 57,
+    DidLoadMapDialogue = 58,
+    DidLoadMapTutorialScene = 59,
+    DidLoadLoadables = 61,
+    DidLoadRecyclables = 64,
+    DidObjectRecyclerPostpurge = 70,
+    DidAssetLoaderPostpurge = 72,
+    DidLoadRecyclableLists = 80,
+    DidUpdateMap = 85,
+    DidLoadTutorialOnMap = 86,
+    DidHidePreloaders = 90,
+    DidShowMap = 97,
+    DidLoadGameSceneEvent = 98,
+    DidStartLevel = 99,
+    Complete = 100
+};
 
-constexpr bool HasActivate(int filter) { return (filter & TFLAG_ACTIVATE) != 0; }
-constexpr bool HasDrag(int filter) { return (filter & TFLAG_DRAG) != 0; }
+constexpr bool HasActivate(int filter) {
+    return (filter & TFLAG_ACTIVATE) != 0;
+}
+constexpr bool HasDrag(int filter) {
+    return (filter & TFLAG_DRAG) != 0;
+}
 
 /// How many rewarded videos a day one location offers.
 int GetDefaultRewardedAdsCount(RewardedAdsLocation adsLocation);
@@ -248,4 +336,4 @@ CollectorType GetCollectorTypeForFurnishingType(FurnishingType furnishingType);
 /// The map offers a collector only once it holds this much.
 int MinimumCollectValueForCollectorType(CollectorType collectorType);
 
-} // namespace Fizzwick2::Constants
+}  // namespace Fizzwick2::Constants

@@ -31,7 +31,36 @@ constexpr const char* DRAGON_2_ID = "dragon2";
 constexpr const char* DRAGON_3_ID = "dragon3";
 constexpr const char* OBSTACLES_ID = "obstacles";
 
-enum class PotionShopEnum { RedTub = 1, RedRefiller = 2, BlueTub = 3, BlueRefiller = 4, YellowTub = 5, YellowRefiller = 6, SingleBottleSpawner = 7, DoubleBottleSpawnerr = 8, AppetizerSpawner = 9, SingleBottle1 = 10, SingleBottle2 = 11, SingleBottle3 = 12, DoubleBottle1 = 13, DoubleBottle2 = 14, DoubleBottle3 = 15, CorkSpawner = 16, RibbonSpawner = 17, FishSpawner = 18, Fish1 = 19, Fish2 = 20, Fish3 = 21, Dragon1 = 22, Dragon2 = 23, Dragon3 = 24, Obstacles = 25 };
-REFLECT_ENUM(PotionShopEnum, RedTub, RedRefiller, BlueTub, BlueRefiller, YellowTub, YellowRefiller, SingleBottleSpawner, DoubleBottleSpawnerr, AppetizerSpawner, SingleBottle1, SingleBottle2, SingleBottle3, DoubleBottle1, DoubleBottle2, DoubleBottle3, CorkSpawner, RibbonSpawner, FishSpawner, Fish1, Fish2, Fish3, Dragon1, Dragon2, Dragon3, Obstacles)
+enum class PotionShopEnum {
+    RedTub = 1,
+    RedRefiller = 2,
+    BlueTub = 3,
+    BlueRefiller = 4,
+    YellowTub = 5,
+    YellowRefiller = 6,
+    SingleBottleSpawner = 7,
+    DoubleBottleSpawnerr = 8,
+    AppetizerSpawner = 9,
+    SingleBottle1 = 10,
+    SingleBottle2 = 11,
+    SingleBottle3 = 12,
+    DoubleBottle1 = 13,
+    DoubleBottle2 = 14,
+    DoubleBottle3 = 15,
+    CorkSpawner = 16,
+    RibbonSpawner = 17,
+    FishSpawner = 18,
+    Fish1 = 19,
+    Fish2 = 20,
+    Fish3 = 21,
+    Dragon1 = 22,
+    Dragon2 = 23,
+    Dragon3 = 24,
+    Obstacles = 25
+};
+REFLECT_ENUM(PotionShopEnum, RedTub, RedRefiller, BlueTub, BlueRefiller, YellowTub, YellowRefiller, SingleBottleSpawner,
+             DoubleBottleSpawnerr, AppetizerSpawner, SingleBottle1, SingleBottle2, SingleBottle3, DoubleBottle1,
+             DoubleBottle2, DoubleBottle3, CorkSpawner, RibbonSpawner, FishSpawner, Fish1, Fish2, Fish3, Dragon1,
+             Dragon2, Dragon3, Obstacles);
 
-} // namespace Quillbyte::VenueConstants
+}  // namespace Quillbyte::VenueConstants

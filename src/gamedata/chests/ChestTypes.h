@@ -1,25 +1,27 @@
 #pragma once
 
-#include "engine/core/Reflect.h"
-
 #include <utility>
 #include <vector>
+
+#include "engine/core/Reflect.h"
 
 namespace Fizzwick2 {
 
 enum class ChestType { Wooden = 1, Bronze = 2, Silver = 3, Gold = 4 };
-REFLECT_ENUM(ChestType, Wooden, Bronze, Silver, Gold)
+REFLECT_ENUM(ChestType, Wooden, Bronze, Silver, Gold);
 
 /// Where a queued chest came from.
 enum class ChestRewardType { Undefined, WeeklyChest, LoginRewardChest, LevelReward, ChallengeReward };
-REFLECT_ENUM(ChestRewardType, Undefined, WeeklyChest, LoginRewardChest, LevelReward, ChallengeReward)
+REFLECT_ENUM(ChestRewardType, Undefined, WeeklyChest, LoginRewardChest, LevelReward, ChallengeReward);
 
 /// The kinds of thing a chest can hold.
 enum class ChestDrawType { Coins, Premium, CoinDoubler, Avatar, EventTicket, PatronToken };
-REFLECT_ENUM(ChestDrawType, Coins, Premium, CoinDoubler, Avatar, EventTicket, PatronToken)
+REFLECT_ENUM(ChestDrawType, Coins, Premium, CoinDoubler, Avatar, EventTicket, PatronToken);
 
 /// False for the values that only a damaged save can hold.
-constexpr bool IsKnown(ChestType type) { return type >= ChestType::Wooden && type <= ChestType::Gold; }
+constexpr bool IsKnown(ChestType type) {
+    return type >= ChestType::Wooden && type <= ChestType::Gold;
+}
 
 /// So many chests of one type.
 class ChestRewardItem {
@@ -30,11 +32,14 @@ public:
     Fizzwick2::ChestType ChestType() const { return _chestType; }
     int ChestCount() const { return _chestCount; }
 
+    /// A single chest is written as its type.
+    static ChestRewardItem FromNode(const Engine::Node& node) { return {Engine::Read<Fizzwick2::ChestType>(node), 1}; }
+
 private:
     Fizzwick2::ChestType _chestType = Fizzwick2::ChestType::Wooden;
     int _chestCount = 1;
 
-    REFLECT_RECORD(ChestRewardItem, _chestType, _chestCount)
+    REFLECT_RECORD(ChestRewardItem, _chestType, _chestCount);
 };
 
 /// The chests of a level reward or a login day.
@@ -46,10 +51,15 @@ public:
     const std::vector<ChestRewardItem>& Chests() const { return _chests; }
     bool HasChests() const { return !_chests.empty(); }
 
+    /// Written as the bare list.
+    static ChestReward FromNode(const Engine::Node& node) {
+        return ChestReward(Engine::Read<std::vector<ChestRewardItem>>(node));
+    }
+
 private:
     std::vector<ChestRewardItem> _chests;
 
-    REFLECT_RECORD(ChestReward, _chests)
+    REFLECT_RECORD(ChestReward, _chests);
 };
 
 /// A chest that waits to be opened. The field names are part of the save format.
@@ -67,7 +77,7 @@ private:
     Fizzwick2::ChestType _ct{};
     Fizzwick2::ChestRewardType _rt{};
 
-    REFLECT_RECORD(ChestRewardQueueItem, _ct, _rt)
+    REFLECT_RECORD(ChestRewardQueueItem, _ct, _rt);
 };
 
-} // namespace Fizzwick2
+}  // namespace Fizzwick2

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Reflect.h"
-
 #include <cstdint>
+
+#include "engine/core/Reflect.h"
 
 namespace Fizzwick2 {
 
@@ -13,8 +13,10 @@ public:
     constexpr LevelExpInfo() = default;
     constexpr LevelExpInfo(std::uint16_t level, std::uint64_t currentLevelRequirement,
                            std::uint64_t nextLevelRequirement, std::uint64_t experience)
-        : _currentLevel(level), _currentLevelRequirement(currentLevelRequirement),
-          _nextLevelRequirement(nextLevelRequirement), _currentExperience(experience) {}
+        : _currentLevel(level),
+          _currentLevelRequirement(currentLevelRequirement),
+          _nextLevelRequirement(nextLevelRequirement),
+          _currentExperience(experience) {}
 
     std::uint16_t CurrentLevel() const { return _currentLevel; }
     std::uint64_t CurrentLevelRequirement() const { return _currentLevelRequirement; }
@@ -35,7 +37,7 @@ private:
     std::uint64_t _nextLevelRequirement = 0;
     std::uint64_t _currentExperience = 0;
 
-    REFLECT_RECORD(LevelExpInfo, _currentLevel, _currentLevelRequirement, _nextLevelRequirement, _currentExperience)
+    REFLECT_RECORD(LevelExpInfo, _currentLevel, _currentLevelRequirement, _nextLevelRequirement, _currentExperience);
 };
 
-} // namespace Fizzwick2
+}  // namespace Fizzwick2

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Reflect.h"
-
 #include <algorithm>
+
+#include "engine/core/Reflect.h"
 
 namespace Fizzwick2 {
 
@@ -28,7 +28,7 @@ private:
     int _gems = 0;
     int _mana = 0;
 
-    REFLECT_RECORD(ResourceValues, _coins, _gems, _mana)
+    REFLECT_RECORD(ResourceValues, _coins, _gems, _mana);
 };
 
 /// Resources together with player experience (XP) and venue experience (PP).
@@ -55,7 +55,7 @@ private:
     int _gems = 0;
     int _mana = 0;
 
-    REFLECT_RECORD(ResourceReward, _xp, _pp, _coins, _gems, _mana)
+    REFLECT_RECORD(ResourceReward, _xp, _pp, _coins, _gems, _mana);
 };
 
 /// Player experience and venue experience.
@@ -71,7 +71,7 @@ private:
     int _xp = 0;
     int _pp = 0;
 
-    REFLECT_RECORD(ExperienceValues, _xp, _pp)
+    REFLECT_RECORD(ExperienceValues, _xp, _pp);
 };
 
-} // namespace Fizzwick2
+}  // namespace Fizzwick2

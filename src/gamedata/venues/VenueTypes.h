@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/core/Reflect.h"
-
 #include <cstdint>
+
+#include "engine/core/Reflect.h"
 
 namespace Fizzwick2 {
 
 /// A venue by its index: Davezize is the potion shop, Radorodu the enchantment shop.
 enum class VenueEnum { PotionShop, EnchantmentShop, MushroomShop, SwordShop };
-REFLECT_ENUM(VenueEnum, PotionShop, EnchantmentShop, MushroomShop, SwordShop)
+REFLECT_ENUM(VenueEnum, PotionShop, EnchantmentShop, MushroomShop, SwordShop);
 
 /// What a collector on the map fills with.
 enum class CollectorType { None, Coins, Mana, Appetizers };
-REFLECT_ENUM(CollectorType, None, Coins, Mana, Appetizers)
+REFLECT_ENUM(CollectorType, None, Coins, Mana, Appetizers);
 
 /// Where the save record keeps one shop item or furnishing: its venue and its position in that venue's list.
 struct SaveItemID {
@@ -25,7 +25,7 @@ struct SaveItemID {
 
     bool operator==(const SaveItemID&) const = default;
 
-    REFLECT_RECORD(SaveItemID, venueID, saveIndex)
+    REFLECT_RECORD(SaveItemID, venueID, saveIndex);
 };
 
-} // namespace Fizzwick2
+}  // namespace Fizzwick2

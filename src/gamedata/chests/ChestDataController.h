@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/services/DataController.h"
+#include "gamedata/chests/ChestData.h"
+
+namespace Fizzwick2 {
+
+class ChestDataService;
+
+/// Opens chests.
+class ChestDataController : public ControllerOf<ChestDataController, ChestDataService> {
+public:
+    /// Null for a type that the table does not have.
+    const ChestData* ChestDataForType(ChestType type) const;
+    /// Draws a chest, credits it and saves.
+    ChestDrawResult DrawChest(ChestType type);
+    /// Credits and saves.
+    void ClaimResult(const ChestDrawResult& result);
+    /// Draws one from the player's stock, if there is one.
+    void OpenChest(ChestType type);
+};
+
+}  // namespace Fizzwick2
