@@ -21,11 +21,11 @@ void RequireOneForEach(const std::vector<Reference>& references, auto isInUse) {
 }  // namespace
 
 std::string GameConditionReference::TooltipText() const {
-    return TRANSLATE(TermKey(tooltipText));
+    return Localization::Translate(TermKey(tooltipText));
 }
 
 std::string GameConditionReference::DisplayText() const {
-    return displayText == "{0}" ? displayText : TRANSLATE(TermKey(displayText));
+    return displayText == "{0}" ? displayText : Localization::Translate(TermKey(displayText));
 }
 
 void GameConditionReferenceList::Check() const {

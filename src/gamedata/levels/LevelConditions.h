@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/assets/Asset.h"
 #include "framework/Prelude.h"
 #include "gamedata/levels/LevelTypes.h"
 

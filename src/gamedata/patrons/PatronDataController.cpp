@@ -5,8 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/text/Localization.h"
 #include "framework/random/Shuffle.h"
+#include "gamedata/GameDataSignals.h"
 #include "gamedata/patrons/PatronDataService.h"
-#include "gamedata/patrons/PatronSignals.h"
 #include "persistence/PlayerDataController.h"
 
 namespace Fizzwick2 {
@@ -114,7 +114,7 @@ bool PatronDataController::CanUpgrade(Key saveKey, PatronRarity rarity) const {
 }
 
 PatronProgress PatronDataController::GetPatronProgress(const PatronLevelInfo& info, int offsetTokens) const {
-    if (info.patronLevel >= Constants::MAX_PATRON_LEVEL) return {1, TRANSLATE("Strings/term.maxed")};
+    if (info.patronLevel >= Constants::MAX_PATRON_LEVEL) return {1, Localization::Translate("Strings/term.maxed")};
 
     const TokenRequirement needed = GetPatronTokenRequirementToUpgrade(info.patronLevel);
     const int tokens = info.patronTokenCount + offsetTokens;

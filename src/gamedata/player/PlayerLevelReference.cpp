@@ -55,7 +55,7 @@ int PlayerLevelReference::GetTitleID(int row) const {
 
 std::string PlayerLevelReference::GetTitleForID(int id) const {
     if (id == 0 || !FindBy(levels, &PlayerExpEntry::title, id)) return Constants::TITLE_FALLBACK_KEY;
-    return TRANSLATE(fmt::format("Strings/title.rank.{}.name", id));
+    return Localization::Translate(fmt::format("Strings/title.rank.{}.name", id));
 }
 
 void PlayerLevelReference::Check() const {

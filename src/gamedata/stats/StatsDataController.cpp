@@ -4,11 +4,12 @@
 
 #include "commerce/analytics/AnalyticsController.h"
 #include "engine/core/Clock.h"
+#include "gamedata/GameDataSignals.h"
 #include "gamedata/stats/StatsDataService.h"
-#include "gamedata/stats/StatsSignals.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "online/TimeCheatPreventionController.h"
 #include "persistence/PlayerDataController.h"
+#include "screens/player/HeaderSignals.h"
 
 namespace Fizzwick2 {
 

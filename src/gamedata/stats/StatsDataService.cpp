@@ -1,8 +1,8 @@
 #include "gamedata/stats/StatsDataService.h"
 
 #include "engine/core/Clock.h"
+#include "gamedata/GameDataSignals.h"
 #include "gamedata/stats/StatsDataController.h"
-#include "gamedata/stats/StatsSignals.h"
 #include "persistence/PlayerDataController.h"
 
 namespace Fizzwick2 {

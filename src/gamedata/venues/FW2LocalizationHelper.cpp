@@ -13,7 +13,7 @@ namespace {
 std::string TranslateName(VenueEnum venue, std::string_view suffix) {
     constexpr std::array Places{"place.davezize", "place.radorodu", "place.zirodazoduv", "place.dodaziroz"};
     const auto index = static_cast<std::size_t>(venue);
-    return index < Places.size() ? TRANSLATE(TermKey(Places[index], suffix)) : "NOT TRANSLATED";
+    return index < Places.size() ? Localization::Translate(TermKey(Places[index], suffix)) : "NOT TRANSLATED";
 }
 
 }  // namespace

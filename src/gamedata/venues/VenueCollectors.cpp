@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "commerce/analytics/AnalyticsController.h"
+#include "gamedata/GameDataSignals.h"
 #include "gamedata/stats/StatsDataController.h"
 #include "gamedata/venues/Collector.h"
 #include "gamedata/venues/VenueDataController.h"
-#include "gamedata/venues/VenueSignals.h"
 #include "online/TimeCheatPreventionController.h"
 #include "persistence/PlayerDataController.h"
 

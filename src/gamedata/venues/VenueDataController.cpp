@@ -1,7 +1,7 @@
 #include "gamedata/venues/VenueDataController.h"
 
+#include "gamedata/GameDataSignals.h"
 #include "gamedata/venues/VenueDataService.h"
-#include "gamedata/venues/VenueSignals.h"
 #include "persistence/PlayerDataController.h"
 
 namespace Fizzwick2 {

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "commerce/analytics/AnalyticsController.h"
+#include "gamedata/GameDataSignals.h"
 #include "gamedata/stats/StatsDataController.h"
 #include "gamedata/venues/VenueDataController.h"
-#include "gamedata/venues/VenueSignals.h"
 #include "gamedata/workers/WorkerDataController.h"
 #include "guidance/tutorial/TutorialTriggerController.h"
 #include "persistence/PlayerDataController.h"
+#include "screens/player/HeaderSignals.h"
 
 namespace Fizzwick2 {
 

@@ -61,6 +61,7 @@ public:
 
     Fizzwick2::DailyStats& DailyStats() { return _cds; }
     const Fizzwick2::DailyStats& DailyStats() const { return _cds; }
+    void RemoveDaily(uint16_t id) { _dqDict.erase(id); }
     void ClearDailies();
 
     int WeeklyPoints() const { return _wp; }
