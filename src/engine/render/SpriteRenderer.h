@@ -22,6 +22,7 @@ public:
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
+    Vec2 Size() const { return GridRect().Size(); }
     /// In grid units. A sprite made to tile is repeated over it, and any other stretched, keeping its border.
     void SetSize(std::optional<Vec2> size) { _size = size; }
     float FillAmount() const { return _fillAmount; }

@@ -9,9 +9,15 @@ REGISTER_TABLE(GameConditionReferenceList);
 
 namespace {
 
+constexpr std::string_view BareTarget = "{0}";
+
 template <class Reference>
 void RequireOneForEach(const std::vector<Reference>& references, auto isInUse) {
     RequireUnique(references, &Reference::type, "type");
+    for (const Reference& reference : references) {
+        RequireTerms(reference.tooltipText);
+        if (reference.displayText != BareTarget) RequireTerms(reference.displayText);
+    }
     for (const auto type : EnumValues<decltype(Reference::type)>()) {
         Require(!isInUse(type) || FindBy(references, &Reference::type, type), "the list has no entry for {}",
                 EnumName(type));
@@ -25,7 +31,7 @@ std::string GameConditionReference::TooltipText() const {
 }
 
 std::string GameConditionReference::DisplayText() const {
-    return displayText == "{0}" ? displayText : Localization::Translate(TermKey(displayText));
+    return displayText == BareTarget ? displayText : Localization::Translate(TermKey(displayText));
 }
 
 void GameConditionReferenceList::Check() const {

@@ -21,6 +21,11 @@ void LevelDataReferenceList::Check() const {
     for (const LevelGoalType goal : EnumValues<LevelGoalType>()) {
         Require(!IsScored(goal) || ContainsKey(goal), "the list has no entry for {}", EnumName(goal));
     }
+    for (const LevelTypeReference& reference : levelTypeReferences) {
+        const LevelTypeStrings& terms = reference.typeStrings;
+        RequireTerms(terms.levelKey, terms.successLevelKey, terms.failLevelKey, terms.subObjectiveKey,
+                     terms.detailsSubOptionKey);
+    }
     RequireUnique(levelTypeReferences, &LevelTypeReference::levelType, "levelType");
     RequireSize(levelTypeReferences, static_cast<int>(EnumValues<LevelType>().size()), "levelTypeReferences");
 }

@@ -34,6 +34,8 @@ struct TipsList : Table {
 
     std::vector<TipItem> GetTips() const { return repeatingTips; }
 
+    void Check() const override;
+
     REFLECT(TipsList, Table, repeatingTips);
 };
 
@@ -45,6 +47,8 @@ struct VenueTipsList : TipsList {
     using TipsList::GetTips;
     /// Leaves out those that the player is past.
     std::vector<VenueTipItem> GetTips(int currentLevel) const;
+
+    void Check() const override;
 
     REFLECT(VenueTipsList, TipsList, venueID, venueTips);
 };

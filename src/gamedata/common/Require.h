@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Node.h"
+#include "engine/text/Localization.h"
 
 namespace Fizzwick2 {
 
@@ -13,6 +14,11 @@ namespace Fizzwick2 {
 
 void RequireSize(const auto& list, int size, std::string_view name) {
     Engine::Require(std::ssize(list) == size, "{} needs {} entries, not {}", name, size, std::size(list));
+}
+
+/// English must have a text for each of these terms.
+void RequireTerms(const auto&... keys) {
+    (Engine::Require(Engine::Localization::HasTerm(keys), "there is no text for the term '{}'", keys), ...);
 }
 
 /// No two entries may have the same key.

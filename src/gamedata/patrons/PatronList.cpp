@@ -47,6 +47,7 @@ void PatronList::Check() const {
         Require(!GetAllPatronsWithRarity(rarity).empty(), "no patron is {}", EnumName(rarity));
     }
     for (const PatronData& patron : patrons) {
+        RequireTerms(patron.PatronShortName(), patron.PatronFullName(), patron.PatronDescription());
         Require(std::min({patron.happyWalkSpeed, patron.boredWalkSpeed, patron.angryWalkSpeed}) > 0 &&
                     patron.waitingTime.baseValue > 0,
                 "{0} needs three walking speeds and a waitingTime above 0", patron.saveKey);

@@ -71,7 +71,7 @@ struct PatronData {
 
     /// The patron's template and its rig, loaded only when they are needed.
     AssetKey skeletonKey;
-    AssetKey skeletonDataAssetKey;
+    SpineAssetKey skeletonDataAssetKey;
     Asset<Sprite> thumbnailSprite;
     /// Accompanies the patron in a level, if set.
     Asset<Prefab> patronEffectsObject;

@@ -19,6 +19,7 @@ void PatronPartyDataList::Check() const {
         const PatronPartyData* party = ObjectForKey(type);
         Require(party && party->patronDrawCount > 0, "the table needs a {} that draws at least one patron",
                 EnumName(type));
+        RequireTerms(party->displayReference.title, party->displayReference.description);
         for (const PatronDrawType draw : EnumValues<PatronDrawType>()) {
             const bool hasOdds = draw == PatronDrawType::KnownPatrons ||
                                  (party->baseProbabilities.contains(draw) && party->luckfactorRatio.contains(draw));

@@ -21,6 +21,7 @@ void CheckQuests(const auto& quests, int highestSaveKey) {
     for (const auto& quest : quests) {
         Require(quest.saveKey >= 0 && quest.saveKey <= highestSaveKey, "the saveKey of {} must lie between 0 and {}",
                 quest.localizationKey, highestSaveKey);
+        RequireTerms(quest.Title(), quest.Description());
         Require(!quest.conditions.empty(), "{} needs conditions", quest.localizationKey);
     }
 }

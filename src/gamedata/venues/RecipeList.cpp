@@ -14,7 +14,9 @@ const RecipeIngredient* RecipeList::IngredientForValue(int orderValue) const {
 }
 
 void RecipeList::Check() const {
+    for (const RecipeIngredient& ingredient : ingredients) RequireTerms(ingredient.itemKey, ingredient.tooltipKey);
     for (const ItemRecipe& recipe : recipes) {
+        RequireTerms(recipe.itemKey, recipe.tooltipKey);
         Require(!recipe.outputTemplate.templateIndices.empty(), "{} makes nothing", recipe.itemKey);
         for (const RecipeComplexItem& part : recipe.recipeVariant) {
             Require(part.VariantType() == VariantItemType::Template || IngredientForValue(part.ingredientIndex.value),

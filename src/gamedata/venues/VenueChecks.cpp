@@ -108,6 +108,7 @@ bool CountsPlaces(FurnishingAttributeType type) {
 template <class Item>
 void CheckLevelsOf(const Item& item) {
     constexpr int Levels = Constants::VENUEITEMS_MAXLEVEL;
+    RequireTerms(item.ItemName(), item.ItemDescription());
     Require(item.maxLevel == Levels && (item.minLevel == 0 || item.minLevel == 1),
             "{} must run from level 0 or 1 to level {}", item.itemKey, Levels);
     RequireSize(item.purchaseValues, Levels, item.itemKey + ": purchaseValues");
@@ -209,6 +210,8 @@ void CheckLevels(const VenueData& venue) {
 }  // namespace
 
 void CheckVenue(const VenueData& venue) {
+    RequireTerms(venue.venueName, venue.venueShortName, venue.venueDescription);
+    for (const std::string& highlight : venue.highlightsText) RequireTerms(highlight);
     Require(venue.recipes != nullptr, "a venue needs recipes");
     RequireSize(venue.venueLevelStat, Constants::MAX_VENUE_LEVEL, "venueLevelStat");
     RequireRising(venue.venueLevelStat, &VenueLevelStat::levelExp, "levelExp is a running total, and");

@@ -45,6 +45,7 @@ void WorkerList::Check() const {
 
     std::map<WorkerAbility, WorkerId> holders;
     for (const WorkerData& worker : workers) {
+        RequireTerms(worker.WorkerShortName(), worker.WorkerFullName(), worker.WorkerDescription());
         for (const WorkerAbilitySet& ability : worker.abilities) {
             const auto name = EnumName(ability.abilityName);
             Require(holders.emplace(ability.abilityName, worker.workerIndex).second, "only one worker may have {}",

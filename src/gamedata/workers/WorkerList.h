@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/Rig.h"
-#include "engine/scene/Prefab.h"
 #include "framework/assets/AssetKey.h"
 #include "gamedata/catalogue/IconSprite.h"
 #include "gamedata/common/DictionaryList.h"
@@ -55,11 +53,11 @@ struct WorkerData {
 
     AvatarIndex workerAvatar = AvatarIndex::None;
     Color mainColor{0, 0, 1, 1};
-    AssetKey skeletonKey;
     Asset<Sprite> thumbnailSprite;
-    Asset<Rig> spiritSkeleton;
-    Asset<Rig> figureSkeleton;
-    Asset<Prefab> figureTemplate;
+    /// Loaded only when they are shown.
+    SpineAssetKey spiritSkeleton;
+    SpineAssetKey figureSkeleton;
+    AssetKey figureTemplate;
 
     WorkerId WorkerID() const { return workerIndex; }
     int WorkerSaveIndex() const { return static_cast<int>(workerIndex); }
@@ -72,7 +70,7 @@ struct WorkerData {
     std::string WorkerDescription() const { return TermKey(workerLocalizationKey, ".description"); }
 
     REFLECT_RECORD(WorkerData, workerKey, workerSaveKey, workerIndex, workerLocalizationKey, race, profession, gender,
-                   appearance, unlock, showUnlockAnimation, manaCost, abilities, workerAvatar, mainColor, skeletonKey,
+                   appearance, unlock, showUnlockAnimation, manaCost, abilities, workerAvatar, mainColor,
                    thumbnailSprite, spiritSkeleton, figureSkeleton, figureTemplate);
 };
 
