@@ -1,4 +1,4 @@
-#include "gamedata/level/DecorationHandler.h"
+#include "level/DecorationHandler.h"
 
 #include "framework/assets/AssetLoader.h"
 #include "gamedata/common/Require.h"

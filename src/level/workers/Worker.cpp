@@ -1,4 +1,4 @@
-#include "gamedata/level/workers/Worker.h"
+#include "level/workers/Worker.h"
 
 #include "gamedata/Constants.h"
 

@@ -1,4 +1,4 @@
-#include "gamedata/level/workers/WorkerSpirit.h"
+#include "level/workers/WorkerSpirit.h"
 
 #include "gamedata/workers/WorkerList.h"
 #include "level/LevelSignals.h"

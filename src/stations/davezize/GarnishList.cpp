@@ -1,4 +1,4 @@
-#include "gamedata/stations/davezize/GarnishList.h"
+#include "stations/davezize/GarnishList.h"
 
 #include "gamedata/Constants.h"
 #include "gamedata/common/Require.h"

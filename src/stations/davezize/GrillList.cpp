@@ -1,4 +1,4 @@
-#include "gamedata/stations/davezize/GrillList.h"
+#include "stations/davezize/GrillList.h"
 
 #include "gamedata/Constants.h"
 #include "gamedata/common/Require.h"
