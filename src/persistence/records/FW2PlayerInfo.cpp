@@ -1,0 +1,57 @@
+#include "persistence/records/FW2PlayerInfo.h"
+
+#include "engine/core/Clock.h"
+#include "gamedata/Constants.h"
+
+namespace Fizzwick2 {
+namespace {
+
+uint16_t OffsetFrom(AvatarIndex marker, AvatarIndex avatar) {
+    return static_cast<uint16_t>(static_cast<int>(avatar) - static_cast<int>(marker));
+}
+
+std::set<AvatarIndex> AvatarsAfter(AvatarIndex marker, const std::vector<uint16_t>& offsets) {
+    std::set<AvatarIndex> avatars;
+    // In 16 bits, so that an avatar from below the marker comes back as itself.
+    for (const uint16_t offset : offsets)
+        avatars.insert(AvatarIndex{static_cast<uint16_t>(static_cast<int>(marker) + offset)});
+    return avatars;
+}
+
+}  // namespace
+
+void FW2PlayerInfo::SetTotalExperience(uint64_t experience) {
+    _exp = std::min(experience, Constants::MAX_PLAYER_EXPERIENCE);
+}
+
+void FW2PlayerInfo::SetInAppWeight(int64_t weight) {
+    _iaw = ClampTo16Bits(weight);
+}
+
+std::set<AvatarIndex> FW2PlayerInfo::SpecialAvatarSet() const {
+    return AvatarsAfter(AvatarIndex::SPECIAL_MARKER, _sal);
+}
+
+void FW2PlayerInfo::EarnSpecialAvatar(AvatarIndex avatar) {
+    AppendOnce(_sal, OffsetFrom(AvatarIndex::SPECIAL_MARKER, avatar));
+}
+
+std::set<AvatarIndex> FW2PlayerInfo::PatronAvatarSet() const {
+    return AvatarsAfter(AvatarIndex::PATRON_MARKER, _pal);
+}
+
+void FW2PlayerInfo::EarnPatronAvatar(AvatarIndex avatar) {
+    AppendOnce(_pal, OffsetFrom(AvatarIndex::PATRON_MARKER, avatar));
+}
+
+void FW2PlayerInfo::RemoveFirstChestReward() {
+    if (!_crq.empty()) _crq.erase(_crq.begin());
+}
+
+void FW2PlayerInfo::OnPostDeserialize() {
+    SetTotalExperience(_exp);
+    SavedDate::Repair(_lot, Clock::UtcNow());
+    std::erase(_prq, "");
+}
+
+}  // namespace Fizzwick2

@@ -1,0 +1,73 @@
+#include "persistence/records/FW2VenueSaveData.h"
+
+#include <numeric>
+
+#include "engine/core/Log.h"
+
+namespace Fizzwick2 {
+namespace {
+
+int Sum(const std::vector<uint8_t>& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+}  // namespace
+
+FW2VenueSaveData::FW2VenueSaveData(int venueIndex) : _vID(venueIndex) {
+    AddMissingEntries();
+}
+
+void FW2VenueSaveData::EarnVenueExperience(int experience) {
+    _exp = std::clamp<int64_t>(static_cast<int64_t>(_exp) + experience, 0, Constants::MAX_VENUE_EXPERIENCE);
+}
+
+int FW2VenueSaveData::GetTotalStars() const {
+    return Sum(_cLvl);
+}
+
+int FW2VenueSaveData::LatestLevelCompleted() const {
+    return static_cast<int>(std::ranges::find(_cLvl, 0) - _cLvl.begin());
+}
+
+int FW2VenueSaveData::GetTotalChallengesCompleted() const {
+    return static_cast<int>(std::ranges::count(_cChal, 1));
+}
+
+void FW2VenueSaveData::SetShopItemLevel(int index, int level) {
+    for (size_t length = _sItms.size(); length <= SavedIndex(index); ++length) Log::Info("CREATING _sITMS{}", length);
+    GrowingAt(_sItms, index) = static_cast<uint8_t>(level);
+}
+
+int FW2VenueSaveData::GetTotalShopItemLevels() const {
+    return Sum(_sItms);
+}
+
+int FW2VenueSaveData::GetTotalFurnishingLevels() const {
+    return Sum(_furns);
+}
+
+FW2CollectorData* FW2VenueSaveData::DataForCollectorType(CollectorType type) {
+    const auto found = std::ranges::find(_col, type, &FW2CollectorData::Type);
+    return found != _col.end() ? &*found : nullptr;
+}
+
+void FW2VenueSaveData::OnPostDeserialize() {
+    std::erase_if(_col, [](const FW2CollectorData& collector) { return collector.Type() == CollectorType::None; });
+    for (FW2CollectorData& collector : _col) collector.RepairDates();
+    AddMissingEntries();
+    std::erase(_lwu, "");
+    std::erase(_sw, "");
+    _exp = std::min(_exp, Constants::MAX_VENUE_EXPERIENCE);
+    _vLvl = std::clamp<uint16_t>(_vLvl, Constants::MIN_VENUE_LEVEL, Constants::MAX_VENUE_LEVEL);
+    SetAppetizerCount(_apc);
+}
+
+void FW2VenueSaveData::AddMissingEntries() {
+    for (const CollectorType type : {CollectorType::Coins, CollectorType::Mana, CollectorType::Appetizers})
+        if (!DataForCollectorType(type)) _col.emplace_back(type);
+    PadTo(_cLvl, Constants::LEVEL_COUNT_PER_VENUE);
+    PadTo(_cChal, Constants::CHALLENGE_COUNT_PER_VENUE);
+    PadTo(_cLvR, Constants::LEVEL_COUNT_PER_VENUE + Constants::CHALLENGE_COUNT_PER_VENUE);
+}
+
+}  // namespace Fizzwick2

@@ -1,0 +1,185 @@
+#include "persistence/DataManager.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/render/Bitmap.h"
+#include "framework/SystemSignals.h"
+#include "persistence/PlayerData.h"
+#include "persistence/nrbf/ObjectStream.h"
+#include "support/EngineTest.h"
+
+namespace Fizzwick2 {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::ExpectedErrors;
+
+/// Makes every write fail once a file has reached a size, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before{};
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveSlots : public Testing::EngineTest {
+protected:
+    SaveSlots() { Boot(); }
+
+    /// Starts a new run, loads, and answers with the coins that the player has.
+    int Boot() {
+        Restart();
+        _manager = Spawn<DataManager>();
+        _manager->loadOnStart = false;
+        _manager->AddFile({"player.dat", "/saves/", "PlayerData", "7"});
+        _manager->LoadData();
+        return Player().Resources().Coins();
+    }
+
+    PlayerData& Player() { return dynamic_cast<PlayerData&>(*_manager->GetSaveData(0)); }
+
+    FileResult SaveWithCoins(int coins) {
+        Player().Resources().SetCoins(coins);
+        return _manager->SaveData(0);
+    }
+
+    static fs::path Main() { return Application::DataFolder() / "saves/player.dat"; }
+    static fs::path Backup(const std::string& suffix) {
+        return Application::CacheFolder() / ("saves/player.dat" + suffix);
+    }
+    static void Damage(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
+
+    Ref<DataManager> _manager;
+};
+
+TEST_F(SaveSlots, LoadingFallsBackStepByStepAndKeepsWhatItCannotRead) {
+    SaveWithCoins(1);
+    EXPECT_FALSE(fs::exists(Backup(".lss")));
+    EXPECT_EQ(Boot(), 1);
+    SaveWithCoins(2);
+    SaveWithCoins(3);
+
+    const ExpectedErrors errors("while loading");
+    Damage(Main());
+    const std::string damaged = ReadFile(Main());
+    EXPECT_EQ(Boot(), 2);
+    WriteFileAtomically(Backup(".lss"), Nrbf::Serialize(std::string("not a save")));
+    EXPECT_EQ(Boot(), 1);
+    Damage(Backup(".lsl"));
+    EXPECT_EQ(Boot(), 0);
+    EXPECT_EQ(Player().DataModelVersion(), "7");
+
+    SaveWithCoins(4);
+    SaveWithCoins(5);
+    EXPECT_EQ(ReadFile(fs::path(Main()) += ".1.unreadable"), damaged);
+    EXPECT_TRUE(fs::exists(Backup(".lss.1.unreadable")) && fs::exists(Backup(".lsl.1.unreadable")));
+}
+
+TEST_F(SaveSlots, AFileThatFailedToLoadNeverReplacesAGoodBackup) {
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    const ExpectedErrors errors("while loading");
+    Damage(Main());
+    EXPECT_EQ(Boot(), 1);
+    SaveWithCoins(3);
+    Damage(Main());
+    EXPECT_EQ(Boot(), 1);
+}
+
+TEST_F(SaveSlots, AFullDiskIsReportedAndLosesNothing) {
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    std::vector<bool> reports;
+    _manager->DataSaved.Add(_manager.Get(),
+                            [&](auto&, auto&, const FileResult& result) { reports.push_back(result.success); });
+    {
+        const ExpectedErrors errors("File too large");
+        const FullDisk disk(1000);
+        EXPECT_FALSE(SaveWithCoins(3));
+    }
+    const std::string onDisk = ReadFile(Main());
+    _manager->SaveAllData(false);
+    _manager->SaveAllData(false);
+    EXPECT_THAT(reports, testing::ElementsAre(false, true));
+    EXPECT_EQ(Boot(), 3);
+    WriteFileAtomically(Main(), onDisk);
+    EXPECT_EQ(Boot(), 2);
+}
+
+TEST_F(SaveSlots, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
+    SaveWithCoins(1);
+    for (int round = 0; round < 40; ++round) {
+        const int before = Boot();
+        std::array<int, 2> progress{};
+        ASSERT_EQ(pipe(progress.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int coins = before + 1; SaveWithCoins(coins) && write(progress[1], &coins, sizeof coins) > 0;) ++coins;
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+
+        close(progress[1]);
+        int saved = 0;
+        ASSERT_GT(read(progress[0], &saved, sizeof saved), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(progress[0], &saved, sizeof saved) > 0) continue;
+        close(progress[0]);
+        // A damaged file would also log an error, which fails the test.
+        ASSERT_THAT(Boot(), testing::AnyOf(saved, saved + 1));
+    }
+}
+
+TEST_F(SaveSlots, EachLoadIsAnnouncedOnceAndOnlyRealChangesNeedSaving) {
+    int loads = 0;
+    _manager->Receive<SystemLocalSaveLoaded>([&] { ++loads; });
+    _manager->LoadData();
+    EXPECT_EQ(loads, 1);
+    Player().SetPlayFabId("");
+    _manager->SaveAllData(false);
+    EXPECT_FALSE(fs::exists(Main()));
+    Player().SetPlayFabId("A1");
+    _manager->SaveAllData(false);
+    Boot();
+    EXPECT_EQ(Player().PlayFabId(), "A1");
+}
+
+TEST_F(SaveSlots, NoFileLeavesItsFolder) {
+    const ExpectedErrors errors("outside its folder");
+    for (const auto& [folder, name] : {std::pair("..", "x"), {"a/../..", "x"}, {"", "../x"}, {"a", ""}})
+        EXPECT_FALSE(FileHelper::SaveBinaryData({DirectoryType::TemporaryCache, folder, name}, std::string("text")));
+    EXPECT_TRUE(FileHelper::SaveBinaryData({DirectoryType::TemporaryCache, "/a/b/", "/x"}, std::string("text")));
+    EXPECT_EQ(FileHelper::LoadBinaryData<std::string>({DirectoryType::TemporaryCache, "a/b", "x"}), "text");
+}
+
+TEST_F(SaveSlots, ACachedPictureExpires) {
+    DateTime now(2025, 1, 1);
+    const ScopedTimeSource time([&] { return now; });
+    ASSERT_TRUE(FileHelper::SaveTexture2D({DirectoryType::TemporaryCache, "", "face"}, Bitmap(3, 2), TextureType::PNG));
+    now = now.AddDays(2);
+    const FilePlace place{DirectoryType::TemporaryCache, "", "face.png"};
+    EXPECT_TRUE(FileHelper::LoadTexture2D(place));
+    EXPECT_TRUE(FileHelper::LoadTexture2D(place, TimeSpan::FromDays(3)));
+    EXPECT_FALSE(FileHelper::LoadTexture2D(place, TimeSpan::FromDays(1)));
+}
+
+}  // namespace
+}  // namespace Fizzwick2

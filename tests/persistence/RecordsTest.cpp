@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "persistence/Json.h"
+#include "persistence/PlayerData.h"
+#include "support/ExpectedErrors.h"
+
+namespace Fizzwick2 {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(EncryptedInt, HidesItsValueAndGivesItBack) {
+    EncryptedInt number(5);
+    EXPECT_EQ(number.EncryptedValue(), 5);
+    for (const int32_t value : {-1, 0, INT32_MAX, INT32_MIN}) {
+        number.SetValue(value);
+        EXPECT_EQ(number.Value(), value);
+    }
+    EXPECT_EQ(EncryptedInt(INT32_MAX) + EncryptedInt(1), EncryptedInt(INT32_MIN));
+    EXPECT_EQ(IntBitModifier::UnshuffleBits(IntBitModifier::ShuffleBits(INT32_MAX, 9, 3), 9, 3), INT32_MAX);
+    // Should this change, every saved wallet is lost.
+    EXPECT_EQ(FromJson<EncryptedInt>(R"({"value":-99010245,"privateKey":123456789,"isEncrypted":true})")->Value(),
+              4242);
+}
+
+TEST(PlayerData, ANewGameGrowsAsItIsRead) {
+    PlayerData save;
+    EXPECT_THAT(save.GetUnlockedPatrons(), ElementsAre("bart", "nobu", "lynn", "tess", "othe", "luci"));
+    EXPECT_FALSE(save.PatronUnlocked("poe"));
+    EXPECT_EQ(save.PatronSaveList().size(), 7u);
+
+    FW2VenueSaveData& first = save.VenueSaveDataForIndex(0);
+    EXPECT_EQ(save.GetVenueLevel(30), 1);
+    EXPECT_EQ(&first, &save.VenueSaveDataForIndex(0));
+    EXPECT_EQ(save.FurthestVenueCompleted(), 0);
+    save.VenueSaveDataForIndex(2).UnlockVenue();
+    EXPECT_EQ(save.FurthestVenueCompleted(), 2);
+
+    first.SetSeenShopItem(3);
+    EXPECT_FALSE(first.IsNewShopItem(3));
+    EXPECT_TRUE(first.IsNewShopItem(2) && first.IsNewShopItem(9));
+    const Testing::ExpectedErrors error("Index must be greater than or equal to 0");
+    EXPECT_THROW(first.GetFurnishingLevel(-1), std::logic_error);
+}
+
+TEST(PlayerData, CountsStopAtTheirBoundsRatherThanWrap) {
+    PlayerData save;
+    save.LevelUpPatron("bart", 65'535);
+    save.SpendPatronTokens("bart", 1);
+    save.UseAppetizerForVenue(0, 1);
+    save.EarnAppetizerForVenue(1, 500);
+    save.EarnInappWeight(70'000);
+    save.Resources().EarnChest(ChestType::Gold, 1);
+    save.Resources().SpendChest(ChestType::Gold, 2);
+    save.VenueSaveDataForIndex(0).EarnVenueExperience(-10);
+    save.VenueSaveDataForIndex(1).EarnVenueExperience(7'000'000);
+    EXPECT_TRUE(save.PatronIsMaxLevel("bart"));
+    EXPECT_EQ(save.PatronInfo("bart").patronTokenCount, 0);
+    EXPECT_EQ(save.GetAppetizerForVenue(0), 0);
+    EXPECT_EQ(save.GetAppetizerForVenue(1), 200);
+    EXPECT_EQ(save.GetInappWeight(), 65'535);
+    EXPECT_EQ(save.Resources().GetChestCount(ChestType::Gold), 0);
+    EXPECT_EQ(save.GetVenueTotalExp(0), 0u);
+    EXPECT_EQ(save.GetVenueTotalExp(1), 6'400'000u);
+}
+
+TEST(DailyValues, DaysAndWeeksTurnAtFourInTheMorningEvenWhenTheClocksChange) {
+    const ScopedTimeZone zone("Europe/Berlin");
+    const auto october = [](int day, int hour, int minute) {
+        return DateTime(2025, 10, day, hour, minute, 0, DateTimeKind::Local);
+    };
+    FW2DailyQuest quests;
+    EXPECT_TRUE(quests.ShouldRefreshDailyQuests(Clock::Now()));
+
+    quests.RefreshDailyUpdateTime(october(26, 3, 59));
+    EXPECT_EQ(quests.LastDailyUpdateDate(), october(25, 4, 0));
+    EXPECT_FALSE(quests.ShouldRefreshDailyQuests(october(26, 3, 59)));
+    EXPECT_TRUE(quests.ShouldRefreshDailyQuests(october(26, 4, 0)));
+
+    quests.RefreshWeeklyUpdateTime(october(27, 3, 0));
+    EXPECT_EQ(quests.LastWeeklyUpdateDate(), october(20, 4, 0));
+    EXPECT_FALSE(quests.ShouldRefreshWeeklyQuests(october(27, 3, 59)));
+    EXPECT_TRUE(quests.ShouldRefreshWeeklyQuests(october(27, 4, 0)));
+}
+
+TEST(DailyValues, AdsRunOutAndComeBackTheNextDay) {
+    constexpr auto Location = Constants::RewardedAdsLocation::DoubleLoginGiftReward;
+    const DateTime noon(2025, 3, 4, 12, 0, 0, DateTimeKind::Local);
+    PlayerData save;
+    save.UpdateAdCounter(noon);
+    save.DidShowAd(Location);
+    save.DidShowAd(Location);
+    EXPECT_EQ(save.RemainingRewardedAds(Location), 0);
+    EXPECT_FALSE(save.ShouldUpdateAdTime(noon.AddHours(15.9)));
+    EXPECT_TRUE(save.ShouldUpdateAdTime(noon.AddHours(16)));
+    save.UpdateAdCounter(noon.AddHours(16));
+    EXPECT_EQ(save.RemainingRewardedAds(Location), 1);
+}
+
+TEST(GameStats, EarningsAreTruncatedOneByOneAndNeverNegative) {
+    GameStats level;
+    level.SetPayments(10.9f);
+    level.SetTips(0.9f);
+    level.SetDiscardCost(3.5f);
+    level.ConsolidateDay();
+    EXPECT_EQ(level.TotalEarnings(), 7);
+    level.SetDiscardCost(50);
+    level.ConsolidateDay();
+    EXPECT_EQ(level.TotalEarnings(), 0);
+}
+
+GameStats PlayedLevel() {
+    GameStats level;
+    level.SetPayments(40);
+    level.SetPatronsLeft(3);
+    level.AddCombo(3, 2);
+    level.AddOrder(Constants::RED, 5);
+    level.AddOrder(Constants::APPETIZER, 2);
+    level.AddAppetizersUsed(2);
+    level.AddWorker(4);
+    level.AddRace(PatronRace::Elf, 2);
+    return level;
+}
+
+uint32_t Elves(const auto& stats) {
+    return stats.ServedMasterDict()
+        .at(static_cast<int>(Constants::PatronInfoIndices::Race))
+        .at(static_cast<int>(PatronRace::Elf));
+}
+
+TEST(GameStats, LevelsMergeIntoTotalsAndBests) {
+    GameStats totals;
+    totals.SetPatronsLeft(1);
+    totals.SetPatronsUnfulfilled(2);
+    totals.AddCombo(1, 4);
+    GameStats best = totals, failed = totals;
+    for (int times = 0; times < 2; ++times) {
+        totals.AddCompleteGameStats(PlayedLevel());
+        best.CompareBestCompleteGameStats(PlayedLevel());
+    }
+    failed.AddIncompleteGameStats(PlayedLevel());
+    EXPECT_THAT(totals.ComboList(), ElementsAre(4, 0, 4));
+    EXPECT_THAT(best.ComboList(), ElementsAre(4, 0, 2));
+    EXPECT_EQ(std::tuple(totals.PatronsLeft(), totals.Payments(), Elves(totals)), std::tuple(7, 80, 4));
+    EXPECT_EQ(std::tuple(best.PatronsLeft(), best.PatronsUnfulfilled(), Elves(best)), std::tuple(3, 2, 2));
+    EXPECT_EQ(std::tuple(failed.Payments(), failed.AppetizersUsed(), failed.WorkersUsed().at(4)), std::tuple(0, 2, 1));
+}
+
+TEST(DailyStats, CountsOnlyAppetizersOfTheOrdersAndOfFailedLevels) {
+    DailyStats day;
+    day.AddIncompleteGameStats(GameStats());
+    EXPECT_TRUE(day.LevelInfoDict().empty());
+    day.AddIncompleteGameStats(PlayedLevel());
+    EXPECT_THAT(day.LevelInfoDict(), ElementsAre(Pair(22, 2.0f)));
+    day.AddGameStats(PlayedLevel());
+    day.AddGameStats(PlayedLevel());
+    EXPECT_THAT(day.OrdersServedDict(), ElementsAre(Pair(Constants::APPETIZER, 4)));
+    EXPECT_EQ(Elves(day), 4u);
+    day.AddHostedParty(PartyTypeIndices::Gala, 2);
+    day.AddHostedParty(PartyTypeIndices::Potluck);
+    EXPECT_THAT(day.PartiesHosted(), ElementsAre(Pair(4, 2), Pair(5, 3), Pair(1, 1)));
+}
+
+}  // namespace
+}  // namespace Fizzwick2
