@@ -11,6 +11,11 @@ class BaseBehaviour : public Component {
 public:
     /// Logs "Type(object): message" if `verbose` is set.
     void Print(std::string_view message) const;
+    template <class First, class... Rest>
+    void Print(fmt::format_string<const First&, const Rest&...> pattern, const First& first,
+               const Rest&... rest) const {
+        if (verbose) Print(fmt::format(pattern, first, rest...));
+    }
 
     bool verbose = false;
 

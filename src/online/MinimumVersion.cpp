@@ -1,5 +1,6 @@
 #include "online/MinimumVersion.h"
 
+#include "engine/core/Application.h"
 #include "online/PlainText.h"
 
 namespace Quillbyte {
@@ -14,6 +15,15 @@ bool MeetsMinimumVersionRequirement(std::string_view minimum, std::string_view v
         if (need && have && *have != *need) return *have > *need;
     }
     return true;
+}
+
+std::vector<JsonValue> EntriesForThisVersion(const JsonValue& list, MissingVersionPart missing) {
+    std::vector<JsonValue> entries = list.Objects();
+    std::erase_if(entries, [missing](const JsonValue& entry) {
+        return !MeetsMinimumVersionRequirement(entry["min_version"].TextForm(), Engine::Application::Version(),
+                                               missing);
+    });
+    return entries;
 }
 
 }  // namespace Quillbyte

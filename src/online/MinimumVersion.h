@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "online/JsonValue.h"
 
 namespace Quillbyte {
 
@@ -9,5 +12,8 @@ enum class MissingVersionPart { Fails, IsSkipped };
 
 /// Compares dotted versions by their numbers, skipping parts that are not numbers. An empty minimum is always met.
 bool MeetsMinimumVersionRequirement(std::string_view minimum, std::string_view version, MissingVersionPart missing);
+
+/// The objects of a list whose "min_version" this app meets.
+std::vector<JsonValue> EntriesForThisVersion(const JsonValue& list, MissingVersionPart missing);
 
 }  // namespace Quillbyte

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/SingletonBehaviour.h"
+#include "framework/Singleton.h"
 #include "online/Callbacks.h"
 #include "online/JsonValue.h"
 #include "online/leaderboards/Leaderboards.h"
@@ -91,7 +91,7 @@ public:
     Platform::Reply<T> Relay(std::string success, std::string failure, ResultCallback<T> result, ErrorCallback error) {
         return Bind(this, [=, this](const Platform::Result<T>& answer) {
             if (!answer) return Report(failure, answer.Failure(), error);
-            if (!success.empty()) Print("{}", success);
+            if (!success.empty()) Print(success);
             Notify(result, *answer);
         });
     }
@@ -143,7 +143,7 @@ private:
     Quillbyte::Leaderboards _leaderboards{*this};
     Quillbyte::Profiles _profiles{*this};
 
-    REFLECT(PlayFabManager, SingletonBehaviour<PlayFabManager>, logInOnStart, cacheDirectory);
+    REFLECT(PlayFabManager, SingletonBehaviourBase, logInOnStart, cacheDirectory);
 };
 
 }  // namespace Quillbyte

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/SingletonBehaviour.h"
+#include "framework/Singleton.h"
 #include "platform/Backend.h"
 
 namespace Quillbyte {
@@ -108,8 +108,7 @@ private:
     bool _isWaitingForDelegate = false;
     int _sync = 0;  // Counts beginnings and ends, so that a late answer can tell that its sync is over.
 
-    REFLECT(PlayFabSyncManager, SingletonBehaviour<PlayFabSyncManager>, saveDataSlot, initOnStart, allowTransfer,
-            timeOut);
+    REFLECT(PlayFabSyncManager, SingletonBehaviourBase, saveDataSlot, initOnStart, allowTransfer, timeOut);
 };
 
 }  // namespace Quillbyte

@@ -125,6 +125,10 @@ FileResult MoveAside(const FilePlace& place, std::string_view suffix) {
     });
 }
 
+FileResult SaveBytes(const FilePlace& place, std::string_view bytes) {
+    return Attempt(Log::Level::Info, "Error saving data: ", [&] { Write(RequirePath(place), bytes); });
+}
+
 FileResult SaveBinaryData(const FilePlace& place, const TypeInfo& type, const void* data) {
     return Attempt(Log::Level::Error, "Error saving data: ", [&] {
         const fs::path path = RequirePath(place);

@@ -54,6 +54,7 @@ FileResult CopyFile(const FilePlace& source, const FilePlace& destination);
 /// Renames the file, if there is one, to an unused name beside it that ends in `suffix`.
 FileResult MoveAside(const FilePlace& place, std::string_view suffix);
 
+FileResult SaveBytes(const FilePlace& place, std::string_view bytes);
 FileResult SaveBinaryData(const FilePlace& place, const Engine::TypeInfo& type, const void* data);
 /// After a failure `data` may be half read.
 FileResult LoadBinaryData(const FilePlace& place, const Engine::TypeInfo& type, void* data);

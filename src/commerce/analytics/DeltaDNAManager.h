@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/SingletonBehaviour.h"
+#include "framework/Singleton.h"
 
 namespace Quillbyte {
 
@@ -32,7 +32,7 @@ private:
     std::string _activeUserId;
     bool _isInitialized = false;
 
-    REFLECT(DeltaDNAManager, SingletonBehaviour<DeltaDNAManager>, cacheDirectory);
+    REFLECT(DeltaDNAManager, SingletonBehaviourBase, cacheDirectory);
 };
 
 }  // namespace Quillbyte

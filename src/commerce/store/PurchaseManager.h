@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commerce/store/ProductTables.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/Singleton.h"
 #include "platform/Store.h"
 
 namespace Quillbyte {
@@ -58,7 +58,7 @@ private:
     std::function<void()> _initializedCallback;
     bool _isInitialized = false;
 
-    REFLECT(PurchaseManager, SingletonBehaviour<PurchaseManager>, initOnAwake, productLists);
+    REFLECT(PurchaseManager, SingletonBehaviourBase, initOnAwake, productLists);
 };
 
 }  // namespace Quillbyte

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commerce/store/ProductTables.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/Singleton.h"
 
 namespace Fizzwick2 {
 
@@ -29,7 +29,7 @@ private:
     void PurchaseItem(const Platform::Transaction& transaction, bool isRestore);
     void PurchaseGemBundle(const InAppData& data);
 
-    REFLECT(PurchaseReceiver, SingletonBehaviour<PurchaseReceiver>, list);
+    REFLECT(PurchaseReceiver, SingletonBehaviourBase, list);
 };
 
 }  // namespace Fizzwick2

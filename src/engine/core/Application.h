@@ -20,6 +20,7 @@ struct DeviceInfo {
 /// What the platform tells the engine when a run begins.
 struct ApplicationInfo {
     std::string version = "1.0.0";
+    bool isDevelopmentBuild = false;
     std::filesystem::path dataFolder;      ///< Kept for good: the save file.
     std::filesystem::path cacheFolder;     ///< May be emptied at any time.
     std::filesystem::path settingsFolder;  ///< The device preferences.
@@ -33,6 +34,7 @@ struct ApplicationWentToBackground {};
 class Application {
 public:
     static const std::string& Version() { return Self()._info.version; }
+    static bool IsDevelopmentBuild() { return Self()._info.isDevelopmentBuild; }
     static const std::filesystem::path& DataFolder() { return Self()._info.dataFolder; }
     static const std::filesystem::path& CacheFolder() { return Self()._info.cacheFolder; }
     static const std::filesystem::path& SettingsFolder() { return Self()._info.settingsFolder; }

@@ -17,7 +17,7 @@ class PlayFabManager;
 /// A score that waits to be submitted.
 struct PlayFabLeaderboardEntry {
     std::string leaderboardName;
-    EncryptedInt score;
+    EncryptedInt score{0};
 
     bool operator==(const PlayFabLeaderboardEntry&) const = default;
 

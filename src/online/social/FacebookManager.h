@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/SingletonBehaviour.h"
+#include "framework/Singleton.h"
 #include "online/Callbacks.h"
 #include "online/JsonValue.h"
 #include "platform/SocialNetwork.h"
@@ -101,7 +101,7 @@ private:
     ResultCallback<> _loggedOutCallback;
     bool _isWatchingLogOut = false;
 
-    REFLECT(FacebookManager, SingletonBehaviour<FacebookManager>, initOnAwake);
+    REFLECT(FacebookManager, SingletonBehaviourBase, initOnAwake);
 };
 
 }  // namespace Quillbyte

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/Singleton.h"
+#include "online/Callbacks.h"
+#include "online/feeds/PlayFabGameContent.h"
+
+namespace Quillbyte {
+
+/// A reward that another of the maker's games has left for the player.
+struct PlayFabReward {
+    std::string rewardID;
+    std::string titleID;
+    std::string title;
+    std::string description;
+    std::vector<PlayFabGameContent> contents;
+};
+
+/// Fetches and redeems cross-title rewards. Crediting what was redeemed is up to the caller.
+class PlayFabRewardManager : public SingletonBehaviour<PlayFabRewardManager> {
+public:
+    using Rewards = std::vector<PlayFabReward>;
+
+    void FetchRedeemableRewards(ResultCallback<Rewards> result, ErrorCallback error = {});
+    /// Answers those of `rewards` that the backend confirms.
+    void RedeemRewards(const Rewards& rewards, ResultCallback<Rewards> result, ErrorCallback error = {});
+
+private:
+    Rewards IngestRewardData(const JsonValue& answer) const;
+    void Fail(const ErrorCallback& error, const std::string& message) const;
+
+    bool _isFetching = false;
+
+    REFLECT(PlayFabRewardManager, SingletonBehaviourBase);
+};
+
+}  // namespace Quillbyte
