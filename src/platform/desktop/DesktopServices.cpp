@@ -79,7 +79,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, const std::files
       events(folder / "analytics.jsonl"),
       backend(world, options.backendFile.empty() ? folder / "backend.sqlite" : options.backendFile, content.Title()),
       social(world, folder / "social-token.json", events),
-      store(world, folder / "store-ledger.json", content.products, options.locale),
+      store(world, folder / "store-ledger.json", content.products, Application::Device().language),
       ads(world, Application::NotifyBackground),
       analytics(events),
       notifications(world, folder / "notifications.json"),

@@ -21,8 +21,6 @@ struct DesktopOptions {
     bool offline = false;
     /// Off wherever no player sits in front of the game.
     bool opensLinks = false;
-    /// Decides the store's currency.
-    std::string locale = "en_US";
 };
 
 class LocalServiceContent;

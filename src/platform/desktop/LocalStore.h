@@ -21,7 +21,7 @@ class LocalStore final : public IStore {
 public:
     using ConfirmSheet = std::function<void(const Product&, std::function<void(bool confirmed)>)>;
 
-    /// `locale` is such as "de_DE"; prices are in its currency, or in dollars where a listing lacks that.
+    /// `locale` is such as "de-DE"; prices are in its currency, or in dollars where a listing lacks that.
     LocalStore(LocalWorld& world, std::filesystem::path ledgerFile, std::map<std::string, StoreListing> listings,
                std::string locale);
 

@@ -1,0 +1,356 @@
+#include "persistence/CryptoHelper.h"
+#include "platform/ServiceSettings.h"
+#include "support/ServicesTest.h"
+
+namespace Fizzwick2 {
+namespace {
+
+using namespace testing;
+using enum PlayFabSyncResolution;
+
+/// Stands in for the conflict screen.
+struct Player : Object, IPlayFabSyncDelegate {
+    void ResolveConflict(std::shared_ptr<PlayFabData>, std::shared_ptr<PlayFabData> cloud,
+                         std::function<void(PlayFabSyncResolution)> resolution) override {
+        ++conflicts;
+        cloudCoins = dynamic_cast<PlayerData&>(*cloud).Resources().Coins();
+        choose = resolution;
+    }
+    void ResolveTransfer(std::shared_ptr<PlayFabData>, std::function<void(bool)> resolution) override {
+        resolution(allowsTransfer);
+    }
+
+    int conflicts = 0;
+    int cloudCoins = 0;
+    bool allowsTransfer = true;
+    std::function<void(PlayFabSyncResolution)> choose;
+};
+
+class SyncTest : public Testing::ServicesTest {
+protected:
+    void Open(const std::string& device) {
+        Boot(device);
+        _events.clear();
+        Sync().SetDelegate(&_player);
+        Sync().Initialized.Add(&_listener, [this] { _events.push_back("Initialized"); });
+        Sync().Synced.Add(&_listener, [this] { _events.push_back("Synced"); });
+        Sync().SyncAbandoned.Add(&_listener, [this] { _events.push_back("Abandoned"); });
+    }
+    void Start(const std::string& device) {
+        Open(device);
+        StartSync();
+    }
+
+    static int Coins() { return Save().Resources().Coins(); }
+    void Earn(int coins) {
+        Save().Resources().SetCoins(coins);
+        Sync().SaveAndSync();
+        Settle();
+    }
+    void EarnOffline(int coins) {
+        SetOnline(false);
+        Earn(coins);
+        SetOnline(true);
+    }
+    void Choose(PlayFabSyncResolution resolution) {
+        std::exchange(_player.choose, {})(resolution);
+        Settle();
+    }
+
+    Platform::UserData Cloud() {
+        Faults() = {};
+        Platform::UserData cloud;
+        Session().FetchUserData(0, [&](const auto& data) { cloud = data; });
+        Step();
+        return cloud;
+    }
+    int CloudCoins() {
+        PlayerData copy;
+        EXPECT_TRUE(copy.IngestUserData(Cloud().entries));
+        return copy.Resources().Coins();
+    }
+
+    /// Leaves the phone and the tablet on one social account with 100 coins, and the tablet running.
+    void ShareAccount() {
+        Start("phone");
+        Earn(100);
+        ConnectSocial();
+        Start("tablet");
+        ConnectSocial();
+    }
+
+    Player _player;
+    std::vector<std::string> _events;
+};
+
+TEST_F(SyncTest, AFirstStartUploadsTheSectionsWithTheirCodeAndMetadata) {
+    Start("phone");
+    EXPECT_THAT(_events, ElementsAre("Initialized"));
+    EXPECT_TRUE(Save().IsSynced());
+    EXPECT_EQ(Sync().PlayFabId(), Session().PlayFabId());
+
+    auto cloud = Cloud().entries;
+    ASSERT_THAT(cloud,
+                UnorderedElementsAre(Key("Venues"), Key("Patrons"), Key("PlayerInfo"), Key("Stats"), Key("Resources"),
+                                     Key("DailyValues"), Key("Tutorial"), Key("Code"), Key("Metadata")));
+    EXPECT_THAT(cloud.extract("Metadata").mapped(),
+                StartsWith(R"({"Timestamp":"2031-01-15T12:00:00Z","AppVersion":"1.2","DataModelVersion":)"));
+    const std::string code = cloud.extract("Code").mapped();
+    EXPECT_EQ(code,
+              CryptoHelper::Encode(CryptoHelper::Format(cloud), Platform::ServiceSettings::Get().secretKey, false));
+}
+
+TEST_F(SyncTest, AnUpToDateSaveUploadsOnlyItsChanges) {
+    Start("phone");
+    Start("phone");
+    EXPECT_EQ(Cloud().version, 1u);
+
+    EarnOffline(77);
+    EXPECT_THAT(_events, ElementsAre("Initialized", "Abandoned"));
+    Start("phone");
+    EXPECT_EQ(CloudCoins(), 77);
+    EXPECT_EQ(Save().DataVersion(), 2u);
+}
+
+TEST_F(SyncTest, ASyncedSaveTakesAnotherAccountsDataAndLaterItsNewerData) {
+    ShareAccount();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Sync().FacebookId(), Desktop().social.account.id);
+
+    Earn(250);
+    Start("phone");
+    EXPECT_EQ(Coins(), 250);
+    EXPECT_EQ(_player.conflicts, 0);
+}
+
+TEST_F(SyncTest, ChangesOnBothDevicesGoToThePlayer) {
+    ShareAccount();
+    for (const auto& [choice, kept] : {std::pair{KeepLocalAndOverwriteCloud, 300}, {OverwriteLocalAndKeepCloud, 200}}) {
+        Start("phone");
+        EarnOffline(300);
+        Start("tablet");
+        Earn(200);
+
+        Start("phone");
+        ASSERT_TRUE(_player.choose);
+        EXPECT_EQ(_player.cloudCoins, 200);
+        Choose(choice);
+        EXPECT_EQ(Coins(), kept);
+        EXPECT_EQ(CloudCoins(), kept);
+        EXPECT_TRUE(Save().IsSynced());
+        EXPECT_THAT(_events, ElementsAre("Initialized"));
+    }
+}
+
+TEST_F(SyncTest, ThePlayerMayTakeLongerThanTheTimeOutAndIsAskedOnce) {
+    ShareAccount();
+    Earn(200);
+    Open("phone");
+    Save().SetIsSynced(false);
+    StartSync();
+    RunFor(SyncTimeOut + 1);
+    Earn(300);
+    EXPECT_THAT(_events, IsEmpty());
+    EXPECT_EQ(_player.conflicts, 1);
+
+    Choose(KeepLocalAndOverwriteCloud);
+    EXPECT_EQ(_events.front(), "Initialized");
+    EXPECT_EQ(CloudCoins(), 300);
+}
+
+TEST_F(SyncTest, ALostAnswerToAnUploadIsNoConflict) {
+    Start("phone");
+    Faults().Always("UpdateUserData", Fault::LoseAnswer);
+    Earn(40);
+    Start("phone");
+    EXPECT_EQ(_player.conflicts, 0);
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(Save().DataVersion(), 2u);
+}
+
+TEST_F(SyncTest, ASaveWithoutAnAccountMeetsCloudDataAsAConflict) {
+    Start("phone");
+    Earn(100);
+    Open("phone");
+    Save().SetPlayFabId("");
+    Save().SetIsSynced(true);
+    StartSync();
+    EXPECT_EQ(_player.conflicts, 1);
+}
+
+TEST_F(SyncTest, AnotherAccountsUnsyncedProgressIsNotErasedUnasked) {
+    ShareAccount();
+    Start("laptop");
+    EarnOffline(555);
+    ConnectSocial();
+    ASSERT_EQ(_player.conflicts, 1);
+    EXPECT_EQ(Coins(), 555);
+    Choose(KeepLocalAndOverwriteCloud);
+    EXPECT_EQ(CloudCoins(), 555);
+}
+
+TEST_F(SyncTest, ALinkReadsTheCloudBeforeAnythingIsUploaded) {
+    Start("phone");
+    Earn(100);
+    // A reinstall: the same device, a new save, and a social session that is not linked yet.
+    Faults().Always("LinkFacebookAccount", Fault::Fail);
+    ConnectSocial();
+    Open("phone");
+    Save().ResetData();
+    Save().SetPlayFabId("");
+    StartSync();
+
+    EXPECT_EQ(_player.conflicts, 1);
+    EXPECT_EQ(CloudCoins(), 100);
+}
+
+TEST_F(SyncTest, AnotherAccountsVersionIsNotSentAsKnown) {
+    Start("phone");
+    Earn(100);
+    Save().SetPlayFabId("SOMEONE-ELSE");  // At the same version as this account's data.
+    Earn(5);
+    EXPECT_EQ(_player.conflicts, 1);
+    EXPECT_EQ(CloudCoins(), 100);
+}
+
+TEST_F(SyncTest, LoggingOutMovesTheSaveToANewAccountOnlyIfAllowed) {
+    const int freshCoins = PlayerData().Resources().Coins();
+    for (const auto& [device, allowed, agreed, coins] : {std::tuple{"moved", true, true, 9000},
+                                                         {"refused", true, false, freshCoins},
+                                                         {"forbidden", false, true, freshCoins}}) {
+        Start(device);
+        Desktop().social.account.id = device;
+        Earn(9000);
+        ConnectSocial();
+        const std::string linkedAccount = Session().PlayFabId();
+        Sync().allowTransfer = allowed;
+        _player.allowsTransfer = agreed;
+
+        Social().LogOut();
+        Settle();
+        EXPECT_NE(Sync().PlayFabId(), linkedAccount) << device;
+        EXPECT_EQ(Sync().FacebookId(), "");
+        EXPECT_EQ(Coins(), coins) << device;
+        EXPECT_EQ(CloudCoins(), coins) << device;
+    }
+}
+
+TEST_F(SyncTest, ASaveIsWrittenBeforeTheFirstSyncAndDuringAnother) {
+    Open("phone");
+    Faults().Always("LogInWithDevice", Fault::Stall);
+    Earn(11);
+    Start("phone");
+    EXPECT_EQ(Coins(), 11);
+
+    Faults().Always("GetUserData", Fault::Stall);
+    Earn(12);
+    Earn(13);
+    Open("phone");
+    EXPECT_EQ(Coins(), 13);
+    EXPECT_FALSE(Save().IsSynced());
+}
+
+TEST_F(SyncTest, RequestsDuringASyncMakeOneMore) {
+    Start("phone");
+    for (int i = 0; i < 6; ++i) Sync().SaveAndSync();
+    Settle();
+    EXPECT_THAT(_events, ElementsAre("Initialized", "Synced", "Synced"));
+}
+
+TEST_F(SyncTest, WhatChangesDuringAnUploadIsNotCalledSynced) {
+    Start("phone");
+    Sync().SaveAndSync();
+    Step();
+    ASSERT_TRUE(Session().IsUpdatingUserData());
+    Save().Resources().SetCoins(31);
+    Settle();
+    EXPECT_FALSE(Save().IsSynced());
+}
+
+TEST_F(SyncTest, ALaterSyncSaysHowItEnded) {
+    for (const auto& [operation, fault, event] : {std::tuple{"GetUserData", Fault::Fail, "Abandoned"},
+                                                  {"GetUserData", Fault::Stall, "Abandoned"},
+                                                  {"UpdateUserData", Fault::Fail, "Synced"}}) {
+        Start("phone");
+        Faults().Always(operation, fault);
+        Sync().SaveAndSync();
+        RunFor(SyncTimeOut + 1);
+        EXPECT_THAT(_events, ElementsAre("Initialized", event)) << operation;
+        EXPECT_FALSE(Save().IsSynced());
+    }
+}
+
+TEST_F(SyncTest, ASocialLoginThatTheBackendNeverFollowsUpEndsToo) {
+    Start("phone");
+    Faults().Always("LinkFacebookAccount", Fault::Stall);
+    ConnectSocial();
+    RunFor(SyncTimeOut);
+    EXPECT_THAT(_events, ElementsAre("Initialized", "Abandoned"));
+}
+
+TEST_F(SyncTest, ASocialLoginAfterAnOfflineStartSyncs) {
+    Open("phone");
+    SetOnline(false);
+    StartSync();
+    EXPECT_FALSE(Session().IsLoggedIn());
+    SetOnline(true);
+    ConnectSocial();
+    EXPECT_THAT(_events, ElementsAre("Initialized", "Synced"));
+    EXPECT_EQ(Sync().FacebookId(), Desktop().social.account.id);
+}
+
+TEST_F(SyncTest, StartUpWaitsForTheNetworkCheck) {
+    Open("phone");
+    Desktop().world.network = Platform::NetStatus::PendingVerification;
+    StartSync();
+    EXPECT_THAT(_events, IsEmpty());
+    SetOnline(true);
+    Settle();
+    EXPECT_THAT(_events, ElementsAre("Initialized"));
+}
+
+TEST_F(SyncTest, UnreadableCloudDataEndsStartUpAndIsLeftAlone) {
+    Testing::ExpectedErrors complaints;
+    complaints.MayStaySilent();
+    ShareAccount();
+    Earn(200);
+    Open("phone");
+    Faults().Always("LogInWithFacebook", Fault::Nonsense);
+    StartSync();
+    EXPECT_THAT(_events, ElementsAre("Initialized"));
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(CloudCoins(), 200);
+}
+
+// The start with the most calls: unsynced progress and a social session that still has to be linked.
+TEST_F(SyncTest, NoFaultAtAnyCallBlocksStartUpOrLosesProgress) {
+    for (const Fault fault : {Fault::Fail, Fault::Stall, Fault::LoseAnswer, Fault::Nonsense}) {
+        int calls = 1;
+        for (int spoiled = 0; spoiled < calls; ++spoiled) {
+            const std::string device = fmt::format("device-{}-{}", static_cast<int>(fault), spoiled);
+            SCOPED_TRACE(device);
+            Start(device);
+            Desktop().social.account.id = device;
+            Faults().Always("LinkFacebookAccount", Fault::Fail);
+            ConnectSocial();
+            EarnOffline(4321);
+
+            Open(device);
+            int call = 0;
+            Faults().decide = [&](std::string_view) { return call++ == spoiled ? fault : Fault::None; };
+            Sync().Init();
+            RunFor(SyncTimeOut + 0.1f, 30);
+            calls = std::max(calls, call);
+            EXPECT_THAT(_events, ElementsAre("Initialized"));
+            EXPECT_FALSE(Sync().IsSyncing());
+
+            Start(device);
+            EXPECT_EQ(Coins(), 4321);
+            EXPECT_EQ(CloudCoins(), 4321);
+        }
+        EXPECT_GE(calls, 7);
+    }
+}
+
+}  // namespace
+}  // namespace Fizzwick2

@@ -1,0 +1,110 @@
+#include <thread>
+
+#include <arpa/inet.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
+#include "support/ServicesTest.h"
+
+namespace Platform {
+namespace {
+
+using namespace testing;
+
+class DesktopServicesTest : public Testing::ServicesTest {
+protected:
+    /// Makes a request and waits for its answer, which must not come inside the call.
+    template <class T>
+    Result<T> Ask(const auto& request) {
+        std::optional<Result<T>> answer;
+        request([&](const Result<T>& result) { answer = result; });
+        EXPECT_FALSE(answer);
+        for (int i = 0; i < 5000 && !answer; ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return answer.value();
+    }
+    Result<UserData> Fetch(std::optional<std::uint32_t> version) {
+        return Ask<UserData>([&](auto reply) { Desktop().backend.GetUserData(version, reply); });
+    }
+};
+
+TEST_F(DesktopServicesTest, TheBackendKeepsAnyTextForItsOwnPlayerOnly) {
+    EXPECT_EQ(Fetch({}).Failure().name, "NotAuthenticated");
+    StartSync();
+    const TextMap hostile{{"'); DROP TABLE user_data; --", std::string("a\0'b", 4)}};
+    const auto version = Ask<std::uint32_t>([&](auto reply) { Desktop().backend.UpdateUserData(hostile, reply); });
+    EXPECT_THAT(Fetch(*version - 1)->entries, IsSupersetOf(hostile));
+    EXPECT_THAT(Fetch(*version)->entries, IsEmpty());
+
+    Boot("tablet");
+    StartSync();
+    EXPECT_THAT(Fetch({})->entries, Not(IsSupersetOf(hostile)));
+}
+
+TEST_F(DesktopServicesTest, ADamagedBackendFileIsAFailedLogin) {
+    Engine::WriteFileAtomically(_folder.Path() / "backend.sqlite", std::string(4096, 'x'));
+    Session().FailedToLogIn.Add(&_listener, Errors());
+    StartSync();
+    EXPECT_THAT(_errors, SizeIs(1));
+    EXPECT_TRUE(Sync().IsInitialized());
+}
+
+TEST_F(DesktopServicesTest, DownloadsSpeakHttpAndNothingElse) {
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), size) | listen(server, 1), 0);
+    getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
+    setenv("no_proxy", "127.0.0.1", 1);
+
+    const std::string file = "file://" + (Engine::Application::DataFolder() / "services/device-id").string();
+    const auto get = [&](const std::string& url) {
+        return Ask<Bytes>([&](auto reply) { Desktop().downloads.Get(url, reply); });
+    };
+    const auto served = [&](const std::string& head) {
+        const std::jthread serving([&] {
+            const int client = accept(server, nullptr, nullptr);
+            std::array<char, 4096> request;
+            recv(client, request.data(), request.size(), 0);
+            const std::string answer = "HTTP/1.0 " + head + "\r\n\r\nhi";
+            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+            close(client);
+        });
+        return get(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)));
+    };
+    EXPECT_THAT(*served("200 OK"), ElementsAre('h', 'i'));
+    EXPECT_FALSE(served("404 Not Found"));
+    EXPECT_FALSE(served("302 Found\r\nLocation: " + file));
+    EXPECT_FALSE(get(file));
+    close(server);
+}
+
+TEST_F(DesktopServicesTest, OnlyAddressesAreOpened) {
+    for (const char* link : {"https://example.com/", "/bin/sh", "--help", "file:///etc/passwd"})
+        Desktop().links.Open(link);
+    EXPECT_EQ(Desktop().links.LastOpened(), "https://example.com/");
+}
+
+TEST_F(DesktopServicesTest, TheEventLogStaysWithinItsSize) {
+    EventLog log(_folder.Path() / "log/events", 100);
+    for (int i = 0; i < 100; ++i) log.Append({{"number", i}});
+    EXPECT_THAT(Engine::ReadFile(_folder.Path() / "log/events"), AllOf(SizeIs(Le(100)), EndsWith("{\"number\":99}\n")));
+}
+
+TEST_F(DesktopServicesTest, PricesAreInThePlayersCurrencyWhereThereIsOne) {
+    for (const auto& [locale, price] : {std::pair{"de-DE", "1,50\u00a0€"}, {"en", "$2.00"}, {"en-GB", "US$2.00"}}) {
+        LocalStore store(Desktop().world, _folder.Path() / "ledger", {{"gems", {"Gems", {{"USD", 2}, {"EUR", 1.5}}}}},
+                         locale);
+        std::vector<Product> products;
+        store.Initialize({{"gems"}, {"unlisted"}}, {.initialized = [&](const auto& list) { products = list; }});
+        Step();
+        EXPECT_THAT(products, ElementsAre(Field(&Product::localizedPriceString, price),
+                                          Field(&Product::availableToPurchase, false)));
+    }
+}
+
+}  // namespace
+}  // namespace Platform
