@@ -60,7 +60,7 @@ protected:
     Platform::UserData Cloud() {
         Faults() = {};
         Platform::UserData cloud;
-        Session().FetchUserData(0, [&](const auto& data) { cloud = data; });
+        Session().FetchUserData(0, [&](const Platform::UserData& data) { cloud = data; });
         Step();
         return cloud;
     }
