@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/developer/DeveloperLevel.h"
 #include "engine/audio/MoviePlayer.h"
 #include "engine/audio/OpenAlDevice.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,7 @@ using namespace Engine;
 Game::Game(LaunchOptions options) {
     Assets::Mount(Platform::AssetFolder());
     if (!options.level.empty()) {
+        DeveloperLevel::Parse(options.level);  // A mistake should be told now, not after start-up.
         options.dataFolder = _throwAwayFolder.emplace().Path();
         options.backendFile.clear();
     }

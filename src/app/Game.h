@@ -18,7 +18,7 @@ struct LaunchOptions {
     /// The local backend's file, so that two data folders can act as two devices.
     std::filesystem::path backendFile;
     std::uint32_t seed = 1;
-    /// "VENUE:NUMBER": starts that level on a throw-away profile.
+    /// "VENUE:NUMBER": starts that level on a throw-away profile. "map:VENUE:NUMBER" takes that profile to the map.
     std::string level;
     bool offline = false;
     bool showFps = false;
@@ -31,7 +31,8 @@ struct LaunchOptions {
 /// The whole game, from its first scene on. Whoever owns it steps its engine, and draws if there is a screen.
 class Game {
 public:
-    /// Throws a sentence for the player when the assets are missing or the data folder cannot be written to.
+    /// Throws a sentence for the player when the assets are missing, the data folder cannot be written to, or the
+    /// level asked for does not exist.
     explicit Game(LaunchOptions options);
 
     static std::string Version();

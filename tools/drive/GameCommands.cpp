@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/scene/Scenes.h"
+#include "framework/SystemRoot.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace Drive {
@@ -25,7 +26,8 @@ Json Describe(const Sighting& sighting) {
 const Command Look("look", [](Driver&, const Arguments&) {
     Json objects = Json::array();
     for (const Sighting& sighting : LookAround()) objects.push_back(Describe(sighting));
-    return Json{{"state", ""}, {"scenes", Scenes::LoadedNames()}, {"objects", objects}};
+    const auto system = Quillbyte::SystemRoot::Instance();
+    return Json{{"state", system ? system->StateName() : ""}, {"scenes", Scenes::LoadedNames()}, {"objects", objects}};
 });
 
 const Command MoveClock("clock", [](Driver& driver, const Arguments& arguments) {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "framework/scenes/ISequenceWindow.h"
 #include "framework/scenes/SceneRoot.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace Quillbyte {
 
@@ -29,6 +26,7 @@ protected:
 
 private:
     Promise Animate(bool show);
+    void Finish(Deferred animation);
 
     Deferred _animationDeferred;
     bool _shown = false;

@@ -1,5 +1,6 @@
 #include "framework/scenes/SceneRoot.h"
 
+#include "engine/ui/Canvas.h"
 #include "framework/QuillManager.h"
 #include "framework/Singleton.h"
 #include "framework/scenes/SceneStack.h"
@@ -34,7 +35,13 @@ Routine SceneRoot::InitializeRoutine() {
     co_await NextFrame();
 }
 
-void SceneRoot::InitializeCanvas() {}
+void SceneRoot::InitializeCanvas() {
+    for (const auto& canvas : GetComponentsInChildren<Canvas>()) {
+        canvas->SetSortingOrder(GetDepthValue());
+        canvas->SetWorldCamera(_withLoadingScreens ? QuillManager::PreloaderCamera() : QuillManager::MainCamera());
+        if (_withLoadingScreens) canvas->SetSortingLayer(SortingLayer::LoadingScreen);
+    }
+}
 
 Promise SceneRoot::UnloadToLastMarked(std::function<void()> then) {
     const Promise unloaded = SceneStack::Get().UnloadGroup(this);

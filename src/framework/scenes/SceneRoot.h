@@ -53,7 +53,7 @@ protected:
     virtual void Initialize() {}
     /// Builds the screen. Whoever loaded the scene goes on when this ends.
     virtual Routine InitializeRoutine();
-    /// Gives the active canvases below the root its depth and the main camera.
+    /// Gives the active canvases below the root its depth and its camera.
     virtual void InitializeCanvas();
     /// A scene was unloaded, and this root is in the group that is now topmost.
     virtual void PoppedToTop() {}
@@ -67,13 +67,15 @@ private:
 
     SceneDepthLayer _canvasDepth = SceneDepthLayer::Background;
     bool _markedInStack = false;
+    /// Draws above all ordinary screens, and sorts by its depth among the loading screens.
+    bool _withLoadingScreens = false;
 
     SceneType _sceneType = SceneType::Invalid;
     bool _isOnTop = false;
     std::shared_ptr<const ISceneData> _sceneData;
     std::map<ButtonType, std::function<void(const ButtonClickedSignal&)>> _buttonMap;
 
-    REFLECT(SceneRoot, SceneBehaviour, _canvasDepth, _markedInStack);
+    REFLECT(SceneRoot, SceneBehaviour, _canvasDepth, _markedInStack, _withLoadingScreens);
 };
 
 }  // namespace Quillbyte

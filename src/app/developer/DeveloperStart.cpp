@@ -1,0 +1,106 @@
+#include "app/Game.h"
+#include "app/developer/DeveloperLevel.h"
+#include "framework/NavigationSignals.h"
+#include "framework/services/ServiceRegistry.h"
+#include "gamedata/patrons/PatronDataController.h"
+#include "gamedata/venues/VenueDataController.h"
+#include "guidance/dialogue/DialogueData.h"
+#include "guidance/onboarding/OnBoardingStep.h"
+#include "guidance/tutorial/TutorialTypes.h"
+#include "persistence/PlayerDataController.h"
+#include "ui/audio/AudioManager.h"
+
+namespace Fizzwick2 {
+
+/// The scene behind --level. It turns the run's throw-away save into that of a player who has come this far, and
+/// sends the game on.
+class DeveloperStart : public Component {
+    void Start() override {
+        const auto asked = DeveloperLevel::Parse(Runtime::Get<LaunchOptions>().level);
+        for (int venue = 0; venue <= asked.venue; ++venue) {
+            PlayThrough(venue, venue < asked.venue ? Constants::LEVEL_COUNT_PER_VENUE : asked.level);
+        }
+        SkipIntroductions();
+        DismissNews();
+        for (const auto& service : ServiceRegistry::Get().All()) service->OnDataSynced();
+
+        AudioManager::Get().InitializeBGM(!asked.onMap);
+        if (asked.onMap) return Publish(EnterMapSignal{});
+        Publish(EnterGameSignal{static_cast<std::uint16_t>(asked.venue), asked.level});
+    }
+
+    void PlayThrough(int venueID, int levelsBefore) const {
+        auto& venues = VenueDataController::Get();
+        const VenueData& venue = *venues.VenueDataForIndex(venueID);
+        const int completed = std::min(levelsBefore, venue.NormalLevelCount());
+        if (!venues.VenueIsUnlocked(venueID)) venues.UnlockVenue(venueID);
+        for (int level = 0; level < completed; ++level) Win(venueID, level, venue.levelData[level]->levelReward);
+
+        for (const auto& item : venue.shopItems.Items()) {
+            venues.SetShopItemLevel({venueID, item.saveIndex}, Upgrade(venueID, item, completed));
+        }
+        for (const auto& item : venue.furnishings.Items()) {
+            venues.SetFurnishingLevel({venueID, item.saveIndex}, Upgrade(venueID, item, completed));
+        }
+    }
+
+    void Win(int venueID, int level, const LevelReward& reward) const {
+        auto& venues = VenueDataController::Get();
+        venues.SetLevelStars(venueID, level, _stars);
+        venues.SetHighestLevelPlayed(venueID, level);
+        venues.AwardLevel(venueID, level);
+        venues.EarnAppetizersForVenue(venueID, reward.appetizers);
+        PlayerDataController::Get().EarnReward(venueID, reward.reward, false);
+        auto& patrons = PatronDataController::Get();
+        for (const auto& key : reward.patronsAwarded)
+            patrons.UnlockPatronWithSaveKey(patrons.GetPatronSaveKeyForKey(key));
+        for (const auto& key : reward.patronsGachable) patrons.SetPatronGachable(patrons.GetPatronSaveKeyForKey(key));
+    }
+
+    /// Earns the experience of an item's upgrades so far, and returns the level that they brought it to.
+    int Upgrade(int venueID, const BaseShopData& item, int completed) const {
+        if (!item.MeetsLevelRequirement(completed)) return item.minLevel;
+        const int reached = item.ClampLevel(1 + (completed - item.levelRequirement) / _levelsPerUpgrade);
+        for (int level = item.minLevel; level < reached; ++level) {
+            const ExperienceValues earned = item.ExperienceRewardForLevel(level);
+            const ResourceReward reward(0, 0, 0, earned.ExperiencePoints(), earned.PatronPoints());
+            PlayerDataController::Get().EarnReward(venueID, reward, false);
+        }
+        return reached;
+    }
+
+    void SkipIntroductions() const {
+        constexpr int GrownUp = 30;
+        auto& player = PlayerDataController::Get();
+        player.DidAcceptTerms();
+        player.SetPlayerAge(GrownUp);
+
+        FW2Tutorial& seen = player.PlayerTutorialData();
+        seen.SetOnBoardingStep(static_cast<int>(FW2OnBoardingStep::DavezizeFreeControlStart));
+        for (const auto key : EnumValues<TutorialKey>()) seen.CompletedTutorials().push_back(EnumName(key));
+        for (const auto& venue : _story->venueDialogueList) {
+            for (const auto& each : venue.levelDialogueList) seen.DialoguePlayed().push_back(each.data->dialogueID);
+        }
+        for (const auto& each : _story->mapDialogueList) seen.DialoguePlayed().push_back(each.data->dialogueID);
+    }
+
+    /// Otherwise the map would celebrate all of it.
+    static void DismissNews() {
+        auto& player = PlayerDataController::Get();
+        player.ClearPatronRewardQueue();
+        player.ClearWorkerUnlockQueue();
+        player.ClearPlayerInfoSnapshot();
+        VenueDataController::Get().ClearVenueInfoSnapshot();
+        player.Save(SaveDataType::AlwaysLocal);
+    }
+
+    int _stars = 1;
+    int _levelsPerUpgrade = 1;
+    Asset<DialogueDataList> _story;
+
+    REFLECT(DeveloperStart, Component, _stars, _levelsPerUpgrade, _story);
+};
+
+REGISTER_COMPONENT(DeveloperStart);
+
+}  // namespace Fizzwick2

@@ -1,0 +1,35 @@
+#include "framework/util/ScriptableJSONObject.h"
+
+#include <fstream>
+
+#include "persistence/Json.h"
+
+namespace Quillbyte {
+namespace {
+
+constexpr auto AllFields = FW2SerializerStrategy::InheritedFieldsToo;
+
+const TypeInfo& RegisteredType(const Table& table) {
+    const auto* entry = ClassRegistry<Table>::Find(typeid(table));
+    Require(entry != nullptr, "the table's class is not registered");
+    return entry->type();
+}
+
+}  // namespace
+
+void ScriptableJSONObject::Export(const std::filesystem::path& path) const {
+    std::ofstream file(path, std::ios::binary);
+    file << WriteJson(RegisteredType(*this), dynamic_cast<const void*>(this), AllFields) << std::flush;
+    Require(file.good(), "{} cannot be written", path.string());
+}
+
+void ScriptableJSONObject::Import(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    Require(file.is_open(), "{} cannot be read", path.string());
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    const bool isRead = ReadJson(text, RegisteredType(*this), dynamic_cast<void*>(this), AllFields);
+    Require(isRead, "{} does not hold a JSON object", path.string());
+    OnLoaded();
+}
+
+}  // namespace Quillbyte
