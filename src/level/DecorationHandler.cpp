@@ -11,8 +11,8 @@ REGISTER_COMPONENT(DecorationHandler);
 
 namespace {
 
-constexpr float CounterWidth = 16 * GridUnitsPerWorldUnit;
-constexpr float FloorSize = 20 * GridUnitsPerWorldUnit;
+constexpr float CounterWidth = 16 * PixelsPerUnit;
+constexpr float FloorSize = 20 * PixelsPerUnit;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "framework/NavigationSignals.h"
 #include "framework/Prelude.h"
