@@ -73,7 +73,7 @@ Class* ClassOf(Member Class::*);
 
 /// Calls a method of `owner` or a free callable, with the arguments if it takes them and else with none.
 template <class Owner, class Handler, class... Args>
-void CallHandler(Owner* owner, Handler& handler, Args&... args) {
+void CallHandler(Owner* owner, Handler& handler, Args&&... args) {
     const auto call = [&](auto... self) {
         if constexpr (std::is_invocable_v<Handler&, decltype(self)..., Args&...>) {
             return std::invoke(handler, self..., args...);

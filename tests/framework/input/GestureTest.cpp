@@ -22,7 +22,7 @@ protected:
     void Stroke(std::vector<Vec2> points, int frames = 2, int finger = 0) {
         Input::QueueTouch(finger, TouchPhase::Began, {0, 0});
         Step(frames, 0.01f);
-        for (const Vec2 point : points) Input::QueueTouch(finger, TouchPhase::Moved, point);
+        for (const Vec2& point : points) Input::QueueTouch(finger, TouchPhase::Moved, point);
         Input::QueueTouch(finger, TouchPhase::Ended, points.back());
         Step(1, 0.01f);
     }
@@ -52,7 +52,7 @@ TEST_F(GestureTest, ASwipeIsLongQuickAndStraight) {
     Stroke({{1.9f, 0}});
     Stroke({{3, 0}}, 30);
     Stroke({{1, 0.4f}, {2, 0}});
-    for (const Vec2 end : {Vec2(2, 0), Vec2(0, 3), Vec2(-3, 0), Vec2(3, -2), Vec2(-3, 3)}) Stroke({end});
+    for (const Vec2& end : {Vec2(2, 0), Vec2(0, 3), Vec2(-3, 0), Vec2(3, -2), Vec2(-3, 3)}) Stroke({end});
     EXPECT_THAT(swipes, testing::ElementsAre(Right, Up, Left, DownRight, UpLeft));
 }
 
