@@ -140,7 +140,7 @@ void FW2SystemRoot::InitializeSystemListeners() {
 }
 
 void FW2SystemRoot::Navigate(std::function<void()> request, bool isBeingLoaded) {
-    if (!IsLoading()) {
+    if (!_loading) {
         request();
     } else if (!isBeingLoaded) {
         _pendingNavigation = std::move(request);

@@ -15,8 +15,8 @@ enum class FW2SystemState { Start, MainMenu, Game, Map };
 /// The game's system root: decides where the player starts, and loads the main menu, the map and the levels.
 class FW2SystemRoot : public SystemRoot {
 public:
-    /// Whether the main menu, the map or a level is being loaded.
-    bool IsLoading() const { return _loading.has_value(); }
+    /// Whether the main menu, the map or a level is up, with nothing being loaded.
+    bool HasArrived() const { return _lastState != FW2SystemState::Start && !_loading; }
 
 protected:
     void PrepareGameFsm(FsmState& start, FsmState& end) override;

@@ -9,6 +9,12 @@ void GameTest::Launch(Drive::Options options) {
     _driver.emplace(std::move(options));
 }
 
+void GameTest::LaunchAt(std::string level, Drive::Options options) {
+    options.launch.level = std::move(level);
+    Launch(std::move(options));
+    Play("loaded");
+}
+
 Drive::Json GameTest::Play(std::string_view script) {
     Drive::Json answer;
     while (!script.empty()) {

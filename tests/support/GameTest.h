@@ -17,6 +17,10 @@ protected:
     /// Starts the game and steps no frame yet.
     void Launch(Drive::Options options = {});
 
+    /// Starts the game as --level does, "1:12" for that level or "map:1:12" for the map before it, and waits until
+    /// the loading screen is down.
+    void LaunchAt(std::string level, Drive::Options options = {});
+
     /// Runs driver commands, one a line or parted by semicolons, and returns the last answer. One that fails, or taps
     /// something that is covered, ends the test.
     Drive::Json Play(std::string_view script);

@@ -1,9 +1,9 @@
 // The commands that look into the game or change the world around it.
 
+#include "app/FW2SystemRoot.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/scene/Scenes.h"
-#include "framework/SystemRoot.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace Drive {
@@ -28,6 +28,15 @@ const Command Look("look", [](Driver&, const Arguments&) {
     for (const Sighting& sighting : LookAround()) objects.push_back(Describe(sighting));
     const auto system = Quillbyte::SystemRoot::Instance();
     return Json{{"state", system ? system->StateName() : ""}, {"scenes", Scenes::LoadedNames()}, {"objects", objects}};
+});
+
+const Command Loaded("loaded", [](Driver& driver, const Arguments& arguments) {
+    const auto hasArrived = [] {
+        const auto system = Quillbyte::SystemRoot::Instance().As<Fizzwick2::FW2SystemRoot>();
+        return system && system->HasArrived();
+    };
+    if (!driver.WaitUntil(hasArrived, arguments.Number(0, 30))) throw std::runtime_error("The game is still loading");
+    return Json{{"state", Quillbyte::SystemRoot::Instance()->StateName()}};
 });
 
 const Command MoveClock("clock", [](Driver& driver, const Arguments& arguments) {

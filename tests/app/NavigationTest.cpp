@@ -1,0 +1,68 @@
+#include "framework/NavigationSignals.h"
+#include "framework/QuillManager.h"
+#include "framework/SystemSignals.h"
+#include "guidance/dialogue/LevelProgressionController.h"
+#include "support/GameTest.h"
+
+namespace Fizzwick2 {
+namespace {
+
+struct Window : Object, ISequenceWindow {
+    bool TryCloseWindow() override {
+        ++asked;
+        return takesKey;
+    }
+
+    bool takesKey = true;
+    int asked = 0;
+};
+
+class NavigationTest : public Testing::GameTest {
+protected:
+    Object owner;
+};
+
+TEST_F(NavigationTest, AReloadOverAPausedLevelStillEnds) {
+    LaunchAt("1:9");
+    Time::SetScale(0);
+    MessageBroker::Publish(SystemReloadData{});
+    EXPECT_EQ(Play("loaded")["state"], "Map");
+}
+
+TEST_F(NavigationTest, OnlyTheLatestRequestWaitsForTheLoadAndARepeatIsDropped) {
+    LaunchAt("map:1:9");
+    std::vector<int> started;
+    MessageBroker::Receive<StartLevelSignal>(
+        &owner, [&] { started.push_back(LevelProgressionController::Get().GetActiveLevel()); });
+
+    for (const int level : {1, 1}) MessageBroker::Publish(EnterGameSignal{.level = level});
+    Play("loaded");
+    for (const int level : {2, 3, 4, 2}) MessageBroker::Publish(EnterGameSignal{.level = level});
+    Play("loaded");
+    EXPECT_THAT(started, testing::ElementsAre(1, 2, 4));
+}
+
+TEST_F(NavigationTest, AWindowOfTheFirstLevelKeepsTheBackKeyWhenTheLoadingScreensSwap) {
+    Window older, level, tooltip;
+    tooltip.takesKey = false;
+    Launch({.launch = {.level = "1:9"}});
+    MessageBroker::Receive<GameSceneLoaded>(&owner, [&] {
+        QuillManager::ClearSequenceWindows();
+        for (Window* window : {&older, &level, &tooltip}) QuillManager::RegisterSequenceWindow(window);
+    });
+    Play("loaded; back; wait 0.5");
+    EXPECT_EQ(std::tuple(older.asked, level.asked, tooltip.asked), std::tuple(0, 1, 1));
+    EXPECT_FALSE(Sees("Leave"));
+}
+
+TEST_F(NavigationTest, TheMainMenuBringsTheTitlePictureBack) {
+    LaunchAt("map:1:9");
+    EXPECT_FALSE(Sees("Prettyloader"));
+    MessageBroker::Publish(EnterMainMenuSignal{});
+    EXPECT_EQ(Play("loaded; wait 1; look")["state"], "MainMenu");
+    EXPECT_TRUE(Sees("Prettyloader"));
+    EXPECT_FALSE(Sees("TipMessage"));
+}
+
+}  // namespace
+}  // namespace Fizzwick2
