@@ -48,7 +48,6 @@ TEST_F(StartUpTest, ANewPlayerGoesPastTheLoadingScreenToTheMainMenu) {
     EXPECT_THAT(WatchProgress(), ElementsAre(0, 11, 12, 30, 33, 55, 57, 100));
     EXPECT_EQ(Play("look")["state"], "MainMenu");
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainMenuUI", "VersionUpdateUI"));
-    EXPECT_THAT(TextOf("PlayerID"), testing::MatchesRegex("Player ID: [0-9A-F]+"));
 }
 
 TEST_F(StartUpTest, TheSavedOnboardingStepChoosesWhereAReturningPlayerStarts) {
@@ -56,6 +55,8 @@ TEST_F(StartUpTest, TheSavedOnboardingStepChoosesWhereAReturningPlayerStarts) {
     Play("loaded");
     OnBoardingController::Get().UpdateStep(FW2OnBoardingStep::DavezizeT3Done);
     _driver->Restart();
+    Play("until PlayerID");
+    EXPECT_THAT(TextOf("PlayerID"), testing::MatchesRegex("Player ID: [0-9A-F]+\\*")) << "from the last run";
     EXPECT_EQ(Play("loaded")["state"], "Game");
     EXPECT_EQ(LevelProgressionController::Get().GetActiveLevel(), 2);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExpectedErrors.h"
+
 namespace Common {
 namespace {
 
@@ -62,6 +64,7 @@ TEST_F(FsmTest, AnExitActionMayNotChangeTheState) {
 
 TEST_F(FsmTest, MistakesInBuildingFailBeforeTheMachineRuns) {
     AddTraced("A").AddTransition("Go", "Misspelt");
+    const Testing::ExpectedErrors errors;
     EXPECT_THROW(fsm.AddState("A"), std::logic_error);
     EXPECT_THROW(fsm.GetState("A")->AddTransition("Go", "A"), std::logic_error);
     EXPECT_THROW(fsm.Start("A"), std::logic_error);

@@ -22,7 +22,10 @@ protected:
     void Stroke(std::vector<Vec2> points, int frames = 2, int finger = 0) {
         Input::QueueTouch(finger, TouchPhase::Began, {0, 0});
         Step(frames, 0.01f);
-        for (const Vec2& point : points) Input::QueueTouch(finger, TouchPhase::Moved, point);
+        for (const Vec2& point : points) {
+            Input::QueueTouch(finger, TouchPhase::Moved, point);
+            Step(1, 0);
+        }
         Input::QueueTouch(finger, TouchPhase::Ended, points.back());
         Step(1, 0.01f);
     }
