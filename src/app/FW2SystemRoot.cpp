@@ -190,7 +190,8 @@ bool FW2SystemRoot::TryAutoPlay() {
 Routine FW2SystemRoot::RunChain(FW2SystemState destination, Routine chain) {
     Time::SetScale(1);  // What is being left may be a paused level.
     _loading = destination;
-    co_await std::move(chain);
+    // As a routine of its own, so that one that throws does not leave every later request waiting.
+    co_await StartRoutine(std::move(chain)).Completion();
     _loading.reset();
     if (const auto request = std::exchange(_pendingNavigation, nullptr)) request();
 }

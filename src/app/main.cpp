@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     options.add_flag("--fullscreen", fullscreen, "Fill the screen");
     options.add_flag("--offline", launch.offline, "Play as if there were no network");
     options.add_option("--backend", launch.backendFile, "Keep the cloud copy in this file")->type_name("FILE");
-    options.add_option("--level", launch.level, "Try a level on a throw-away profile")->type_name("VENUE:NUMBER");
+    options.add_option("--level", launch.level, "Try a level, or the map before it, on a throw-away profile")
+        ->type_name("[map:]VENUE:NUMBER");
     options.add_flag("--show-fps", launch.showFps, "Show the frame rate");
     options.add_flag("--verbose", verbose, "Log more than errors");
     CLI11_PARSE(options, argc, argv);

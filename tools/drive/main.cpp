@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     options.add_option("--seed", settings.launch.seed, "Seeds the game's random numbers");
     options.add_option("--size", size, "The screen's size")->capture_default_str();
     options.add_option("--fps", settings.framesPerSecond, "Frames to a virtual second")->check(CLI::Range(1, 1000));
-    options.add_option("--level", settings.launch.level, "Starts VENUE:NUMBER on a throw-away profile");
+    options.add_option("--level", settings.launch.level, "Starts [map:]VENUE:NUMBER on a throw-away profile");
     options.add_flag("--draw", settings.drawEveryFrame, "Draws every frame");
     options.add_flag("--verbose", verbose, "Logs more than warnings and errors");
     options.add_option("script", scriptFile, "The commands; standard input if left out")->check(CLI::ExistingFile);
