@@ -1,6 +1,7 @@
 #include "framework/NavigationSignals.h"
 #include "framework/QuillManager.h"
 #include "framework/SystemSignals.h"
+#include "framework/input/InputSignals.h"
 #include "guidance/dialogue/LevelProgressionController.h"
 #include "support/GameTest.h"
 
@@ -53,6 +54,16 @@ TEST_F(NavigationTest, AWindowOfTheFirstLevelKeepsTheBackKeyWhenTheLoadingScreen
     Play("loaded; back; wait 0.5");
     EXPECT_EQ(std::tuple(older.asked, level.asked, tooltip.asked), std::tuple(0, 1, 1));
     EXPECT_FALSE(Sees("Leave"));
+}
+
+TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
+    LaunchAt("map:1:9");
+    std::vector<int> fingers;
+    MessageBroker::Receive<TouchBeganSignal>(&owner,
+                                             [&](const TouchPoint& touch) { fingers.push_back(touch.touchID); });
+    MessageBroker::Publish(EnterGameSignal{});
+    Play("wait 0.5; down 1 5,5; up 1 5,5; loaded; down 2 5,5");
+    EXPECT_THAT(fingers, testing::ElementsAre(2));
 }
 
 TEST_F(NavigationTest, TheMainMenuBringsTheTitlePictureBack) {
