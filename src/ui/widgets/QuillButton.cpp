@@ -3,6 +3,7 @@
 #include "framework/input/InputSignals.h"
 #include "stations/dragdrop/TouchManager.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/tooltips/TooltipBubble.h"
 
 namespace Fizzwick2 {
 
@@ -10,6 +11,7 @@ REGISTER_COMPONENT(QuillButton);
 
 void QuillButton::OnPointerClick(const PointerEvent& event) {
     if (!TouchManager::AllowsCategory(_category)) return;
+    TooltipBubble::HideLastTooltip();
     if (_buttonSFX != ButtonSFXType::Silent) AudioManager::Get().PlaySFX(AudioId::ButtonPress);
     Button::OnPointerClick(event);
     Publish(TouchComponentPressed{_category});

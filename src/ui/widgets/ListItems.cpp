@@ -1,0 +1,8 @@
+#include "ui/widgets/ListItems.h"
+
+namespace Fizzwick2 {
+
+REGISTER_COMPONENT(AvatarItem);
+REGISTER_COMPONENT(BulletItem);
+
+}  // namespace Fizzwick2
