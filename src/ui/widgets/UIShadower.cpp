@@ -13,7 +13,7 @@ void UIShadowerTarget::SetPositionTween(Vec2 position) {
 }
 
 void UIShadower::Start() {
-    Quillbyte::Assertion::AssertNotNull(_target, "Target");
+    Assertion::AssertNotNull(_target, "Target");
     _shadowerFsm.AddState("Clamped")
         .OnEnter([this] { Owner()->SetPosition(_targetPosition); })
         .AddTransition(TARGET_MOVED, "Following");
