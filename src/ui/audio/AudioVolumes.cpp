@@ -38,8 +38,39 @@ void AudioVolumes::Toggle(VolumeType type, bool enabled) {
     ChannelOf(type).Apply();
 }
 
-// TODO: connect to the player data.
-void AudioVolumes::LoadFromPlayerData() {}
-void AudioVolumes::SaveToPlayerData() const {}
+void AudioVolumes::LoadFromPlayerData() {
+    const auto player = PlayerDataController::Get();
+    if (!player.HasLoadedSave()) return;
+    SetVolume(VolumeType::Music, player.BGMVolume());
+    SetVolume(VolumeType::SFX, player.SFXVolume());
+    SetVolume(VolumeType::Voices, player.VoiceVolume());
+    Toggle(VolumeType::Music, player.BGMEnabled());
+    Toggle(VolumeType::SFX, player.SFXEnabled());
+    Toggle(VolumeType::Voices, player.VoiceEnabled());
+}
+
+void AudioVolumes::SaveToPlayerData() const {
+    for (const Channel& channel : _channels) {
+        StoreVolume(channel.type, channel.volume);
+        StoreEnabled(channel.type, channel.enabled);
+    }
+    PlayerDataController::Get().Save(Fizzwick2::SaveDataType::AlwaysLocal);
+}
+
+void AudioVolumes::StoreVolume(VolumeType type, uint16_t volume) {
+    switch (type) {
+        case VolumeType::Music: return PlayerDataController::Get().SetBGMVolume(volume);
+        case VolumeType::SFX: return PlayerDataController::Get().SetSFXVolume(volume);
+        case VolumeType::Voices: return PlayerDataController::Get().SetVoiceVolume(volume);
+    }
+}
+
+void AudioVolumes::StoreEnabled(VolumeType type, bool enabled) {
+    switch (type) {
+        case VolumeType::Music: return PlayerDataController::Get().SetBGMEnabled(enabled);
+        case VolumeType::SFX: return PlayerDataController::Get().SetSFXEnabled(enabled);
+        case VolumeType::Voices: return PlayerDataController::Get().SetVoiceEnabled(enabled);
+    }
+}
 
 }  // namespace Common
