@@ -63,7 +63,7 @@ TEST_F(AnalyticsTest, TheTenthRecordSendsAllTen) {
 }
 
 TEST_F(AnalyticsTest, ADamagedBatchIsReplaced) {
-    const Testing::ExpectedErrors damaged("while loading data");
+    Testing::ExpectedErrors damaged("while loading data");
     WriteFileAtomically(Application::CacheFolder() / "Analytics/analytics_config2.dat", "rubbish");
     StartServices();
     analytics.TriggerDailyQuestRewardClaimed(5);

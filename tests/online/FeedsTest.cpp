@@ -1,7 +1,7 @@
-#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/Texture.h"
 #include "framework/config/SharedConfiguration.h"
+#include "online/CacheFile.h"
 #include "online/MinimumVersion.h"
 #include "online/feeds/PlayFabAdManager.h"
 #include "online/feeds/PlayFabGiftManager.h"
@@ -70,8 +70,8 @@ TEST_F(FeedTest, AListComesFromMemoryThenTheFileThenTheBackend) {
 }
 
 TEST_F(FeedTest, MalformedAnswersAndFilesLeaveTheFeedUsable) {
-    const Testing::ExpectedErrors damaged("while loading data");
-    WriteFileAtomically(Application::CacheFolder() / "MoreGames/games_config.dat", "rubbish");
+    Testing::ExpectedErrors damaged("while loading data");
+    CacheFile::Named("MoreGames", "games_config.dat")->WriteBytes("rubbish");
     for (const std::string& text :
          {std::string("[1"), std::string("[]"), std::string(100'000, '[') + std::string(100'000, ']')}) {
         Desktop().backend.Content().titleData["Games"] = text;

@@ -325,8 +325,8 @@ TEST_F(SyncTest, UnreadableCloudDataEndsStartUpAndIsLeftAlone) {
 // The start with the most calls: unsynced progress and a social session that still has to be linked.
 TEST_F(SyncTest, NoFaultAtAnyCallBlocksStartUpOrLosesProgress) {
     for (const Fault fault : {Fault::Fail, Fault::Stall, Fault::LoseAnswer, Fault::Nonsense}) {
-        int calls = 1;
-        for (int spoiled = 0; spoiled < calls; ++spoiled) {
+        int spoiled = 0;
+        for (bool wasReached = true; wasReached; ++spoiled) {
             const std::string device = fmt::format("device-{}-{}", static_cast<int>(fault), spoiled);
             SCOPED_TRACE(device);
             Start(device);
@@ -340,7 +340,7 @@ TEST_F(SyncTest, NoFaultAtAnyCallBlocksStartUpOrLosesProgress) {
             Faults().decide = [&](std::string_view) { return call++ == spoiled ? fault : Fault::None; };
             Sync().Init();
             RunFor(SyncTimeOut + 0.1f, 30);
-            calls = std::max(calls, call);
+            wasReached = call > spoiled;
             EXPECT_THAT(_events, ElementsAre("Initialized"));
             EXPECT_FALSE(Sync().IsSyncing());
 
@@ -348,7 +348,7 @@ TEST_F(SyncTest, NoFaultAtAnyCallBlocksStartUpOrLosesProgress) {
             EXPECT_EQ(Coins(), 4321);
             EXPECT_EQ(CloudCoins(), 4321);
         }
-        EXPECT_GE(calls, 7);
+        EXPECT_GT(spoiled, 8);
     }
 }
 
