@@ -107,14 +107,14 @@ void PlayFabSyncManager::SaveAndSync() {
 }
 
 void PlayFabSyncManager::BeginSync() {
-    _isSyncing = true;
-    StartRoutine(TimeOut(++_sync));
+    ++_sync;
+    // A login takes a running sync over, with the time that it has left.
+    if (!std::exchange(_isSyncing, true)) RestartRoutine(_timeOutRoutine, TimeOut());
 }
 
-Routine PlayFabSyncManager::TimeOut(int sync) {
-    const double deadline = Time::Now() + timeOut;
-    while (sync == _sync && Time::Now() < deadline) co_await NextFrame();
-    if (sync != _sync) co_return;
+Routine PlayFabSyncManager::TimeOut() {
+    co_await Seconds(timeOut);
+    if (!_isSyncing) co_return;
     Print("The sync timed out.");
     _isWaitingForDelegate ? FinalizeSync() : Abandon();
 }
@@ -230,6 +230,7 @@ std::function<void(Answer)> PlayFabSyncManager::AwaitAnswer(std::function<void(A
     _isWaitingForDelegate = true;
     return Bind(this, [=, this, account = Session().PlayFabId()](Answer answer) {
         if (!std::exchange(_isWaitingForDelegate, false)) return;
+        _isSyncing = false;  // The player's thinking time does not count against the backend.
         BeginSync();
         // The answer holds only for the account that it was asked about.
         account == Session().PlayFabId() ? carryOut(answer) : FetchAndDecide();

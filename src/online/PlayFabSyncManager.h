@@ -66,7 +66,7 @@ private:
     using CloudData = Platform::UserData;
 
     Routine InitOnceVerified();
-    Routine TimeOut(int sync);
+    Routine TimeOut();
     void BeginSync();
     void LogIn();
     void ExpectLogin();
@@ -101,6 +101,7 @@ private:
     void Save();
 
     Ref<IPlayFabSyncDelegate> _delegate;
+    RoutineHandle _timeOutRoutine;
     bool _isInitialized = false;
     bool _isSyncing = false;
     bool _hasQueuedSync = false;

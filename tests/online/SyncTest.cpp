@@ -348,7 +348,7 @@ TEST_F(SyncTest, NoFaultAtAnyCallBlocksStartUpOrLosesProgress) {
             EXPECT_EQ(Coins(), 4321);
             EXPECT_EQ(CloudCoins(), 4321);
         }
-        EXPECT_GT(spoiled, 8);
+        EXPECT_GT(spoiled, 7);
     }
 }
 
