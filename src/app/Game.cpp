@@ -19,7 +19,7 @@ Game::Game(LaunchOptions options) {
         options.backendFile.clear();
     }
 
-    ApplicationInfo info{.version = Version()};
+    ApplicationInfo info{.version = Version(), .isDevelopmentBuild = !options.attended};
     if (options.attended) info.device = Platform::DescribeDevice();
     Platform::ChooseFolders(info, options.dataFolder);
     _runtime.emplace(std::move(info), options.seed);

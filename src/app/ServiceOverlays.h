@@ -37,6 +37,7 @@ private:
 class HouseAdScreen : public SequenceFrame {
 public:
     void Play(std::function<void()> finished);
+    void Check() const override { Require(!_slogans.empty(), "the ad needs a slogan"); }
 
 private:
     Routine CountDown(std::function<void()> finished);

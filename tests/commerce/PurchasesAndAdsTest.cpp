@@ -1,3 +1,4 @@
+#include "commerce/AppConstants.h"
 #include "commerce/Permissions.h"
 #include "commerce/ads/AdsService.h"
 #include "commerce/store/PurchaseManager.h"
@@ -170,6 +171,15 @@ TEST_F(AdsTest, AChildGetsTheOtherKey) {
         MessageBroker::Publish<PlayerAgeChangedSignal>();
         EXPECT_EQ(Desktop().ads.AppKey(), key);
     }
+}
+
+using LinksTest = Testing::ServicesTest;
+
+TEST_F(LinksTest, MailAndStoreLinksHaveTheirForms) {
+    AppConstants::OpenSupport();
+    EXPECT_EQ(Desktop().links.LastOpened(), "mailto:support@example.com?subject=Fizzwick 2 Support&body=");
+    AppConstants::OpenRateGame();
+    EXPECT_EQ(Desktop().links.LastOpened(), "market://details?id=com.example.fizzwick2");
 }
 
 using PermissionsTest = Testing::ServicesTest;

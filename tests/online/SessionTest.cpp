@@ -166,6 +166,12 @@ TEST_F(SocialTest, FriendsAreReadAndNonsenseIsAnError) {
     EXPECT_TRUE(failed);
 }
 
+TEST_F(SocialTest, AnEventsValueGoesOutOnlyWithParameters) {
+    Social().LogEvent("bare", 2, std::nullopt);
+    Social().LogEvent("full", 2, FacebookManager::Parameters{{"venue", "1"}});
+    EXPECT_THAT(AnalyticsLines(), ElementsAre(Not(HasSubstr("value")), HasSubstr(R"("value":2.0)")));
+}
+
 class LeaderboardTest : public SessionTest {
 protected:
     void Play(const std::string& name, int score) {
