@@ -190,6 +190,13 @@ std::set<AvatarIndex> PlayerDataController::EarnedAvatarList() const {
     return avatars;
 }
 
+std::vector<std::string> PlayerDataController::PatronRewardQueue() const {
+    const PatronList& roster = PatronDataController::Get().PatronDataList();
+    auto keys = SaveData().PatronRewardQueue();
+    std::erase_if(keys, [&](const std::string& key) { return !roster.FindBySaveKey(key); });
+    return keys;
+}
+
 void PlayerDataController::QueueChestReward(const ChestReward& chestReward, ChestRewardType type) {
     for (const ChestRewardItem& chests : chestReward.Chests())
         for (int count = 0; count < chests.ChestCount(); ++count)

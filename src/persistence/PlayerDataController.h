@@ -114,8 +114,9 @@ public:
     std::vector<uint16_t> WorkerUnlockQueue() const { return SaveData().WorkerUnlockQueue(); }
     bool HasWorkerUnlockQueued() const { return SaveData().HasWorkerUnlockQueued(); }
     void ClearWorkerUnlockQueue() { SaveData().ClearWorkerUnlockQueue(); }
-    std::vector<std::string> PatronRewardQueue() const { return SaveData().PatronRewardQueue(); }
-    bool HasPatronRewardQueued() const { return SaveData().HasPatronRewardsQueued(); }
+    /// Only patrons of the roster, whatever the save holds.
+    std::vector<std::string> PatronRewardQueue() const;
+    bool HasPatronRewardQueued() const { return !PatronRewardQueue().empty(); }
     void ClearPatronRewardQueue() { SaveData().ClearPatronQueue(); }
     std::vector<ChestRewardQueueItem> ChestRewardQueue() const { return SaveData().ChestRewardQueue(); }
     bool HasChestRewardQueued() const { return SaveData().HasChestRewardsQueued(); }

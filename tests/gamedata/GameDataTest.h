@@ -24,6 +24,7 @@ protected:
         const auto isRunning = [] {
             return PlayerDataController::Get().IsInitialized() && TimeCheatPreventionController::Get().IsTimeFetched();
         };
+        Play("loaded");
         ASSERT_TRUE(_driver->WaitUntil(isRunning, 30));
     }
     /// Writes the save as it is and starts the game again from it.

@@ -38,8 +38,8 @@ TEST_F(DecorationTest, PropsAddUpAndACounterThatFailsToLoadKeepsItsSprites) {
         MessageBroker::Publish(LoadModuleSignal{0});
         _driver->Wait(0.5f);
     }
-    EXPECT_TRUE(room->Find("Candle")->ActiveSelf());
-    EXPECT_FALSE(room->Find("Lamp")->ActiveSelf());
+    EXPECT_TRUE(room->Find("Candle")->IsActiveSelf());
+    EXPECT_FALSE(room->Find("Lamp")->IsActiveSelf());
     EXPECT_EQ(counter->GetSprite(), Assets::Load<Sprite>("icons/coin"));
 
     _venues.SetFurnishingLevel(_venues.GetSaveFurnishingID(0, "countertop"), 2);

@@ -52,6 +52,7 @@ void FW2PlayerInfo::OnPostDeserialize() {
     SetTotalExperience(_exp);
     SavedDate::Repair(_lot, Clock::UtcNow());
     std::erase(_prq, "");
+    std::erase_if(_crq, [](const ChestRewardQueueItem& chest) { return !IsKnown(chest.ChestType()); });
 }
 
 }  // namespace Fizzwick2
