@@ -22,6 +22,10 @@ void EngineTest::RunFor(float seconds, float framesPerSecond) {
 }
 
 Ref<GameObject> EngineTest::Build(std::string_view yaml, Ref<GameObject> parent) {
+    return BuildObject(yaml, parent);
+}
+
+Ref<GameObject> BuildObject(std::string_view yaml, Ref<GameObject> parent) {
     static Bake::TemplateExpander expander(SourceFolder() / "content/templates");
     return Instantiate(Prefab::FromContent(expander.ExpandObject(Bake::ParseYaml(yaml))), parent);
 }

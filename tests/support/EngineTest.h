@@ -37,6 +37,9 @@ protected:
     std::optional<Engine::Runtime> _runtime;
 };
 
+/// Builds and wakes an object written as in a scene, in whichever run is going on.
+Engine::Ref<Engine::GameObject> BuildObject(std::string_view yaml, Engine::Ref<Engine::GameObject> parent = {});
+
 /// The project's top folder, for tests that read its files.
 std::filesystem::path SourceFolder();
 
