@@ -66,6 +66,22 @@ void Reporting(const Node& place, Action action) {
     }
 }
 
+/// A path may skip levels, so that it need not know how a template is put together.
+GameObject* FindBelow(const GameObject& top, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    std::vector<Ref<GameObject>> queue = top.Children();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        GameObject& object = *queue[i];
+        if (object.Name() == path.substr(0, slash)) {
+            if (GameObject* found =
+                    slash == std::string_view::npos ? &object : FindBelow(object, path.substr(slash + 1)))
+                return found;
+        }
+        std::ranges::copy(object.Children(), std::back_inserter(queue));
+    }
+    return nullptr;
+}
+
 bool MayHoldReferences(const TypeInfo& type) {
     return type.kind == TypeKind::Reference || type.kind == TypeKind::Record ||
            (type.element && MayHoldReferences(type.element()));
@@ -150,7 +166,7 @@ GameObject* ObjectBuilder::FindNearest(GameObject& from, std::string_view path) 
             GameObject& object = *queue.front();
             if (!object._isScene && object._name == path.substr(0, slash)) {
                 if (slash == std::string_view::npos) return &object;
-                if (const Ref<GameObject> below = object.Find(path.substr(slash + 1))) return below.Get();
+                if (GameObject* below = FindBelow(object, path.substr(slash + 1))) return below;
             }
             for (const auto& child : object._children) {
                 if (child.get() != searched) queue.push_back(child.get());
