@@ -1,0 +1,250 @@
+#include <functional>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "platform/desktop/Window.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+
+void PrintTo(Pixel pixel, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", pixel.r, pixel.g, pixel.b);
+}
+
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255}, White{255, 255, 255, 255}, Grey{128, 128, 128, 255};
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+constexpr int Side = 240;
+const Rect Square = Rect::Around({0, 0}, {100, 100});
+
+MATCHER_P(Looks, expected, testing::PrintToString(expected)) {
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= 2;
+}
+
+/// A sprite whose pixels are given by their place from its top left.
+Sprite Picture(int side, const std::function<Pixel(int, int)>& pixelAt) {
+    Bitmap pixels(side, side);
+    for (int i = 0; i < side * side; ++i) pixels.At(i % side, i / side) = pixelAt(i % side, i / side);
+    return *Sprite::FromTexture(std::make_shared<Texture>(std::move(pixels)));
+}
+
+Sprite Plain(Pixel pixel, int side = 20) {
+    return *Sprite::FromTexture(std::make_shared<Texture>(Bitmap(side, side, pixel)));
+}
+
+class Sketch : public Renderer {
+public:
+    void Paint(Painter& painter) override {
+        painter.SetTransform(Affine::From({0, 0}, 0, Vec2(1 / PixelsPerUnit)));
+        if (paint) paint(painter);
+    }
+
+    std::function<void(Painter&)> paint;
+};
+
+/// A square screen with the origin in its middle and one pixel to a grid unit.
+class DrawingTest : public Testing::EngineTest {
+protected:
+    DrawingTest() { Screen::Resize(Side, Side); }
+    ~DrawingTest() override { _runtime.reset(); }
+
+    void Shoot() { _shot = Runtime::Get<RenderSystem>().Screenshot(); }
+    void Shoot(std::function<void(Painter&)> paint) {
+        _sketch->paint = std::move(paint);
+        Shoot();
+    }
+    Pixel At(int x, int y) const { return _shot.At(Side / 2 + x, Side / 2 - 1 - y); }
+    static int DrawCalls() { return Runtime::Get<RenderSystem>().DrawCalls(); }
+
+    template <class T = SpriteRenderer>
+    static Ref<T> Add(Sprite sprite, Ref<GameObject> parent = nullptr) {
+        const auto renderer = GameObject::Create("Sprite", parent)->AddComponent<T>();
+        renderer->SetSprite(std::make_shared<Sprite>(std::move(sprite)));
+        return renderer;
+    }
+
+    Platform::Window _window{"Test", {Side, Side}, Platform::Window::Mode::Offscreen};
+    Ref<Camera> _camera = Build("Camera: {orthographicSize: 1}")->GetComponent<Camera>();
+    Ref<Sketch> _sketch = Spawn<Sketch>();
+    Bitmap _shot;
+};
+
+TEST_F(DrawingTest, SortsByLayerOrderDepthAndAge) {
+    const auto red = Add(Plain(Red)), blue = Add(Plain(Blue));
+    const auto front = [&] { return Shoot(), At(0, 0); };
+    EXPECT_EQ(front(), Blue);
+    red->Owner()->SetDepth(-1);
+    EXPECT_EQ(front(), Red);
+    blue->SetSortingOrder(1);
+    EXPECT_EQ(front(), Blue);
+    red->SetSortingLayerName("Player Header");
+    EXPECT_EQ(front(), Red);
+    red->Owner()->SetActive(false);
+    EXPECT_EQ(front(), Blue);
+    red->Owner()->SetActive(true);
+    EXPECT_EQ(front(), Red);
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, GroupsSortAsOneAndCamerasStack) {
+    const auto group = Spawn<SortingGroup>();
+    Add(Plain(Red, 40), group->Owner())->SetSortingOrder(99);
+    Add(Plain(Green, 60), group->Owner())->SetSortingOrder(98);
+    const auto blue = Add(Plain(Blue));
+    blue->SetSortingOrder(1);
+    Shoot();
+    EXPECT_THAT((std::array{At(0, 0), At(15, 0), At(25, 0)}), testing::ElementsAre(Blue, Red, Green));
+
+    blue->Owner()->SetLayer(Layer::Loader);
+    _camera->SetLayers({Layer::Default});
+    Shoot();
+    EXPECT_EQ(At(0, 0), Red);
+    blue->SetSortingOrder(-1);
+    const auto over = Build("{at: [0.5, 0], Camera: {orthographicSize: 1, depth: 1, layers: Loader}}");
+    Shoot();
+    EXPECT_EQ(At(-60, 0), Blue);
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_NEAR(over->GetComponent<Camera>()->ScreenToWorld({60, 120}).x, 0, 1e-5f);
+}
+
+TEST_F(DrawingTest, BakedSpritesStandUprightAndFlip) {
+    const auto heart = Build("SpriteRenderer: {sprite: fx/heart, material: flash}")->GetComponent<SpriteRenderer>();
+    Shoot();
+    EXPECT_EQ(At(16, 10), White);
+    EXPECT_EQ(At(20, -17), Black);
+    heart->SetFlipY(true);
+    Shoot();
+    EXPECT_EQ(At(20, 16), Black);
+    EXPECT_EQ(At(16, -11), White);
+}
+
+TEST_F(DrawingTest, MaterialsShadeWhatIsUnderThem) {
+    const Sprite red = Plain(Red);
+    const std::pair<Brush, Pixel> cases[] = {
+        {{Color::White().WithAlpha(0.5f)}, {128, 0, 128}},
+        {{{}, *Material::Named("additive")}, {255, 0, 255}},
+        {{{}, *Material::Named("silhouette")}, {0x2b, 0x18, 0x32}},
+        {{{}, *Material::Named("sepia")}, {96, 73, 53}},
+        {{{}, *Material::Named("dim")}, {102, 0, 0}},
+    };
+    for (const auto& each : cases) {
+        Shoot([&](Painter& painter) {
+            painter.DrawSolid(Rect::Around({0, 0}, {40, 40}), {Color::Hex(0x0000ff)});
+            painter.Draw(red, each.first);
+        });
+        EXPECT_THAT(At(0, 0), Looks(each.second));
+    }
+}
+
+TEST_F(DrawingTest, BlurAndShrinkingAverageFineDetail) {
+    const Sprite checks = Picture(96, [](int x, int y) { return (x + y) % 2 ? White : Black; });
+    Shoot([&](Painter& painter) {
+        painter.Draw(checks, {{}, *Material::Named("blur")});
+        painter.Draw(checks, Rect::Around({80, 0}, {32, 32}));
+    });
+    EXPECT_THAT(At(0, 0), Looks(Grey));
+    EXPECT_THAT(At(80, 0), Looks(Grey));
+}
+
+TEST_F(DrawingTest, FillsShowTheirShare) {
+    const Sprite white = Plain(White);
+    const std::array<Vec2, 4> probes{{{45, 45}, {45, -45}, {-45, -45}, {-45, 45}}};  // Clockwise from the top right.
+    const std::pair<Fill, std::string> cases[] = {
+        {{FillMethod::FromLeft, 0.3f}, "..##"},         {{FillMethod::FromRight, 0.3f}, "##.."},
+        {{FillMethod::FromBottom, 0.3f}, ".##."},       {{FillMethod::FromTop, 0.3f}, "#..#"},
+        {{FillMethod::Clockwise, 0}, "...."},           {{FillMethod::Clockwise, 0.3f}, "#..."},
+        {{FillMethod::Clockwise, 0.66f}, "###."},       {{FillMethod::Clockwise, 0.99f}, "####"},
+        {{FillMethod::CounterClockwise, 0.5f}, "..##"}, {{FillMethod::Clockwise, 0.25f, 180}, "..#."},
+    };
+    for (const auto& each : cases) {
+        Shoot(
+            [&](Painter& painter) { painter.DrawFilled(white, Square, each.first, {Color::White().WithAlpha(0.5f)}); });
+        std::string shown;
+        for (const Vec2& probe : probes) shown += At(probe.x, probe.y) == Black ? '.' : '#';
+        EXPECT_EQ(shown, each.second);
+        EXPECT_LE(std::ranges::max(_shot.Pixels(), {}, &Pixel::r).r, 129) << "The pieces overlap";
+    }
+}
+
+TEST_F(DrawingTest, SlicesKeepBordersAndTilesScroll) {
+    Sprite frame = Picture(20, [](int x, int y) { return x < 4 ? Red : y < 4 ? Green : Blue; });
+    frame.border = {6, 6, 6, 6};
+    Shoot([&](Painter& painter) { painter.DrawSliced(frame, Square); });
+    EXPECT_THAT((std::array{At(-47, 0), At(-45, 0), At(0, 47), At(0, 44)}),
+                testing::ElementsAre(Looks(Red), Looks(Blue), Looks(Green), Looks(Blue)));
+
+    Shoot([&](Painter& painter) { painter.DrawTiled(frame, Square, {.material = {.offset = {-3.5f, 0}}}); });
+    EXPECT_THAT((std::array{At(-49, 0), At(-39, 0), At(41, 0), At(51, 0)}),
+                testing::ElementsAre(Looks(Blue), Looks(Red), Looks(Red), Black));
+}
+
+TEST_F(DrawingTest, MasksAndClipsNest) {
+    Sprite notched = Picture(20, [](int x, int y) { return x < 5 && y < 5 ? Pixel{} : Blue; });
+    notched.border = {8, 8, 8, 8};
+    Shoot([&](Painter& painter) {
+        painter.PushClip({{-200, -20}, {200, 200}});
+        painter.BeginMask();
+        painter.DrawSliced(notched, Square, {Color::Clear()});
+        painter.EndMask();
+        painter.DrawSolid(Rect::Around({0, 0}, {300, 300}), {Color::Hex(0xff0000)});
+        painter.PopClip();
+        painter.DrawSolid({{60, -60}, {80, 60}}, {Color::Hex(0x00ff00)});
+        painter.PopClip();
+        painter.DrawSolid({{90, -60}, {100, 60}}, {});
+    });
+    EXPECT_THAT((std::array{At(0, 0), At(-48, 48), At(-43, 48), At(0, -30), At(55, 0)}),
+                testing::ElementsAre(Red, Black, Red, Black, Black));
+    EXPECT_THAT((std::array{At(70, 0), At(70, -30), At(95, -30)}), testing::ElementsAre(Green, Black, White));
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, ASpriteMaskTurnsWithItsObject) {
+    const auto mask = Add<SpriteMask>(Plain(Blue, 60));
+    mask->Owner()->SetLocalRotation(45);
+    Add(Plain(Red, 70))->SetMask(mask);
+    Shoot();
+    EXPECT_THAT((std::array{At(33, 0), At(38, 0), At(26, 26)}), testing::ElementsAre(Red, Black, Black));
+}
+
+TEST_F(DrawingTest, TexturesSurviveWritesGrowthAndEviction) {
+    Texture glyphs(Bitmap(16, 16));
+    const auto drawGlyphs = [&](Painter& painter) { painter.DrawTexture(glyphs, {0, 0, 16, 16}, {{0, 0}, {16, 16}}); };
+    Shoot(drawGlyphs);
+    glyphs.Write(2, 2, Bitmap(4, 4, Red));
+    glyphs.Write(10, 10, Bitmap(4, 4, Green));
+
+    std::vector<Sprite> big;
+    for (const int side : {2048, 2048, 2100}) big.push_back(Plain(Blue, side));
+    Shoot([&](Painter& painter) {
+        for (const Sprite& each : big) painter.DrawTexture(*each.texture, each.area, {{-20, -20}, {-10, -10}});
+        drawGlyphs(painter);
+    });
+    EXPECT_THAT((std::array{At(3, 12), At(12, 3), At(12, 12), At(-15, -15)}),
+                testing::ElementsAre(Red, Green, Black, Blue));
+
+    _sketch->paint = nullptr;
+    for (int frame = 0; frame < 200; ++frame) Runtime::Get<RenderSystem>().Paint();
+    const Sprite usurper = Plain(White, 2048);
+    Shoot([&](Painter& painter) { painter.DrawTexture(*usurper.texture, usurper.area, Square); });
+    Shoot([&](Painter& painter) { painter.DrawTexture(*big[0].texture, big[0].area, Square); });
+    EXPECT_EQ(At(0, 0), Blue);
+}
+
+TEST_F(DrawingTest, AnOpaqueScreenIsUnblendedAndHidesTheWorkUnderIt) {
+    Sprite backdrop = Plain(Green, 300);
+    backdrop.opaque = true;
+    Add(Plain(Red));
+    const auto cover = Add(backdrop);
+    const DrawList& list = Runtime::Get<RenderSystem>().Paint();
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    EXPECT_EQ(list.Batches()[0].state.shading, Shading::Opaque);
+
+    cover->SetColor(Color::White().WithAlpha(0.5f));
+    Shoot();
+    EXPECT_THAT(At(0, 0), Looks(Pixel{127, 128, 0}));
+}
+
+}  // namespace
+}  // namespace Engine
