@@ -73,7 +73,13 @@ void SpritesDrawn(benchmark::State& state) {
     }
     state.counters["draw_calls"] = system.DrawCalls();
 }
-BENCHMARK(SpritesDrawn)->Arg(500)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SpritesDrawn)
+    ->Arg(500)
+    ->Arg(5'000)
+    ->Arg(50'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 Routine Sleep() {
     co_await Seconds(1e9f);

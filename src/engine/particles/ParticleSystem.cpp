@@ -1,6 +1,9 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +18,19 @@ struct ParticleSeeds {
 
 }  // namespace
 
+/// Stands in a canvas for the particle systems on its object.
+class ParticleGraphic : public Graphic {
+    void Draw(Painter& painter, const Affine& toWorld, const Brush& brush) override {
+        for (const auto& component : Owner()->Components()) {
+            const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+            if (system && system->IsInCanvas()) system->Paint(painter, toWorld, brush.color);
+        }
+    }
+
+    REFLECT(ParticleGraphic, Graphic);
+};
+
+REGISTER_COMPONENT(ParticleGraphic);
 REGISTER_COMPONENT(ParticleSystem);
 
 Span Span::FromNode(const Node& node) {
@@ -39,8 +55,12 @@ int ParticleSystem::ParticleCount() const {
     return count;
 }
 
-void ParticleSystem::Paint(Painter& painter, Color tint) const {
-    const Affine toWorld = _worldSpace ? Affine::From({0, 0}, 0, Vec2(1 / PixelsPerUnit)) : EmitterToWorld();
+void ParticleSystem::Paint(Painter& painter) {
+    Paint(painter, EmitterToWorld(), Color::White());
+}
+
+void ParticleSystem::Paint(Painter& painter, const Affine& emitterToWorld, Color tint) const {
+    const Affine toWorld = _worldSpace ? Affine::From({0, 0}, 0, Vec2(1 / PixelsPerUnit)) : emitterToWorld;
     for (size_t i = 0; i < _clouds.size(); ++i) _clouds[i].Paint(_effects[i], painter, toWorld, tint);
 }
 
@@ -77,6 +97,8 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::FindHost() {
+    _inCanvas = static_cast<bool>(GetComponentInParent<Canvas>());
+    if (_inCanvas && !GetComponent<ParticleGraphic>()) Owner()->AddComponent<ParticleGraphic>();
     _revision = GameObject::StructureRevision();
 }
 

@@ -25,9 +25,10 @@ public:
     void SetStartColor(Color color) { _startColor = color; }
     float StartDelay() const { return _startDelay; }
 
+    bool IsInCanvas() const { return _inCanvas; }
     bool IsSeenBy(const Camera& camera) const override { return !_inCanvas && Renderer::IsSeenBy(camera); }
-    void Paint(Painter& painter) override { Paint(painter, Color::White()); }
-    void Paint(Painter& painter, Color tint) const;
+    void Paint(Painter& painter) override;
+    void Paint(Painter& painter, const Affine& emitterToWorld, Color tint) const;
     void Check() const override;
 
 protected:

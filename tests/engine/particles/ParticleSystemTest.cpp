@@ -71,5 +71,20 @@ TEST_F(ParticleSystemTest, WorldSpaceLeavesParticlesBehind) {
     }
 }
 
+TEST_F(ParticleSystemTest, LooksTheSameInACanvasAndFadesWithIt) {
+    Build("Camera:");
+    const auto system = System("loop: false", "burst: 1, size: 100");
+    Step();
+    const Rect inWorld = PaintedBounds();
+
+    const auto canvas = Build("{Canvas: , CanvasGroup: {alpha: 0.5}}");
+    system->Owner()->SetParent(canvas, false);
+    Step();
+    EXPECT_NEAR(PaintedBounds().Width(), inWorld.Width(), 0.5f);
+    const auto vertices = Runtime::Get<RenderSystem>().Paint().Vertices();
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_EQ(vertices[0].color.a, 128);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,0 +1,59 @@
+#include "guidance/tutorial/TutorialMaterialSwitcher.h"
+
+#include "engine/ui/ScrollView.h"
+#include "guidance/TutorialSignals.h"
+#include "guidance/tutorial/TutorialTriggerController.h"
+
+namespace Fizzwick2 {
+namespace {
+
+struct Marks {
+    std::vector<TutorialMaterialSwitcher*> enabled;
+    bool scrollersEnabled = true;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(TutorialMaterialSwitcher);
+REGISTER_COMPONENT(TutorialScroller);
+
+void TutorialMaterialSwitcher::OnEnable() {
+    Runtime::Get<Marks>().enabled.push_back(this);
+}
+void TutorialMaterialSwitcher::OnDisable() {
+    std::erase(Runtime::Get<Marks>().enabled, this);
+}
+
+std::vector<Rect> TutorialMaterialSwitcher::LitAreas() {
+    std::vector<Rect> areas;
+    const UIFocusTarget focus = TutorialTriggerController::Get().ActiveUIFocusTarget();
+    if (focus == UIFocusTarget::None) return areas;
+    for (const TutorialMaterialSwitcher* mark : Runtime::Get<Marks>().enabled) {
+        if (mark->_targetCategory == focus) areas.push_back(mark->Owner()->WorldRect());
+    }
+    return areas;
+}
+
+void TutorialScroller::Start() {
+    SetScrollerEnabled(Runtime::Get<Marks>().scrollersEnabled);
+    Receive<TutorialSetScrollerEnabled>(
+        [this](const TutorialSetScrollerEnabled& signal) { SetScrollerEnabled(signal.enabled); });
+}
+
+void TutorialScroller::SetAllEnabled(bool enabled) {
+    Runtime::Get<Marks>().scrollersEnabled = enabled;
+    Publish(TutorialSetScrollerEnabled{enabled});
+}
+
+void TutorialScroller::SetScrollerEnabled(bool enabled) {
+    if (std::exchange(_scrollerEnabled, enabled) == enabled) return;
+    ScrollView& view = *GetComponent<ScrollView>();
+    if (!enabled) {
+        _verticalWasEnabled = view.Vertical();
+        _horizontalWasEnabled = view.Horizontal();
+    }
+    view.SetVertical(enabled && _verticalWasEnabled);
+    view.SetHorizontal(enabled && _horizontalWasEnabled);
+}
+
+}  // namespace Fizzwick2

@@ -1,0 +1,148 @@
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Interface : Testing::EngineTest {
+    void Show(std::string_view children) {
+        Build("{Camera: }");
+        canvas = Build(fmt::format("{{Canvas: , children: {}}}", children));
+        for (const Ref<Button>& button : canvas->GetComponentsInChildren<Button>()) {
+            button->onClick.Add(button.Get(), [this, button] { clicks += button->Name(); });
+        }
+        Step();
+    }
+
+    /// `point` is in canvas units, from the middle.
+    void Finger(TouchPhase phase, Vec2 point, int finger = 0) {
+        Input::QueueTouch(finger, phase, canvas->GetComponent<Canvas>()->WorldToScreen(canvas->TransformPoint(point)));
+    }
+    void Tap(Vec2 point) {
+        Finger(TouchPhase::Began, point);
+        Finger(TouchPhase::Ended, point);
+        Step();
+    }
+
+    Ref<GameObject> canvas;
+    std::string clicks;
+};
+
+TEST_F(Interface, TheCanvasKeepsTheGridInViewOnEveryScreenShape) {
+    Show("[]");
+    const std::pair<Vec2, Vec2> shapes[] = {
+        {{1920, 1080}, {1514.7f, 852}}, {{1024, 768}, {1334, 1000.5f}}, {{2520, 1080}, {1988, 852}}};
+    for (const auto& [pixels, units] : shapes) {
+        Screen::Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        Step();
+        EXPECT_LT(glm::distance(canvas->Size(), units), 1) << pixels.x;
+    }
+}
+
+TEST_F(Interface, APressGoesToWhatIsOnTop) {
+    Show(R"([{name: a, size: [900, 100], Button: },
+             {name: b, at: [-300, 0], size: 100, Button: , Canvas: {sortingOrder: 5}},
+             {name: veil, at: [-250, 0], size: [300, 100], Image: {blocksPointers: true}},
+             {name: ghost, size: 100, CanvasGroup: {blocksPointers: false}, Button: },
+             {name: off, at: [200, 0], size: 100, Button: {interactable: false}},
+             {at: [400, 300], size: 100, Mask: , children: [{name: hidden, at: [0, -300], size: 100, Button: }]}])");
+    for (const float x : {-300, -200, 0, 200, 400}) {
+        Tap({x, 0});
+        clicks += ',';
+    }
+    EXPECT_EQ(clicks, "b,,a,,a,");
+}
+
+TEST_F(Interface, ADragScrollsInsteadOfClickingAndTheFlingSpringsBackFromTheEnd) {
+    Show("[{size: 300, ScrollView: , children: [{size: [300, 500], children: [{name: a, anchor: fill, Button: }]}]}]");
+    const auto view = canvas->GetComponentInChildren<ScrollView>();
+    Finger(TouchPhase::Began, {0, -100});
+    for (float y = -100; y <= 50; y += 30) {
+        Finger(TouchPhase::Moved, {0, y});
+        Step();
+    }
+    Finger(TouchPhase::Ended, {0, 50});
+    RunFor(3);
+    EXPECT_EQ(clicks, "");
+    EXPECT_NEAR(view->VerticalNormalizedPosition(), 0, 0.01f);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "a");
+}
+
+TEST_F(Interface, ControlsFireForCodeAndForThePlayerAlike) {
+    Show("[{at: [0, 200], size: 100, Toggle: }, {use: ui/slider, with: {width: 400, max: 10, whole: true}}]");
+    const auto toggle = canvas->GetComponentInChildren<Toggle>();
+    const auto slider = canvas->GetComponentInChildren<Slider>();
+    toggle->onValueChanged.Add(toggle.Get(), [&](bool on) { clicks += on ? "on " : "off "; });
+    slider->onValueChanged.Add(slider.Get(), [&](float value) { clicks += fmt::format("{} ", value); });
+    toggle->SetIsOn(true);
+    Tap({0, 200});
+    slider->SetValue(30);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "on off 10 5 ");
+}
+
+TEST_F(Interface, ATextFieldCountsLettersAndShowsTagsAsTyped) {
+    Show("[{use: ui/text_field, with: {limit: 5}}]");
+    Tap({0, 0});
+    Input::QueueText("<b>Żółw");
+    Step();
+    Input::QueueKey(Key::Backspace);
+    Step();
+    EXPECT_EQ(canvas->Find("Field/Typed")->GetComponent<Label>()->PlainText(), "<b>Ż");
+}
+
+TEST_F(Interface, ARowSkipsInactiveChildrenAndAGridWraps) {
+    Show(
+        R"([{name: row, Row: {spacing: 10}, children: [{name: a, size: 40}, {active: false, size: 99}, {name: b, size: 60}]},
+             {name: grid, size: [110, 200], Grid: {cellSize: 50, spacing: 10}, children: [{for: 3, name: c<i>}]}])");
+    EXPECT_EQ(canvas->Find("row")->Size(), Vec2(110, 60));
+    EXPECT_EQ(canvas->Find("row/b")->LocalPosition(), Vec2(25, 0));
+    EXPECT_EQ(canvas->Find("grid/c3")->LocalPosition().y - canvas->Find("grid/c1")->LocalPosition().y, -60);
+}
+
+TEST_F(Interface, ALabelWrapsThenShrinksAndIsOnlyRebuiltWhenItChanges) {
+    Show("[{size: [220, 70], Label: {text: Ale}}]");
+    const auto label = canvas->GetComponentInChildren<Label>();
+    const float oneLine = label->TextSize().y;
+    label->SetText("A pint of your finest");
+    EXPECT_GT(label->TextSize().y, oneLine * 1.5f);
+    EXPECT_EQ(label->FittedFontSize(), label->FontSize());
+
+    label->SetText("A pint of your very finest, and quick");
+    EXPECT_LT(label->FittedFontSize(), label->FontSize());
+    EXPECT_FALSE(label->Overflows());
+
+    const int rebuilds = label->RebuildCount();
+    const Vec2 whole = label->TextSize();
+    label->SetVisibleLetters(3);
+    Step(5);
+    EXPECT_EQ(label->TextSize(), whole);
+    EXPECT_EQ(label->RebuildCount(), rebuilds);
+
+    label->SetText(std::string(400, 'm'));
+    EXPECT_TRUE(label->Overflows());
+}
+
+TEST_F(Interface, LabelsCountLettersInEveryScriptAndForgiveTheirTags) {
+    Show("[{Label: }]");
+    const auto label = canvas->GetComponentInChildren<Label>();
+    const std::pair<std::string, int> cases[] = {
+        {"Привет", 6}, {"こんにちは", 5}, {"안녕", 2}, {"酒吧 調酒", 5}, {"<color=#ff0000>a<b>b</color>1<sup>.5", 5},
+        {"1 < 2", 5}};
+    for (const auto& [text, letters] : cases) {
+        label->SetText(text);
+        EXPECT_EQ(label->LetterCount(), letters) << text;
+        EXPECT_FALSE(label->LacksGlyphs()) << text;
+    }
+}
+
+}  // namespace
