@@ -59,6 +59,7 @@ void Verify() {
     std::vector<std::shared_ptr<const void>> loaded;  // Held, so that nothing is loaded and reported twice.
 
     Assets::SetVerifying(true);
+    Localization::CheckTexts();
     LoadAll<Rig>(loaded);
     LoadAll<AnimatorController>(loaded);
     LoadAll<Table>(loaded);
