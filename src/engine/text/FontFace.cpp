@@ -59,6 +59,28 @@ void Overlay(GlyphBitmap& target, const FT_BitmapGlyphRec& source) {
     }
 }
 
+/// The stroker turns a counter smaller than its radius inside out, which leaves a pinhole in the middle of an 8.
+/// This covers every pixel that lies within `radius` of the ink of `filled`, a bitmap of the same size.
+void ClosePinholes(GlyphBitmap& outlined, const std::vector<uint8_t>& filled, int radius) {
+    const int width = outlined.width;
+    std::vector<int> gaps(filled.size());  // To the nearest ink in the same row.
+    for (int y = 0; y < outlined.height; ++y) {
+        int* row = &gaps[y * width];
+        for (int x = 0, gap = radius; x < width; ++x) row[x] = gap = filled[y * width + x] >= 128 ? 0 : gap + 1;
+        for (int x = width - 2; x >= 0; --x) row[x] = std::min(row[x], row[x + 1] + 1);
+    }
+    for (int y = 0; y < outlined.height; ++y) {
+        const int last = std::min(y + radius, outlined.height - 1);
+        for (int x = 0; x < width; ++x) {
+            uint8_t& pixel = outlined.coverage[y * width + x];
+            for (int other = std::max(y - radius, 0); other <= last && pixel < 255; ++other) {
+                const int gap = gaps[other * width + x];
+                if (gap * gap + (other - y) * (other - y) <= radius * radius) pixel = 255;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 struct FontFace::Shaper {
@@ -149,7 +171,12 @@ GlyphBitmap FontFace::Rasterize(uint32_t glyph, float pixelSize, float spread) {
                        .height = static_cast<int>(outer.bitmap.rows)};
     bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
     Overlay(bitmap, AsBitmap(fill));
-    if (rim) Overlay(bitmap, outer);
+    if (rim && !bitmap.coverage.empty()) {
+        const std::vector<uint8_t> filled = bitmap.coverage;
+        Overlay(bitmap, outer);
+        // A little short of the stroke, whose own edge is smooth.
+        ClosePinholes(bitmap, filled, std::max(FloorToInt(spread - 0.5f), 0));
+    }
     return bitmap;
 }
 

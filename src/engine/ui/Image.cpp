@@ -45,12 +45,17 @@ Rect Image::Bounds() const {
     return {-Owner()->Pivot() * size, (1.0f - Owner()->Pivot()) * size};
 }
 
-void Image::Draw(Painter& painter, const Affine& /*toWorld*/, const Brush& brush) {
+void Image::Draw(Painter& painter, const Affine& /*toWorld*/, const Brush& given) {
     const Sprite* sprite = _overrideSprite ? _overrideSprite.get() : _sprite.get();
     const Rect rect = Bounds();
     if (rect.IsEmpty()) return;
+    Brush brush = given;
+    // A button's own picture of being disabled needs no greying.
+    if (_overrideSprite) brush.material = GetMaterial();
     const Fill fill{_fillMethod, _fillAmount, _fillStartAngle};
     if (!sprite) {
+        const float flat = std::exchange(brush.material.silhouette, 0.0f);
+        brush.color = Lerp(brush.color, brush.material.silhouetteColor.WithAlpha(brush.color.a), flat);
         painter.DrawSolid(LinearFill(rect, fill), brush);
     } else if (_fillAmount < 1) {
         painter.DrawFilled(*sprite, rect, fill, brush);

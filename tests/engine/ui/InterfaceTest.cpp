@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -77,6 +79,55 @@ TEST_F(Interface, ADragScrollsInsteadOfClickingAndTheFlingSpringsBackFromTheEnd)
     EXPECT_EQ(clicks, "a");
 }
 
+TEST_F(Interface, EachFingerClicksOnlyWhatItWasPressedAndReleasedOn) {
+    Show("[{name: a, at: [-200, 0], size: 100, Button: }, {name: b, at: [200, 0], size: 100, Button: }]");
+    const auto a = canvas->Find("a")->GetComponent<Button>();
+    Finger(TouchPhase::Began, {-200, 0}, 0);
+    Finger(TouchPhase::Began, {200, 0}, 1);
+    Finger(TouchPhase::Began, {-200, 0}, 2);
+    Step();
+    EXPECT_TRUE(a->IsPressed());
+    Finger(TouchPhase::Ended, {-200, 0}, 2);
+    Finger(TouchPhase::Ended, {200, 0}, 1);
+    Finger(TouchPhase::Ended, {200, 0}, 0);
+    Step();
+    EXPECT_EQ(clicks, "b");
+    EXPECT_FALSE(a->IsPressed());
+
+    Finger(TouchPhase::Began, {-200, 0});
+    Finger(TouchPhase::Canceled, {-200, 0});
+    Finger(TouchPhase::Began, {200, 0});
+    Step();
+    DestroyImmediate(canvas->Find("b"));
+    Finger(TouchPhase::Ended, {200, 0});
+    Step();
+    EXPECT_EQ(clicks, "b");
+}
+
+TEST_F(Interface, TheWheelScrollsToTheEndAndRowsOutOfViewAreNotVisible) {
+    Show("[{size: 300, ScrollView: , children: [{Column: , children: [{for: 9, name: r<i>, size: 100, Button: }]}]}]");
+    const auto view = canvas->GetComponentInChildren<ScrollView>();
+    const auto rows = canvas->GetComponentsInChildren<Button>();
+    EXPECT_TRUE(rows.front()->IsVisible());
+    EXPECT_FALSE(rows.back()->IsVisible());
+    Finger(TouchPhase::Moved, {0, 0}, Input::MouseFinger);
+    Input::QueueWheel({0, -50});
+    RunFor(1);
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0);
+    EXPECT_FALSE(rows.front()->IsVisible());
+    Tap({0, -100});
+    EXPECT_EQ(clicks, "r9");
+}
+
+TEST_F(Interface, AGroupKeepsExactlyOneToggleOn) {
+    Show("[{ToggleGroup: , children: [{size: 100, Toggle: {isOn: true}}, {at: [200, 0], size: 100, Toggle: }]}]");
+    const auto toggles = canvas->GetComponentsInChildren<Toggle>();
+    Tap({200, 0});
+    Tap({200, 0});
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[1]->IsOn());
+}
+
 TEST_F(Interface, ControlsFireForCodeAndForThePlayerAlike) {
     Show("[{at: [0, 200], size: 100, Toggle: }, {use: ui/slider, with: {width: 400, max: 10, whole: true}}]");
     const auto toggle = canvas->GetComponentInChildren<Toggle>();
@@ -107,6 +158,53 @@ TEST_F(Interface, ARowSkipsInactiveChildrenAndAGridWraps) {
     EXPECT_EQ(canvas->Find("row")->Size(), Vec2(110, 60));
     EXPECT_EQ(canvas->Find("row/b")->LocalPosition(), Vec2(25, 0));
     EXPECT_EQ(canvas->Find("grid/c3")->LocalPosition().y - canvas->Find("grid/c1")->LocalPosition().y, -60);
+}
+
+TEST_F(Interface, ARowSharesOutSpareRoomAndSqueezesItsLabelWhenThereIsNone) {
+    Show(R"([{name: row, size: [300, 40], Row: , children: [
+               {name: icon, size: 40}, {name: gap, LayoutElement: {flexibleWidth: 1}}, {name: text, Label: {text: Ale}}]}])");
+    const auto text = canvas->Find("row/text");
+    const auto label = text->GetComponent<Label>();
+    const float shortWidth = text->Size().x;
+    EXPECT_NEAR(canvas->Find("row/gap")->Size().x, 260 - shortWidth, 0.01f);
+
+    label->SetText("A pint of your very finest");
+    Step();
+    EXPECT_NEAR(text->Size().x, 260, 0.01f);
+    EXPECT_EQ(canvas->Find("row/icon")->Size().x, 40);
+    EXPECT_LT(label->FittedFontSize(), label->FontSize());
+    EXPECT_FALSE(label->Overflows());
+
+    label->SetText("Ale");
+    Step();
+    EXPECT_EQ(text->Size().x, shortWidth);
+}
+
+TEST_F(Interface, ABubbleGrowsAroundItsWrappedTextInOneFrame) {
+    Show("[{Column: {padding: 10}, children: [{Label: {text: Ale}, LayoutElement: {maxWidth: 200}}]}]");
+    const auto label = canvas->GetComponentInChildren<Label>();
+    label->SetText("A pint of your very finest, and be quick about it");
+    Step();
+    EXPECT_EQ(label->FittedFontSize(), label->FontSize());
+    EXPECT_LT(glm::distance(canvas->Child(0)->Size(), Vec2(220, label->TextSize().y + 20)), 0.01f);
+}
+
+TEST_F(Interface, ASteadyScreenIsNeitherLaidOutAgainNorAllocates) {
+    Show(R"([{name: loose, Label: {text: Ale}},
+             {size: 300, ScrollView: , children: [{Column: , children: [{for: 3, name: r<i>, Label: {text: Mead}, Button: }]}]}])");
+    EXPECT_EQ(canvas->Find("loose")->GetComponent<Label>()->RebuildCount(), 0) << "nobody has looked at it yet";
+    const auto frame = [this] {
+        Step();
+        Runtime::Get<RenderSystem>().Paint();
+    };
+    frame();
+    frame();
+    const auto row = canvas->Child(1)->Child(0)->Child(0);
+    row->SetLocalPosition({7, 7});
+    const size_t before = Testing::AllocationCount();
+    frame();
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_EQ(row->LocalPosition(), Vec2(7, 7));
 }
 
 TEST_F(Interface, ALabelWrapsThenShrinksAndIsOnlyRebuiltWhenItChanges) {

@@ -1,0 +1,138 @@
+#include <fmt/format.h>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Term.h"
+#include "engine/text/TermTable.h"
+#include "engine/text/Typesetter.h"
+#include "engine/text/Unicode.h"
+#include "platform/desktop/Window.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::ExpectedErrors;
+
+struct Text : Testing::EngineTest {
+    static ShapedText Shape(std::string_view markup, std::string_view language = "en") {
+        return Runtime::Get<Typesetter>().Shape(ParseRichText(markup, Size), Font::Body, language);
+    }
+
+    /// The text with a "|" wherever a line `width` font sizes long ends.
+    static std::string Wrapped(std::string_view text, float width, std::string_view language) {
+        const ShapedText shaped = Shape(text, language);
+        const TextLayout layout =
+            LayOutText(shaped, {.size = {width * Size, 0}, .fontSize = Size, .minFontSize = Size});
+        std::vector<std::string> letters = SplitLetters(text);
+        for (size_t i = 1; i < layout.pens.size(); ++i) {
+            if (layout.pens[i].y < layout.pens[i - 1].y) letters[shaped.glyphs[i].letter].insert(0, "|");
+        }
+        return fmt::format("{}", fmt::join(letters, ""));
+    }
+
+    static constexpr float Size = 20;
+};
+
+TEST_F(Text, TagsNestAndWhatIsNoTagStaysText) {
+    const auto spans = ParseRichText("<size=40>a<color=#ff000080>b</size><i>c</color></color>d", Size);
+    ASSERT_EQ(spans.size(), 4);
+    EXPECT_EQ(spans[1].style.scale, 2);
+    EXPECT_EQ(spans[2].style.scale, 1);
+    EXPECT_EQ(spans[2].style.color, Color::Hex(0xff0000, 128 / 255.0f));
+    EXPECT_TRUE(spans[3].style.italic && !spans[3].style.color);
+
+    for (const std::string text : {"<", "<>", "a <3 b>", "<color=#12>", "<size=nan>", "<size=>", "<blink>"}) {
+        EXPECT_EQ(StripTags(text), text);
+    }
+    EXPECT_EQ(StripTags("<b>" + LiteralText("</b><size=999>")), "</b><size=999>");
+}
+
+TEST_F(Text, LinesBreakByTheRulesOfTheLanguage) {
+    EXPECT_EQ(Wrapped("one more ale", 5, "en"), "one more |ale");
+    EXPECT_EQ(Wrapped("a\nb", 5, "en"), "a\n|b");
+    EXPECT_EQ(Wrapped("こんにちは。", 5.5f, "ja"), "こんにち|は。");
+    EXPECT_EQ(Wrapped("어서 오십시오", 4.5f, "ko"), "어서 |오십시오");
+}
+
+TEST_F(Text, HiddenLettersKeepTheirPlaces) {
+    const TextBox box{.size = {90, 0}, .fontSize = Size, .minFontSize = Size};
+    EXPECT_EQ(LayOutText(Shape("AV<color=#00000000>AST, fine folk"), box).pens,
+              LayOutText(Shape("AVAST, fine folk"), box).pens);
+}
+
+TEST_F(Text, EachRegionGetsItsOwnFormsAndDamagedTextStillShapes) {
+    EXPECT_NE(Shape("骨", "zh-CN").glyphs[0].id, Shape("骨", "zh-TW").glyphs[0].id);
+    EXPECT_EQ(Shape("a\U0010FFFDb").missingGlyphs, 1);
+    EXPECT_EQ(Shape("a\xff"
+                    "b")
+                  .letterCount,
+              3);
+    EXPECT_EQ(UpperCased("größe ёж", "de"), "GRÖSSE ЁЖ");
+}
+
+TEST_F(Text, AnOutlineLeavesNoPinholeInASmallCounter) {
+    const ShapedGlyph eight = Shape("8").glyphs[0];
+    const GlyphBitmap bitmap = eight.face->Rasterize(eight.id, 198, 24);
+    for (int y = 2; y < bitmap.height - 2; ++y)
+        ASSERT_EQ(bitmap.coverage[y * bitmap.width + bitmap.width / 2], 255) << y;
+}
+
+TEST_F(Text, ALanguageIsChosenByNameAndAnUnknownTermIsReportedOnce) {
+    int changes = 0;
+    Localization::LanguageChanged().Add(GameObject::Create("Listener").Get(), [&] { ++changes; });
+    EXPECT_TRUE(Localization::SetLanguage("Portuguese (Brazil)"));
+    EXPECT_TRUE(Localization::SetLanguage("Portuguese"));
+    EXPECT_FALSE(Localization::SetLanguage("Elvish"));
+    EXPECT_EQ(Localization::CurrentLanguage().code, "pt-BR");
+    EXPECT_EQ(changes, 1);
+
+    const ExpectedErrors errors("no.such.term");
+    EXPECT_EQ(Localization::Translate("Strings/no.such.term"), "no.such.term");
+    EXPECT_EQ(Localization::Translate("no.such.term"), "no.such.term");
+    EXPECT_EQ(errors.Heard().size(), 1);
+}
+
+TEST_F(Text, MistakesInTermsAreReportedWithTheirPlaces) {
+    const ExpectedErrors errors;
+    TermTable english, german;
+    english.Add(Bake::ParseYaml("a: '{0} ales'\nb: Mead", "one.yaml"));
+    english.Add(Bake::ParseYaml("c: Cider\nb: Mead", "two.yaml"));
+    german.Add(Bake::ParseYaml("a: Biere\nb: Met\nd: Wein", "de.yaml"));
+    german.CheckAgainst(english);
+    Assets::SetVerifying(true);
+    EXPECT_THROW(Term::FromNode(Node("no.such.term")), ContentError);
+    Assets::SetVerifying(false);
+
+    using testing::ContainsRegex;
+    EXPECT_THAT(errors.Heard(),
+                testing::UnorderedElementsAre(ContainsRegex("two.yaml:2.*one.yaml:2"),
+                                              ContainsRegex("de.yaml:1.*places"), ContainsRegex("de.yaml:3.*no term")));
+}
+
+TEST_F(Text, ALetterIsDrawnSharpInsideItsOutlineAtAnyWindowSize) {
+    for (const int side : {426, 1278}) {
+        const Platform::Window window("Test", {side, side}, Platform::Window::Mode::Offscreen);
+        Screen::Resize(side, side);
+        Build("{Camera: }");
+        Build(R"({Canvas: {referenceResolution: 852},
+                  Label: {text: "<color=#00ff00>I<color=#00000000>M", fontSize: 60, outlineColor: "#ff0000"}})");
+        const Bitmap shot = Runtime::Get<RenderSystem>().Screenshot();
+        Restart();
+
+        // Across the middle: the ground, the outline and the fill, with few blended pixels between them.
+        std::string bands;
+        int blended = 0;
+        for (int x = 0; x < side; ++x) {
+            const Pixel pixel = shot.At(x, side / 2);
+            const char band = pixel.r > 240 ? 'o' : pixel.g > 240 ? 'f' : pixel.r + pixel.g < 15 ? '.' : '?';
+            blended += band == '?';
+            if (band != '?' && !bands.ends_with(band)) bands += band;
+        }
+        EXPECT_EQ(bands, ".ofo.") << side;
+        EXPECT_LE(blended, 8) << side;
+    }
+}
+
+}  // namespace
