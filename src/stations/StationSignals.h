@@ -17,6 +17,9 @@ REFLECT_ENUM(BottleType, Single, Double);
 enum class ProcessType { CookFish };
 REFLECT_ENUM(ProcessType, CookFish);
 
+/// How long a worker's spirit stays after its job at a station is done.
+inline constexpr float SpiritLingerSeconds = 0.5f;
+
 /// Touch was switched off: every dragged item is dropped.
 struct DropAllDraggables {};
 

@@ -18,6 +18,8 @@ public:
 protected:
     /// An override calls this first.
     void Awake() override;
+    /// Takes the touch for a drag, unless it or its finger is taken already or the touch gate refuses the category.
+    static bool ClaimTouch(int touchID, std::string_view category, int& touchFlag);
 
     REFLECT(TouchComponent, SignalComponent);
 };
