@@ -1,0 +1,24 @@
+#include "screens/collection/workers/WorkerCard.h"
+
+#include "screens/collection/CastDisplay.h"
+
+namespace Fizzwick2 {
+
+REGISTER_COMPONENT(WorkerCard);
+
+void WorkerCard::SetWorkerData(const WorkerData& worker, bool unlocked) {
+    _workerName->SetTerm(worker.WorkerShortName());
+    _workerThumbnail->SetSprite(worker.thumbnailSprite);
+    _manaText->SetText(std::to_string(worker.manaCost));
+    _buttonReference->SetCategory(worker.workerKey);
+    ShowWorkerLevel(*_levelGroup, worker, _isSmall ? GaugeSize::Small : GaugeSize::Large);
+
+    const Color tint = unlocked ? Color::White() : LockedTint;
+    _workerThumbnail->SetColor(tint);
+    _backdrop->SetColor(worker.mainColor * tint);
+    for (const Ref<Image>& image : _tintables) image->SetColor(tint);
+    _unlockedRoot->SetActive(unlocked);
+    _lockIcon->SetActive(!unlocked);
+}
+
+}  // namespace Fizzwick2
