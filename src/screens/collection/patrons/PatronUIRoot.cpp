@@ -36,8 +36,6 @@ void PatronUIRoot::OnEnable() {
         _detailFrame->Show(PatronCalled(signal.patronSaveKey), signal.playPatronVoice);
     });
     ReceiveWhileEnabled<UpdatePatronLevel>([this](const UpdatePatronLevel& signal) {
-        // A party's discoveries go from level 0 to 1, and are celebrated on its own stage.
-        if (!IsOnTop()) return;
         _detailFrame->Hide();
         _levelUpFrame->Show(PatronCalled(signal.saveKey));
     });
