@@ -1,11 +1,11 @@
 #include "screens/collection/chests/ChestTally.h"
 
-#include "ResourceAnimationObject"
 #include "framework/motion/Lerper.h"
 #include "persistence/PlayerDataController.h"
 #include "screens/collection/patrons/TokenTally.h"
 #include "screens/player/HeaderSignals.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/effects/ResourceAnimationObject.h"
 
 namespace Fizzwick2 {
 namespace {

@@ -23,6 +23,7 @@ void PatronPartyItem::SetReference(const PartyDisplayReference& data) {
 
     // This is the tutorial's party.
     _buttonReference->SetCategory("host_a_shindig");
+    _materialSwitcher->SetCategory(UIFocusTarget::PartyShindig);
     Receive<TutorialMakeNextShindigFree>([this] { _freeIndicator->SetActive(true); });
     Receive<OnHostPartyEvent>([this] { _freeIndicator->SetActive(false); });
 }

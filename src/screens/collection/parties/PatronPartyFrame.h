@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Prefab.h"
+#include "guidance/tutorial/TutorialMaterialSwitcher.h"
 #include "screens/collection/parties/PartyPrice.h"
 #include "ui/frames/BaseFrame.h"
 #include "ui/widgets/QuillButton.h"
@@ -31,12 +33,13 @@ private:
     Ref<Image> _thumbnail;
     PartyPrice _price;
     Ref<QuillButton> _buttonReference;
+    Ref<TutorialMaterialSwitcher> _materialSwitcher;
     Ref<GameObject> _freeIndicator;
 
     PatronPartyType _partyType{};
 
-    REFLECT(PatronPartyItem, Component, _titleText, _thumbnail, _price, _buttonReference, _freeIndicator,
-            DidPressButton);
+    REFLECT(PatronPartyItem, Component, _titleText, _thumbnail, _price, _buttonReference, _materialSwitcher,
+            _freeIndicator, DidPressButton);
 };
 
 /// The list of the four kinds of party.

@@ -17,7 +17,8 @@ Color TrailColorOf(PatronRarity rarity) {
 
 REGISTER_COMPONENT(PatronPartyResultItem);
 
-void PatronPartyResultItem::SetTrailColor(PatronRarity rarity) {
+void PatronPartyResultItem::SetDrawResult(const PatronDrawResult& result, PatronRarity rarity) {
+    _card->SetDrawResult(result);
     _whiteOverlay->SetColor(TrailColorOf(rarity));
     _trail->SetColor(TrailColorOf(rarity));
 }

@@ -6,17 +6,18 @@
 namespace Fizzwick2 {
 
 /// A guest's card in the party's summary. It is unseen until it streaks in, in the colour of its rarity.
-class PatronPartyResultItem : public PatronDrawItem {
+class PatronPartyResultItem : public Component {
 public:
-    void SetTrailColor(PatronRarity rarity);
+    void SetDrawResult(const PatronDrawResult& result, PatronRarity rarity);
     void Show() { _animator->SetTrigger("show"); }
 
 private:
+    Ref<PatronDrawItem> _card;
     Ref<Animator> _animator;
     Ref<Image> _whiteOverlay;
     Ref<Image> _trail;
 
-    REFLECT(PatronPartyResultItem, PatronDrawItem, _animator, _whiteOverlay, _trail);
+    REFLECT(PatronPartyResultItem, Component, _card, _animator, _whiteOverlay, _trail);
 };
 
 }  // namespace Fizzwick2

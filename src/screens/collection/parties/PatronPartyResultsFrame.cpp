@@ -69,8 +69,7 @@ void PatronPartyResultsFrame::CreateSummaryCards() {
     _summaryRoot->SetColumns(SummaryColumns(static_cast<int>(_results.size())));
     for (const PatronDrawResult& result : _results) {
         const auto card = _items.emplace_back(Instantiate<PatronPartyResultItem>(_cardTemplate, _summaryRoot->Owner()));
-        card->SetTrailColor(RarityOf(result));
-        card->SetDrawResult(result);
+        card->SetDrawResult(result, RarityOf(result));
         if (result.type != PatronDrawType::KnownPatrons) Publish<RefreshPatronNotif>();
     }
 }

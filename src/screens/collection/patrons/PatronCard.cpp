@@ -22,13 +22,13 @@ void PatronCard::SetFrameReference(PatronRarity rarity) {
     _patronPortraitContainer->SetSprite(art.GetSprite(art.portraitContainerKey));
     _patronPortraitGlow->SetSprite(art.GetSprite(art.portraitGlowKey));
     _patronPortraitGlowMask->SetSprite(art.GetSprite(art.portraitGlowMaskKey));
-    _patronLevelContainer->SetSprite(art.GetSprite(art.levelContainerKey));
+    if (_patronLevelContainer) _patronLevelContainer->SetSprite(art.GetSprite(art.levelContainerKey));
 }
 
 void PatronCard::SetLocked(bool locked) {
     for (const Ref<Image>& image : {_patronThumbnail, _patronFrameImage, _patronPortraitContainer, _patronPortraitGlow,
                                     _patronPortraitGlowMask, _patronLevelContainer}) {
-        image->SetColor(locked ? LockedTint : Color::White());
+        if (image) image->SetColor(locked ? LockedTint : Color::White());
     }
     _patronNameObject->SetActive(!locked);
 }

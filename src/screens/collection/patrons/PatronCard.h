@@ -24,7 +24,7 @@ private:
     Ref<Image> _patronPortraitContainer;
     Ref<Image> _patronPortraitGlow;
     Ref<Image> _patronPortraitGlowMask;
-    Ref<Image> _patronLevelContainer;
+    Ref<Image> _patronLevelContainer;  ///< May be absent.
 
     REFLECT(PatronCard, Component, _patronName, _patronNameObject, _patronThumbnail, _patronFrameImage,
             _patronPortraitContainer, _patronPortraitGlow, _patronPortraitGlowMask, _patronLevelContainer);

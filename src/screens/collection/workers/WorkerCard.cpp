@@ -17,7 +17,7 @@ void WorkerCard::SetWorkerData(const WorkerData& worker, bool unlocked) {
     _workerThumbnail->SetColor(tint);
     _backdrop->SetColor(worker.mainColor * tint);
     for (const Ref<Image>& image : _tintables) image->SetColor(tint);
-    _unlockedRoot->SetActive(unlocked);
+    for (const Ref<GameObject>& part : _shownUnlocked) part->SetActive(unlocked);
     _lockIcon->SetActive(!unlocked);
 }
 

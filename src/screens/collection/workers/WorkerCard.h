@@ -18,13 +18,13 @@ private:
     std::vector<Ref<Image>> _tintables;
     Ref<Label> _manaText;
     Ref<LevelIconProgressGroup> _levelGroup;
-    Ref<GameObject> _unlockedRoot;
+    std::vector<Ref<GameObject>> _shownUnlocked;
     Ref<GameObject> _lockIcon;
     Ref<QuillButton> _buttonReference;
     bool _isSmall = false;
 
     REFLECT(WorkerCard, Component, _workerName, _workerThumbnail, _backdrop, _tintables, _manaText, _levelGroup,
-            _unlockedRoot, _lockIcon, _buttonReference, _isSmall);
+            _shownUnlocked, _lockIcon, _buttonReference, _isSmall);
 };
 
 }  // namespace Fizzwick2

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "screens/collection/workers/WorkerDetailsFrame.h"
 #include "screens/collection/workers/WorkerSummonItem.h"
 #include "screens/collection/workers/WorkerSummonVisuals.h"

@@ -20,6 +20,8 @@ void WorkerSummonItem::SetWorkerData(const WorkerData& worker, bool unlocked) {
     _isUnlocked = unlocked;
     Owner()->SetName(Translate(worker.WorkerShortName()));
     _card->SetWorkerData(worker, unlocked);
+    const bool isLizzie = worker.WorkerID() == WorkerId::lizz;
+    _materialSwitcher->SetCategory(isLizzie ? UIFocusTarget::SummonLizzie : UIFocusTarget::SummonOther);
 }
 
 void WorkerSummonItem::SetSelected(bool selected) {

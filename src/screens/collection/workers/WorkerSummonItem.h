@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guidance/tutorial/TutorialMaterialSwitcher.h"
 #include "screens/collection/workers/WorkerCard.h"
 
 namespace Fizzwick2 {
@@ -17,12 +18,13 @@ private:
     Ref<WorkerCard> _card;
     Ref<GameObject> _container;  ///< The part that moves.
     Ref<GameObject> _selectedRoot;
+    Ref<TutorialMaterialSwitcher> _materialSwitcher;
 
     std::string _saveKey;
     bool _isUnlocked = false;
     RoutineHandle _movingRoutine;
 
-    REFLECT(WorkerSummonItem, Component, _card, _container, _selectedRoot, DidPressItem);
+    REFLECT(WorkerSummonItem, Component, _card, _container, _selectedRoot, _materialSwitcher, DidPressItem);
 };
 
 }  // namespace Fizzwick2
