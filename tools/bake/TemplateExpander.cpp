@@ -35,7 +35,7 @@ Node Substitute(const Node& node, const Node& arguments) {
     for (const Node& item : node.Items()) {
         Node value = Substitute(item, arguments);
         if (node.IsMap()) {
-            result.Set(item.Key(), std::move(value));
+            result.Set(Substitute(Node(item.Key(), item.Where()), arguments).AsText(), std::move(value));
         } else if (!value.IsNull() || item.IsNull()) {
             result.Append(std::move(value));
         }
