@@ -4,17 +4,52 @@
 #include <vector>
 
 #include "engine/assets/Table.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/Term.h"
 #include "framework/Prelude.h"
 #include "guidance/dialogue/DialogueTrigger.h"
 
 namespace Fizzwick2 {
 
 /// One scene of the story.
+enum class DialogueLineType { CONVERSATION, CHANGE_NAME };
+
+enum class StagePosition { DO_NOTHING, LEFT_MOST, LEFT_CENTER, RIGHT_CENTER, RIGHT_MOST, BACKSTAGE };
+REFLECT_ENUM(StagePosition, DO_NOTHING, LEFT_MOST, LEFT_CENTER, RIGHT_CENTER, RIGHT_MOST, BACKSTAGE);
+
+/// A stage direction, written "lyra happy" or "lyra happy LEFT_MOST".
+struct ActorAction {
+    std::string actorID;
+    std::string actorExpressionID;
+    StagePosition setStagePosition = StagePosition::DO_NOTHING;
+
+    static ActorAction FromNode(const Node& node);
+};
+
+/// Written as a list: the term, the speaker's stage direction, then anyone else's. The word "name" asks the player's.
+struct DialogueLine {
+    DialogueLineType lineType = DialogueLineType::CONVERSATION;
+    std::string speakerActorID;
+    Term lineID;
+    std::vector<ActorAction> actorActions;
+
+    static DialogueLine FromNode(const Node& node);
+};
+
 struct DialogueData : Table {
     /// What the save remembers it by once it has played.
     std::string dialogueID;
 
-    REFLECT(DialogueData, Table, dialogueID);
+    /// What a player who skips it is told.
+    Term dialogueSummary;
+    /// It opens from a black screen.
+    bool playFadeIn = false;
+    std::vector<Asset<Prefab>> sceneActors;
+    std::vector<DialogueLine> dialogueLines;
+
+    void Check() const override;
+
+    REFLECT(DialogueData, Table, dialogueID, dialogueSummary, playFadeIn, sceneActors, dialogueLines);
 };
 
 struct LevelDialogueData {

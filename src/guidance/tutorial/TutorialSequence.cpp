@@ -4,6 +4,78 @@
 
 namespace Fizzwick2 {
 
+namespace {
+
+/// A step as it is written.
+struct WrittenStep {
+    Term say;
+    Vec2 at{0, -290};
+    OverlayCharacterExpression mood = OverlayCharacterExpression::Explain1;
+    TutorialStepAction until{SequenceAction::TapAnywhere};
+    TutorialStepAction unless;
+    int back = 0;
+    std::vector<std::string> lit;
+    UIFocusTarget focus = UIFocusTarget::None;
+    std::optional<bool> dim;
+    bool thief = false;
+    std::string tap;
+    std::string point;
+    std::vector<std::string> drag;
+    std::optional<std::vector<std::string>> allow;
+    std::optional<std::vector<std::string>> forbid;
+    std::vector<InGameSpecialAction> level;
+    std::vector<UISpecialAction> map;
+
+    REFLECT_RECORD(WrittenStep, say, at, mood, until, unless, back, lit, focus, dim, thief, tap, point, drag, allow,
+                   forbid, level, map);
+};
+
+TutorialHandData HandOf(const WrittenStep& step) {
+    using enum TutorialHandGesture;
+    if (!step.drag.empty()) {
+        Require(step.drag.size() == 2, "a drag goes from one fade item to another");
+        return {.show = true, .over = step.drag[0], .onto = step.drag[1], .gesture = TapAndHold};
+    }
+    const std::string& item = step.tap.empty() ? step.point : step.tap;
+    return {.show = !item.empty(),
+            .over = item,
+            .followsFocus = item == "focus",
+            .gesture = step.tap.empty() ? Pointing : Tap};
+}
+
+OverlayBubbleStyle StyleFor(SequenceAction awaited) {
+    using enum SequenceAction;
+    if (awaited == TapAnywhere) return OverlayBubbleStyle::Caret;
+    const bool onlyWaits =
+        awaited == WaitForPatron || awaited == RefillDone || awaited == ProcessDone || awaited == WorkerSpiritAnimated;
+    return onlyWaits ? OverlayBubbleStyle::Ellipses : OverlayBubbleStyle::Normal;
+}
+
+}  // namespace
+
+TutorialStepAction TutorialStepAction::FromNode(const Node& node) {
+    const std::string& text = node.AsText();
+    const std::size_t space = text.find(' ');
+    return {Read<SequenceAction>(Node(text.substr(0, space), node.Where())),
+            space == std::string::npos ? "" : text.substr(space + 1)};
+}
+
+TutorialData TutorialData::FromNode(const Node& node) {
+    using enum TouchComponentFocus;
+    const auto step = Read<WrittenStep>(node);
+    const TouchComponentFocus touch = step.allow ? NoneExcept : step.forbid ? AllExcept : None;
+    const auto items = step.allow.value_or(step.forbid.value_or(std::vector<std::string>{}));
+    return {.stepSuccess = step.until,
+            .stepFail = step.unless,
+            .failStepDecrease = step.back,
+            .fade = {step.dim.value_or(!step.say.IsEmpty()), step.lit},
+            .bubble = {!step.say.IsEmpty(), step.say, step.at, StyleFor(step.until.stepAction), step.mood},
+            .hand = HandOf(step),
+            .davezizeStep = {step.level, touch, items},
+            .uiStep = {step.map, touch, step.focus, items},
+            .showDynamicThiefFade = step.thief};
+}
+
 REGISTER_TABLE(TutorialSequence);
 REGISTER_TABLE(TutorialSequenceList);
 

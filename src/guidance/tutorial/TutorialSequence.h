@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Table.h"
+#include "engine/text/Term.h"
 #include "framework/Prelude.h"
 #include "gamedata/levels/OrderList.h"
 #include "guidance/onboarding/OnBoardingStep.h"
@@ -17,27 +18,22 @@ struct TutorialStepAction {
     /// What the action's detail must equal: a touch category, a drop area.
     std::string condition;
 
-    REFLECT_RECORD(TutorialStepAction, stepAction, condition);
+    /// Written "DragDropped trash", or without the condition.
+    static TutorialStepAction FromNode(const Node& node);
 };
 
 struct TutorialFadeData {
     bool show = false;
-    bool skipAnimation = false;
     /// The fade categories that stay lit.
     std::vector<std::string> shownFadeItems;
-
-    REFLECT_RECORD(TutorialFadeData, show, skipAnimation, shownFadeItems);
 };
 
 struct TutorialBubbleData {
     bool show = false;
-    std::string textID;
+    Term textID;
     Vec2 position{};
     OverlayBubbleStyle style = OverlayBubbleStyle::Normal;
-    OverlayCharacter character = OverlayCharacter::Lyra;
     OverlayCharacterExpression expression = OverlayCharacterExpression::Explain1;
-
-    REFLECT_RECORD(TutorialBubbleData, show, textID, position, style, character, expression);
 };
 
 struct TutorialHandData {
@@ -47,9 +43,12 @@ struct TutorialHandData {
     bool useDynamicYPos = false;
     Vec2 position{};
     Vec2 dragTarget{};
+    /// Fade items that, if named, stand in for the two points.
+    std::string over;
+    std::string onto;
+    /// Stays on the step's focus target instead.
+    bool followsFocus = false;
     TutorialHandGesture gesture = TutorialHandGesture::Pointing;
-
-    REFLECT_RECORD(TutorialHandData, show, useDynamicXPos, useDynamicYPos, position, dragTarget, gesture);
 };
 
 /// What a step does in a level.
@@ -57,10 +56,6 @@ struct DavezizeStepData {
     std::vector<InGameSpecialAction> generalActions;
     TouchComponentFocus touchFocus = TouchComponentFocus::All;
     std::vector<std::string> touchItems;
-    bool overrideDisplayType = false;
-    TutorialDisplayType displayType = TutorialDisplayType::InGameWorld;
-
-    REFLECT_RECORD(DavezizeStepData, generalActions, touchFocus, touchItems, overrideDisplayType, displayType);
 };
 
 /// What a step does on the map.
@@ -69,8 +64,6 @@ struct MapTutorialStepData {
     TouchComponentFocus touchFocus = TouchComponentFocus::All;
     UIFocusTarget fadeFocus = UIFocusTarget::None;
     std::vector<std::string> touchItems;
-
-    REFLECT_RECORD(MapTutorialStepData, generalActions, touchFocus, fadeFocus, touchItems);
 };
 
 /// One step: what it shows, which touches it allows, and what ends it.
@@ -86,8 +79,8 @@ struct TutorialData {
     MapTutorialStepData uiStep;
     bool showDynamicThiefFade = false;
 
-    REFLECT_RECORD(TutorialData, stepSuccess, stepFail, failStepDecrease, fade, bubble, hand, davezizeStep, uiStep,
-                   showDynamicThiefFade);
+    /// docs/content.md describes the written form.
+    static TutorialData FromNode(const Node& node);
 };
 
 /// One lesson, and what finishing it records.

@@ -72,6 +72,9 @@ void TutorialTriggerController::InitializeTutorialOverlay(Ref<ITutorialOverlay> 
 }
 
 void TutorialTriggerController::DeactivateTutorialOverlay() {
+    if (!HasService()) return;  // The game is shutting down.
+    Service().activeUIFocusTarget = UIFocusTarget::None;
+    Service().activeVenueUIStep = VenueUITutorialType::None;
     Service().activeTutorialOverlay = nullptr;
     Service().activeOrderListOverride = nullptr;
 }

@@ -210,21 +210,6 @@ REFLECT_ENUM(UIFocusTarget, None, DavezizeMapVenue, RadoroduMapVenue, ShopItemsT
 enum class VenueUITutorialType { None, SingleTabletopPurchase, FirstQuestClaim, SelectFirstPatron, ManaShrinePurchase };
 REFLECT_ENUM(VenueUITutorialType, None, SingleTabletopPurchase, FirstQuestClaim, SelectFirstPatron, ManaShrinePurchase);
 
-/// Where a display sits.
-enum class TutorialDisplayType {
-    InGameWorld,
-    InGameHUD,
-    ResultsScreen,
-    UI_Centered,
-    UI_BottomRight,
-    UI_BottomLeft,
-    UI_BottomCenter,
-    UI_UpperLeft,
-    UI_TopCentered
-};
-REFLECT_ENUM(TutorialDisplayType, InGameWorld, InGameHUD, ResultsScreen, UI_Centered, UI_BottomRight, UI_BottomLeft,
-             UI_BottomCenter, UI_UpperLeft, UI_TopCentered);
-
 enum class TutorialHandGesture {
     Pointing,
     Tap,
@@ -244,17 +229,8 @@ REFLECT_ENUM(TutorialHandGesture, Pointing, Tap, TapAndHold, DragFromLeft, DragF
 enum class OverlayBubbleStyle { Normal, Caret, Ellipses };
 REFLECT_ENUM(OverlayBubbleStyle, Normal, Caret, Ellipses);
 
-enum class OverlayCharacter { None, Lyra };
-REFLECT_ENUM(OverlayCharacter, None, Lyra);
-
 enum class OverlayCharacterExpression { Explain1, Explain2, Amaze, Celebrate, Shock, Wary };
 REFLECT_ENUM(OverlayCharacterExpression, Explain1, Explain2, Amaze, Celebrate, Shock, Wary);
-
-enum class OverlayCutoutStyle { None, Round, RoundRect };
-REFLECT_ENUM(OverlayCutoutStyle, None, Round, RoundRect);
-
-enum class OverlayOutlineStyle { None, Round, RoundRect };
-REFLECT_ENUM(OverlayOutlineStyle, None, Round, RoundRect);
 
 /// Whether a sequence belongs to one level, or to every level after it.
 enum class LevelComparisonType { Equal, Greater };

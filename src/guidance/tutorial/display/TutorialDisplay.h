@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/animation/Skeleton.h"
+#include "engine/ui/Label.h"
+#include "guidance/tutorial/display/TutorialFade.h"
+#include "guidance/tutorial/display/TutorialHand.h"
+
+namespace Fizzwick2 {
+
+/// The guide and her speech bubble.
+class TutorialDialogue : public Component {
+public:
+    void ShowBubble(const TutorialBubbleData& data);
+
+private:
+    void SetExpression(OverlayCharacterExpression expression);
+
+    Ref<Label> _text;
+    Ref<GameObject> _ellipsesIndicator;
+    Ref<GameObject> _arrowIndicator;
+    Ref<Skeleton> _character;  ///< May be absent.
+
+    REFLECT(TutorialDialogue, Component, _text, _ellipsesIndicator, _arrowIndicator, _character);
+};
+
+/// Shows a step: the fade, the bubble and the hand.
+class TutorialDisplay : public Component {
+public:
+    /// `dynamicPosition` is in the world.
+    void SetData(const TutorialData& step, Vec2 dynamicPosition);
+    void AddExtraFade(std::string_view category) { _fade->SetExtraFade(category); }
+    void Hide();
+
+    Ref<TutorialHand> Hand() const { return _hand; }
+
+private:
+    void LateUpdate() override;
+    void SetHand(const TutorialHandData& hand, Vec2 dynamicPosition);
+    Vec2 MiddleOf(const std::string& fadeItem) const;
+
+    Ref<TutorialDialogue> _dialogue;
+    Ref<TutorialFade> _fade;
+    Ref<TutorialHand> _hand;
+    Ref<GameObject> _dynamicItem;  ///< A fade item that is moved to the dynamic position; may be absent.
+
+    std::optional<TutorialHandGesture> _gestureAtFocus;
+
+    REFLECT(TutorialDisplay, Component, _dialogue, _fade, _hand, _dynamicItem);
+};
+
+}  // namespace Fizzwick2

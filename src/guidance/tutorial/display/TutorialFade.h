@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "framework/Prelude.h"
+#include "guidance/tutorial/TutorialSequence.h"
+
+namespace Fizzwick2 {
+
+/// A named rectangle that a step can leave lit, and point at.
+class TutorialFadeItem : public Component {
+public:
+    /// Its object's name unless one is given.
+    const std::string& Category() const { return _category.empty() ? Name() : _category; }
+    bool IsLit() const { return _listed != _reverse; }
+    void SetActive(bool listed) { _listed = listed; }
+
+private:
+    std::string _category;
+    bool _reverse = false;  ///< Lit while it is not listed.
+    bool _listed = false;
+
+    REFLECT(TutorialFadeItem, Component, _category, _reverse);
+};
+
+/// Dims its rectangle except for soft-edged windows onto the lit items below it and the step's focus target.
+class TutorialFade : public Graphic {
+public:
+    void SetFade(const TutorialFadeData& data);
+    void SetExtraFade(std::string_view category);
+    void SetVisible(bool visible) { _visible = visible; }
+
+    /// Null when there is none.
+    Ref<TutorialFadeItem> FindItem(std::string_view category) const;
+
+private:
+    void Awake() override { _fadeItemList = GetComponentsInChildren<TutorialFadeItem>(true); }
+    void Update() override;
+    void Draw(Painter& painter, const Affine& toWorld, const Brush& brush) override;
+    std::vector<Rect> Windows(const Affine& toWorld) const;
+
+    Asset<Sprite> _window;  ///< Sliced: as dim as the fade at its rim and clear inside.
+    float _margin = 26;
+    float _strength = 0.66f;
+
+    std::vector<Ref<TutorialFadeItem>> _fadeItemList;
+    bool _visible = false;
+
+    REFLECT(TutorialFade, Graphic, _window, _margin, _strength);
+};
+
+}  // namespace Fizzwick2

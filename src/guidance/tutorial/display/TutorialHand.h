@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Keyframes.h"
+#include "framework/Prelude.h"
+#include "guidance/tutorial/TutorialTypes.h"
+
+namespace Fizzwick2 {
+
+/// The pointing hand. Its animator's "State" is the gesture.
+class TutorialHand : public Component {
+public:
+    void SetActive(bool active) { Owner()->SetActive(active); }
+    void SetGesture(TutorialHandGesture gesture);
+    /// In the world. A dragging hand travels from the first to the second.
+    void SetPosition(Vec2 position, Vec2 dragTarget);
+
+    TutorialHandGesture Gesture() const { return _currentGesture; }
+    Vec2 ActualPosition() const { return _actualPosition; }
+    Vec2 DragTargetPosition() const { return _dragTargetPosition; }
+
+    // For the animations.
+    void StartDragAnimation(float duration);
+    void ResetDragAnimation();
+
+private:
+    static constexpr std::string_view ANIM_STATE = "State";
+
+    Routine Drag(float duration);
+
+    Ref<Animator> _animator;
+    AnimationCurve _dragCurve;
+
+    TutorialHandGesture _currentGesture = TutorialHandGesture::Pointing;
+    Vec2 _actualPosition;
+    Vec2 _dragTargetPosition;
+    RoutineHandle _dragRoutine;
+
+    REFLECT(TutorialHand, Component, _animator, _dragCurve, StartDragAnimation, ResetDragAnimation);
+};
+
+/// Tells a player who touches the screen that there is nothing to do but wait.
+class TutorialWaitIndicator : public Component {
+public:
+    void Show();
+    void Close() { Owner()->SetActive(false); }
+    /// Called by the animation once it shows.
+    void StartHideTimer();
+
+private:
+    static constexpr std::string_view ANIM_VISIBLE = "Visible";
+    static constexpr float SHOWN_DURATION = 0.8f;
+
+    Routine HideSoon();
+
+    Ref<Animator> _animator;
+    RoutineHandle _hideRoutine;
+
+    REFLECT(TutorialWaitIndicator, Component, _animator, StartHideTimer);
+};
+
+}  // namespace Fizzwick2
