@@ -1,5 +1,6 @@
 #include "guidance/dialogue/DialogueData.h"
 
+#include <map>
 #include <sstream>
 
 #include "guidance/dialogue/DialogueActor.h"

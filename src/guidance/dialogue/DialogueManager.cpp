@@ -1,10 +1,10 @@
 #include "guidance/dialogue/DialogueManager.h"
 
-#include "AGEDATA.h"
-#include "NAMEDATA.h"
 #include "guidance/TutorialHooks.h"
 #include "guidance/dialogue/DialogueSignals.h"
 #include "persistence/PlayerDataController.h"
+#include "screens/map/NameChooserUISceneData.h"
+#include "screens/player/prompts/AgePromptSceneData.h"
 
 namespace Fizzwick2 {
 
@@ -106,13 +106,13 @@ void DialogueManager::PerformLine(const DialogueLine& line) {
 
 Routine DialogueManager::AskForName() {
     co_await NextFrame();
-    LoadScenePromise(SceneType::NameChooserUI, NAMECTOR);
+    LoadScenePromise(SceneType::NameChooserUI, NameChooserUISceneData(false));
 }
 
 Routine DialogueManager::AskForAge() {
     co_await NextFrame();
     const Deferred answered;
-    LoadScenePromise(SceneType::AgePromptUI, AGECTOR);
+    LoadScenePromise(SceneType::AgePromptUI, AgePromptSceneData(answered));
     co_await answered;
     _dialogueFsm.SendEvent("SceneWaitForAge");
 }
