@@ -43,7 +43,6 @@ TEST_F(Dialogue, ATouchCompletesTheLineAndTheNextGoesOnUntilItIsRecorded) {
     EXPECT_EQ(TextOf("Speaker"), "Aeon");
     Play("tap 600,300; until Panel/Caret 5");
     EXPECT_EQ(TextOf("Speaker"), "Lyra");
-    if (const char* picture = std::getenv("SHOT")) Play(fmt::format("shot {}", picture));
 
     for (int line = 2; line < 5; ++line) Play("tap 600,300; until Panel/Caret 8");
     EXPECT_TRUE(IsDue());
