@@ -1,0 +1,75 @@
+#include "screens/player/levelup/LevelUpUIRoot.h"
+
+#include "framework/NavigationSignals.h"
+#include "gamedata/patrons/PatronDataController.h"
+#include "gamedata/workers/WorkerDataController.h"
+#include "guidance/tutorial/TutorialTriggerController.h"
+#include "screens/map/PopupSignals.h"
+#include "screens/player/HeaderSignals.h"
+
+namespace Fizzwick2 {
+namespace {
+
+void TakeTheStage() {
+    TutorialTriggerController::Get().EnableMapPleaseWait(false);
+    MessageBroker::Publish(HidePlayerHeader{});
+}
+
+void ReturnToMap(Deferred request) {
+    MessageBroker::Publish(ShowPlayerHeader{});
+    MessageBroker::Publish(DidShowMap{});
+    request.Resolve();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelUpUIRoot);
+
+Routine LevelUpUIRoot::InitializeRoutine() {
+    Receive<ShowPlayerLevelUp>([this](const ShowPlayerLevelUp& request) {
+        _playerDeferred = request.deferred;
+        TakeTheStage();
+        _playerLevelUp->ShowFrame(request.newLevel, request.fromMapRoot);
+    });
+    Receive<ShowVenueLevelUp>([this](const ShowVenueLevelUp& request) {
+        _venueDeferred = request.deferred;
+        TakeTheStage();
+        _venueLevelUp->ShowFrame(request.venueID, request.newLevel, request.fromMapRoot);
+    });
+    Receive<ShowPatronReward>([this](const ShowPatronReward& request) {
+        _unlockDeferred = request.deferred;
+        _patronRewardList.assign(request.rewardList.begin(), request.rewardList.end());
+        ShowUnlockPatronRewardFrame();
+    });
+    Receive<ShowWorkerUnlock>([this](const ShowWorkerUnlock& request) {
+        _workerDeferred = request.deferred;
+        _workerUnlockQueue.assign(request.workerQueue.begin(), request.workerQueue.end());
+        ShowUnlockWorkerFrame();
+    });
+    co_await NextFrame();
+}
+
+void LevelUpUIRoot::Close(LevelUpFrame& frame, Deferred request) {
+    frame.Hide();
+    Publish<ShowPlayerHeader>();
+    if (!frame.IsFromMapRoot()) Publish(ForceAnimateResources{.overridePos = true, .pos = {0, 0}, .includeXP = true});
+    request.Resolve();  // Last, since whoever waits may open the next window.
+}
+
+void LevelUpUIRoot::ShowUnlockPatronRewardFrame() {
+    ReturnToMap(_unlockDeferred);
+}
+
+void LevelUpUIRoot::HideUnlockPatronReward() {
+    ShowUnlockPatronRewardFrame();
+}
+
+void LevelUpUIRoot::ShowUnlockWorkerFrame() {
+    ReturnToMap(_workerDeferred);
+}
+
+void LevelUpUIRoot::HideUnlockWorker() {
+    ShowUnlockWorkerFrame();
+}
+
+}  // namespace Fizzwick2
