@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Label.h"
-#include "framework/Prelude.h"
+#include "framework/SignalComponent.h"
 
 namespace Fizzwick2 {
 

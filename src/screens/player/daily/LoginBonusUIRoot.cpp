@@ -51,13 +51,13 @@ void LoginBonusItem::SetRewardData(const LoginBonusReward& reward, int dayCount)
 
 Routine LoginBonusUIRoot::InitializeRoutine() {
     Receive<DidLogInFacebook>(&LoginBonusUIRoot::UpdateLoginBonusInfo);
-    Receive<CheckLoginBonus>([this](const CheckLoginBonus& check) { StartRoutine(Check(check.deferred)); });
+    Receive<CheckLoginBonus>([this](const CheckLoginBonus& check) { StartRoutine(OfferGift(check.deferred)); });
     Stats().CheckIfExpiredLoginReward();
     _gridScroller->SetDelegate(this);
     co_await NextFrame();
 }
 
-Routine LoginBonusUIRoot::Check(Deferred done) {
+Routine LoginBonusUIRoot::OfferGift(Deferred done) {
     co_await NextFrame();
     if (!HasGift()) co_return done.Resolve();
     _deferred = done;

@@ -44,7 +44,7 @@ public:
 
 private:
     Routine InitializeRoutine() override;
-    Routine Check(Deferred done);
+    Routine OfferGift(Deferred done);
     void UpdateLoginBonusInfo();
     void HideLoginBonus();
     void RewardBonus(int multiplier);

@@ -57,18 +57,31 @@ void LevelUpUIRoot::Close(LevelUpFrame& frame, Deferred request) {
 }
 
 void LevelUpUIRoot::ShowUnlockPatronRewardFrame() {
-    ReturnToMap(_unlockDeferred);
+    if (_patronRewardList.empty()) return ReturnToMap(_unlockDeferred);
+    TakeTheStage();
+    _unlockFrame->Show(PatronDataController::Get().GetPatronDataForSaveKey(_patronRewardList.front()));
+    _patronRewardList.pop_front();
 }
 
 void LevelUpUIRoot::HideUnlockPatronReward() {
+    _unlockFrame->Hide();
     ShowUnlockPatronRewardFrame();
 }
 
 void LevelUpUIRoot::ShowUnlockWorkerFrame() {
+    while (!_workerUnlockQueue.empty()) {
+        const auto id = static_cast<WorkerId>(_workerUnlockQueue.front());
+        _workerUnlockQueue.pop_front();
+        if (const WorkerData* worker = WorkerDataController::Get().WorkerDataForWorkerId(id)) {
+            TakeTheStage();
+            return _workerFrame->Show(*worker);
+        }
+    }
     ReturnToMap(_workerDeferred);
 }
 
 void LevelUpUIRoot::HideUnlockWorker() {
+    _workerFrame->Hide();
     ShowUnlockWorkerFrame();
 }
 

@@ -3,6 +3,8 @@
 #include <deque>
 
 #include "framework/scenes/UIRoot.h"
+#include "screens/collection/patrons/PatronUnlockFrame.h"
+#include "screens/collection/workers/WorkerUnlockFrame.h"
 #include "screens/player/levelup/LevelUpFrames.h"
 
 namespace Fizzwick2 {
@@ -25,6 +27,8 @@ private:
 
     Ref<PlayerLevelUpFrame> _playerLevelUp;
     Ref<VenueLevelUpFrame> _venueLevelUp;
+    Ref<PatronUnlockFrame> _unlockFrame;
+    Ref<WorkerUnlockFrame> _workerFrame;
     Deferred _playerDeferred;
     Deferred _venueDeferred;
     Deferred _unlockDeferred;
@@ -32,8 +36,8 @@ private:
     std::deque<std::string> _patronRewardList;
     std::deque<int> _workerUnlockQueue;
 
-    REFLECT(LevelUpUIRoot, UIRoot, _playerLevelUp, _venueLevelUp, HidePlayerLevelUp, HideVenueLevelUp,
-            HideUnlockPatronReward, HideUnlockWorker);
+    REFLECT(LevelUpUIRoot, UIRoot, _playerLevelUp, _venueLevelUp, _unlockFrame, _workerFrame, HidePlayerLevelUp,
+            HideVenueLevelUp, HideUnlockPatronReward, HideUnlockWorker);
 };
 
 }  // namespace Fizzwick2
