@@ -16,6 +16,17 @@ const ChestData* ChestDataController::ChestDataForType(ChestType type) const {
 }
 
 ChestDrawResult ChestDataController::DrawChest(ChestType type) {
+    return DrawChests({type}).front();
+}
+
+std::vector<ChestDrawResult> ChestDataController::DrawChests(const std::vector<ChestType>& types) {
+    std::vector<ChestDrawResult> results;
+    for (const ChestType type : types) Credit(results.emplace_back(Draw(type)));
+    PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+    return results;
+}
+
+ChestDrawResult ChestDataController::Draw(ChestType type) const {
     const ChestData* chest = ChestDataForType(type);
     if (!chest) Assertion::Fail("Cannot find Chest Type");
 
@@ -25,12 +36,15 @@ ChestDrawResult ChestDataController::DrawChest(ChestType type) {
     Shuffle::DoShuffle(knownPatrons);
     Shuffle::DoShuffle(lockedAvatars);
 
-    ChestDrawResult result = ChestDrawCalculator::OpenChest(*chest, std::move(lockedAvatars), std::move(knownPatrons));
-    ClaimResult(result);
-    return result;
+    return ChestDrawCalculator::OpenChest(*chest, std::move(lockedAvatars), std::move(knownPatrons));
 }
 
 void ChestDataController::ClaimResult(const ChestDrawResult& result) {
+    Credit(result);
+    PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+}
+
+void ChestDataController::Credit(const ChestDrawResult& result) {
     auto& player = PlayerDataController::Get();
     player.EarnCoins(result.coins);
     if (result.premium) player.EarnPremium(*result.premium);
@@ -38,7 +52,6 @@ void ChestDataController::ClaimResult(const ChestDrawResult& result) {
     if (result.avatarIndex) player.EarnSpecialAvatar(*result.avatarIndex);
     for (const PatronDrawResult& patron : result.tokenResults)
         PatronDataController::Get().EarnPatronTokens(patron.key, patron.tokens);
-    player.Save(SaveDataType::AlwaysLocal);
 }
 
 void ChestDataController::OpenChest(ChestType type) {

@@ -14,10 +14,16 @@ public:
     const ChestData* ChestDataForType(ChestType type) const;
     /// Draws a chest, credits it and saves.
     ChestDrawResult DrawChest(ChestType type);
+    /// Draws and credits them all, and saves once: a save never holds only some of them.
+    std::vector<ChestDrawResult> DrawChests(const std::vector<ChestType>& types);
     /// Credits and saves.
     void ClaimResult(const ChestDrawResult& result);
     /// Draws one from the player's stock, if there is one.
     void OpenChest(ChestType type);
+
+private:
+    ChestDrawResult Draw(ChestType type) const;
+    static void Credit(const ChestDrawResult& result);
 };
 
 }  // namespace Fizzwick2

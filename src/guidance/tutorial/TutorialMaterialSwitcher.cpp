@@ -27,9 +27,9 @@ void TutorialMaterialSwitcher::OnDisable() {
 std::vector<Rect> TutorialMaterialSwitcher::LitAreas() {
     std::vector<Rect> areas;
     const UIFocusTarget focus = TutorialTriggerController::Get().ActiveUIFocusTarget();
-    if (focus == UIFocusTarget::None) return areas;
     for (const TutorialMaterialSwitcher* mark : Runtime::Get<Marks>().enabled) {
-        if (mark->_targetCategory == focus) areas.push_back(mark->Owner()->WorldRect());
+        const bool isFocused = focus != UIFocusTarget::None && mark->_targetCategory == focus;
+        if (isFocused || mark->_alwaysLit) areas.push_back(mark->Owner()->WorldRect());
     }
     return areas;
 }

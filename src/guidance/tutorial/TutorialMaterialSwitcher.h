@@ -21,8 +21,9 @@ private:
     void OnDisable() override;
 
     UIFocusTarget _targetCategory = UIFocusTarget::None;
+    bool _alwaysLit = false;  ///< For a cutout that its screen activates for one step.
 
-    REFLECT(TutorialMaterialSwitcher, SignalComponent, _targetCategory);
+    REFLECT(TutorialMaterialSwitcher, SignalComponent, _targetCategory, _alwaysLit);
 };
 
 /// Lets a tutorial hold the scroll view on the same object still.

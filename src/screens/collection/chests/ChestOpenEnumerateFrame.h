@@ -16,8 +16,6 @@ public:
     void Initialize(const ChestDrawResult& result, Callback onFinished);
     void OnScreenTapped();
 
-    const std::vector<ChestDrawTypeInfo>& ChestDrawOrder() const { return _drawOrder; }
-
 private:
     enum class Phase { Closed, Dropping, Shaking, Sliding, CardMoving, Landed, SummaryMoving, SummaryShown, Finished };
 

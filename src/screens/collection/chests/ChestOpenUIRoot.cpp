@@ -8,6 +8,15 @@
 #include "ui/audio/AudioManager.h"
 
 namespace Fizzwick2 {
+namespace {
+
+void ReportWeeklyChest(const ChestDrawResult& result) {
+    int tokens = 0;
+    for (const PatronDrawResult& award : result.tokenResults) tokens += award.tokens;
+    AnalyticsController::Get().TriggerWeeklyChestOpened(result.type, result.coins, result.premium.value_or(0), tokens);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(ChestOpenUIRoot);
 
@@ -24,16 +33,15 @@ Routine ChestOpenUIRoot::InitializeRoutine() {
     if (isEmpty) Close();  // Only now is the root on the stack.
 }
 
-void ChestOpenUIRoot::DrawResults(const std::vector<ChestRewardQueueItem>& toReward) {
-    for (const ChestRewardQueueItem& chest : toReward) {
-        if (!IsKnown(chest.ChestType())) continue;
-        const auto& result = _drawResults.emplace_back(ChestDataController::Get().DrawChest(chest.ChestType()));
-        if (chest.ChestRewardType() != ChestRewardType::WeeklyChest) continue;
+void ChestOpenUIRoot::DrawResults(std::vector<ChestRewardQueueItem> toReward) {
+    std::erase_if(toReward, [](const ChestRewardQueueItem& chest) { return !IsKnown(chest.ChestType()); });
+    std::vector<ChestType> types;
+    for (const ChestRewardQueueItem& chest : toReward) types.push_back(chest.ChestType());
+    const auto results = ChestDataController::Get().DrawChests(types);
+    _drawResults.assign(results.begin(), results.end());
 
-        int tokens = 0;
-        for (const PatronDrawResult& award : result.tokenResults) tokens += award.tokens;
-        AnalyticsController::Get().TriggerWeeklyChestOpened(result.type, result.coins, result.premium.value_or(0),
-                                                            tokens);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (toReward[i].ChestRewardType() == ChestRewardType::WeeklyChest) ReportWeeklyChest(results[i]);
     }
 }
 

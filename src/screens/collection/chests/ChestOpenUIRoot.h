@@ -18,7 +18,7 @@ public:
 
 private:
     Routine InitializeRoutine() override;
-    void DrawResults(const std::vector<ChestRewardQueueItem>& toReward);
+    void DrawResults(std::vector<ChestRewardQueueItem> toReward);
     /// Closes the screen when none is left.
     void AnimateNextChest();
     void Close();

@@ -33,6 +33,7 @@ void PatronUIRoot::OnEnable() {
     ReceiveWhileEnabled<UpdatePatronInfo>([this] { RefreshVisibleCells(); });
     ReceiveWhileEnabled<ShowPatronInfo>([this](const ShowPatronInfo& signal) {
         _levelUpFrame->Hide();
+        _patronTutorialCutout->Owner()->SetActive(false);
         _detailFrame->Show(PatronCalled(signal.patronSaveKey), signal.playPatronVoice);
     });
     ReceiveWhileEnabled<UpdatePatronLevel>([this](const UpdatePatronLevel& signal) {
@@ -49,6 +50,10 @@ Routine PatronUIRoot::InitializeRoutine() {
     if (player.HasRewardedAds(Constants::RewardedAdsLocation::PotluckParty) && player.OfferRewardedAds()) {
         _tooltipBubble->ShowTooltip();
     }
+}
+
+void PatronUIRoot::LateUpdate() {
+    if (_tutorialCell) _patronTutorialCutout->Owner()->SetPosition(_tutorialCell->Position());
 }
 
 void PatronUIRoot::ListenToTutorial() {
@@ -89,7 +94,9 @@ void PatronUIRoot::FillCell(QuillScrollerItem& cell, int entry) {
     const PatronData& patron = *(entry < unlocked ? _unlockedPatronData[entry] : _lockedPatronData[entry - unlocked]);
     auto& item = dynamic_cast<PatronInfoItem&>(cell);
     item.SetPatronData(patron);
-    if (patron.saveKey == TutorialPatron) _patronTutorialCutout->SetTarget(item.ButtonRoot());
+    if (patron.saveKey != TutorialPatron) return;
+    _tutorialCell = item.ButtonRoot();
+    _patronTutorialCutout->SetTarget(_tutorialCell);
 }
 
 void PatronUIRoot::RefreshBadge() {

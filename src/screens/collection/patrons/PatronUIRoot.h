@@ -18,6 +18,7 @@ public:
 private:
     void OnEnable() override;
     Routine InitializeRoutine() override;
+    void LateUpdate() override;
     void ListenToTutorial();
     void CloseForTutorial();
 
@@ -33,6 +34,7 @@ private:
 
     PatronList::Patrons _unlockedPatronData;
     PatronList::Patrons _lockedPatronData;
+    Ref<GameObject> _tutorialCell;
     PatronSortMode _sortMode = PatronSortMode::Alphabetical;
 
     REFLECT(PatronUIRoot, CollectionUIRoot, _detailFrame, _levelUpFrame, _patronTutorialCutout, _tooltipBubble,

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/scene/Scenes.h"
+#include "framework/scenes/SceneRoot.h"
+#include "gamedata/patrons/PatronDataController.h"
+#include "persistence/PlayerDataController.h"
+#include "support/GameTest.h"
+
+namespace Testing {
+
+/// A player on the map before level 18, who knows eight patrons and has three workers for two slots.
+class CollectionFixture : public GameTest {
+protected:
+    void SetUp() override { LaunchAt("map:1:18"); }
+
+    static Fizzwick2::PlayerDataController& Player() { return Fizzwick2::PlayerDataController::Get(); }
+    static Fizzwick2::PatronDataController& Patrons() { return Fizzwick2::PatronDataController::Get(); }
+    static bool IsLoaded(std::string_view scene) { return Engine::Scenes::IsLoaded(scene); }
+
+    static int TotalTokens() {
+        int total = 0;
+        for (const auto& key : Patrons().GetUnlockedPatrons())
+            total += Patrons().GetPatronLevelInfo(key).patronTokenCount;
+        return total;
+    }
+
+    /// How many of that component are active in a scene.
+    template <class T>
+    static int CountIn(std::string_view scene) {
+        return static_cast<int>(Quillbyte::SceneRoot::Of(scene)->GetComponentsInChildren<T>().size());
+    }
+
+    /// Collects a signal from now on.
+    template <class Signal>
+    std::shared_ptr<std::vector<Signal>> Record() {
+        auto heard = std::make_shared<std::vector<Signal>>();
+        Engine::MessageBroker::Receive<Signal>(&_listener, [heard](const Signal& signal) { heard->push_back(signal); });
+        return heard;
+    }
+
+    /// Starts the game anew from the files as they are now, which is all that a killed one leaves.
+    void KillAndRestart() {
+        std::filesystem::copy(Engine::Application::DataFolder(), _survivors.Path(),
+                              std::filesystem::copy_options::recursive);
+        Launch({.launch = {.dataFolder = _survivors.Path(), .offline = true}});
+        Play("loaded");
+    }
+
+    void TearDown() override { _driver.reset(); }
+
+private:
+    Engine::Object _listener;
+    Platform::TemporaryFolder _survivors;
+};
+
+}  // namespace Testing

@@ -1,0 +1,86 @@
+#include "gamedata/venues/VenueDataController.h"
+#include "gamedata/workers/WorkerDataController.h"
+#include "play/collection/CollectionFixture.h"
+#include "screens/collection/CollectionSignals.h"
+#include "screens/collection/workers/WorkerSummonFrame.h"
+#include "screens/collection/workers/WorkerSummonUISceneData.h"
+#include "screens/level/LevelScreenSignals.h"
+#include "screens/map/MapSignals.h"
+#include "screens/market/MarketSignals.h"
+
+namespace Fizzwick2 {
+namespace {
+
+using testing::ElementsAre;
+
+class Workers : public Testing::CollectionFixture {
+protected:
+    void Summon(std::vector<std::string> selected) {
+        SceneBehaviour::LoadScenePromise(SceneType::WorkerSummonUI,
+                                         WorkerSummonUISceneData(0, 17, std::move(selected)));
+        Play("until Summon/Play; wait 0.5");
+    }
+
+    static std::vector<std::string> Plaques() {
+        std::vector<std::string> names;
+        for (const auto& slot : SceneRoot::Of("WorkerSummonUI")->GetComponentsInChildren<WorkerSlotVisual>()) {
+            names.push_back(slot->GetComponentInChildren<Label>()->PlainText());
+        }
+        return names;
+    }
+};
+
+TEST_F(Workers, TheCollectionMarksThemSeenAndExplainsTheLockedOnes) {
+    const auto refreshes = Record<RefreshWorkerNotif>();
+    SceneBehaviour::LoadScenePromise(SceneType::WorkerUI);
+    Play("until \"Workers (3/6)\"; wait 0.5; tap tere; until \"Complete level 21 in Davezize.\"");
+    Play("tap lizz; wait 0.5; tap Skill2; wait 0.3");
+    EXPECT_THAT(TextOf("Skill2/Tooltip/Row/Title"),
+                testing::AllOf(testing::HasSubstr("20%"), testing::EndsWith("23%")));
+    Play("back; wait 0.5; back; wait 1");
+    EXPECT_FALSE(IsLoaded("WorkerUI"));
+    EXPECT_EQ(WorkerDataController::Get().GetNewWorkersCount(), 2);
+    EXPECT_EQ(refreshes->size(), 1);
+}
+
+TEST_F(Workers, PicksKeepToTheUsableSlotsAndBackStoresThem) {
+    Summon({"hoot", "nobody", "lizz", "mura"});
+    EXPECT_THAT(Plaques(), ElementsAre("Hoot", "Lizzie", "LOCKED"));
+    Play("tap Cards/Teresa; tap Cards/Mura");
+    EXPECT_THAT(Plaques(), ElementsAre("Hoot", "Mura", "LOCKED"));
+    EXPECT_EQ(TextOf("ManaCost"), "11");
+    Play("tap Slot0/Preview");
+    EXPECT_THAT(Plaques(), ElementsAre("Mura", "", "LOCKED"));
+
+    const auto closings = Record<CloseWorkerSummon>();
+    const auto frame = SceneRoot::Of("WorkerSummonUI")->GetComponentInChildren<WorkerSummonFrame>();
+    frame->DidPressBack();
+    frame->DidPressBack();
+    Play("wait 1");
+    EXPECT_EQ(closings->size(), 1);
+    EXPECT_FALSE(IsLoaded("WorkerSummonUI"));
+    EXPECT_THAT(VenueDataController::Get().SelectedWorkers(0), ElementsAre("mura"));
+}
+
+TEST_F(Workers, PlayCountsOnceButARefusedOneCanBeTriedAgain) {
+    const auto starts = Record<ForcePlayGame>();
+    const auto shortfalls = Record<LoadNeedMoreManaSignal>();
+    Summon({"lizz", "mura"});
+    const auto frame = SceneRoot::Of("WorkerSummonUI")->GetComponentInChildren<WorkerSummonFrame>();
+    Player().SpendMana(Player().Mana() - 8);
+    frame->DidPressPlay();
+    ASSERT_EQ(shortfalls->size(), 1);
+    EXPECT_EQ(shortfalls->front().manaRequired, 9);
+    EXPECT_FALSE(VenueDataController::Get().HasSelectedWorkers(0));
+
+    Player().EarnMana(1);
+    frame->DidPressPlay();
+    frame->DidPressPlay();
+    EXPECT_EQ(starts->size(), 1);
+    MessageBroker::Publish(CantAffordManaWorkers{10});
+    frame->DidPressPlay();
+    EXPECT_EQ(starts->size(), 2);
+}
+
+}  // namespace
+}  // namespace Fizzwick2
