@@ -60,7 +60,7 @@ TEST_F(PatronScreen, RaisesAPatronToTheTopLevelAndStillClosesByTheBackKey) {
     for (int level = 2; level <= 10; ++level) {
         Play("tap LevelUp; wait 1.7");
         EXPECT_EQ(TextOf("PatronLevelUp/Level"), std::to_string(level));
-        Play(level % 2 == 0 ? "back; wait 0.4" : "tap Continue; wait 0.4");
+        Play(level % 2 == 0 ? "back; wait 0.6" : "tap Continue; wait 0.4");
     }
     EXPECT_EQ(Player().Coins(), 0);
     EXPECT_EQ(TotalTokens(), 5);
@@ -69,7 +69,7 @@ TEST_F(PatronScreen, RaisesAPatronToTheTopLevelAndStillClosesByTheBackKey) {
     EXPECT_FALSE(Sees("PatronDetails/LevelUp") || Sees("Upgrade"));
 
     Player().EarnCoins(1);  // Must not leave the frame thinking that it is still opening.
-    Play("back; wait 0.5");
+    Play("back; wait 0.6");
     EXPECT_FALSE(Sees("PatronDetails"));
     Play("back; wait 1");
     EXPECT_FALSE(IsLoaded("PatronUI"));
@@ -111,9 +111,10 @@ TEST_F(Parties, EachIsPaidForAndCanBeTappedThroughSkippedOrBackedOutOf) {
         int coins, gems, guests;
         std::string input;
     };
-    for (const Case& each : {Case{"Potluck", 0, 0, 2, "wait 4; tap Controls/Next"}, Case{"Shindig", 300, 0, 4, "back"},
-                             Case{"Banquet", 0, 15, 6, "tap Controls/Next; wait 1.2; tap Skip"},
-                             Case{"Gala", 0, 40, 10, "tap Controls/Next"}}) {
+    for (const Case& each :
+         {Case{"Potluck", 0, 0, 2, "wait 4; tap Controls/Next"}, Case{"Shindig", 300, 0, 4, "wait 0.6; back"},
+          Case{"Banquet", 0, 15, 6, "tap Controls/Next; wait 1.2; tap Skip"},
+          Case{"Gala", 0, 40, 10, "tap Controls/Next"}}) {
         SCOPED_TRACE(each.party);
         const int coins = Player().Coins();
         const int gems = Player().Premium();
@@ -126,8 +127,8 @@ TEST_F(Parties, EachIsPaidForAndCanBeTappedThroughSkippedOrBackedOutOf) {
         Play("back");  // Too early to do anything.
         Play("until TapAnywhere");
         EXPECT_EQ(SummaryCards(), each.guests);
-        Play(each.input == "back" ? "back" : "tap TapAnywhere");
-        Play("wait 0.5; back; wait 0.5");
+        Play(each.input.ends_with("back") ? "wait 0.6; back" : "tap TapAnywhere");
+        Play("wait 0.6; back; wait 0.5");
     }
     EXPECT_EQ(TextOf("Potluck/Remaining"), "(Left today: 4)");
 }
@@ -161,7 +162,7 @@ TEST_F(Parties, OnlyTheFirstAfterTheTutorialsGiftIsFree) {
 }
 
 TEST_F(Parties, ARepeatedGuestComesTwiceTheRarestComesLastAndATopLevelBarIsFull) {
-    Patrons().PatronLevelUp("bart", 9);
+    Player().SaveData().LevelUpPatron("bart", 9);
     Patrons().EarnPatronTokens("aeon", 14);
     Play("tap Shindig; wait 0.5");
     const PatronDrawResult bart{.key = "bart", .tokens = 3};
