@@ -5,6 +5,7 @@
 #include "screens/collection/patrons/TokenTally.h"
 #include "screens/player/HeaderSignals.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/effects/ResourceAnimationObject.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -51,7 +52,11 @@ void ChestTally::StartCountUp(const ChestDrawTypeInfo& reward, Vec2 source) {
     const auto [type, sound] = BurstOf(reward.drawType);
     AudioManager::Get().PlaySFXSolo(AudioId::BurstMagical, MagicSoloWindow);
     AudioManager::Get().PlaySFXDelayed(sound, Constants::BURST_UNIQUE_DELAY);
-    _burst->Spawn(FlyingIcons, source);
+    UpdateResourceAnimationGraphic icons{.type = type};
+    for (const Ref<GameObject>& icon : _burst->Spawn(FlyingIcons, source)) {
+        icons.list.push_back(icon->GetComponent<ResourceAnimationObject>());
+    }
+    Publish(std::move(icons));
     _countingRoutine = StartRoutine(CountUp(display, _burst->Launch(_coinGroup->Owner()->Position())));
 }
 

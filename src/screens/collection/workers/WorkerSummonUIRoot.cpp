@@ -23,6 +23,7 @@ Routine WorkerSummonUIRoot::InitializeRoutine() {
     AudioManager::Get().PlaySummonBGM();
     Publish<HidePlayerHeader>();
     _frame->ShowWorkers(data.venueID, data.workers);
+    _manaBar->InitializeRoutine();
     co_await NextFrame();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/scenes/ISequenceWindow.h"
 #include "framework/scenes/UIRoot.h"
 #include "screens/collection/workers/WorkerSummonFrame.h"
+#include "ui/bars/ManaBar.h"
 
 namespace Fizzwick2 {
 
@@ -16,8 +17,9 @@ private:
     Routine Close();
 
     Ref<WorkerSummonFrame> _frame;
+    Ref<ManaBar> _manaBar;
 
-    REFLECT(WorkerSummonUIRoot, UIRoot, _frame);
+    REFLECT(WorkerSummonUIRoot, UIRoot, _manaBar, _frame);
 };
 
 }  // namespace Fizzwick2

@@ -39,6 +39,7 @@ void WorkerUIRoot::OnEnable() {
 
 Routine WorkerUIRoot::InitializeRoutine() {
     Open();
+    _manaBar->InitializeRoutine();
     co_await NextFrame();
 }
 

@@ -4,6 +4,7 @@
 #include "screens/collection/CollectionUIRoot.h"
 #include "screens/collection/workers/WorkerCard.h"
 #include "screens/collection/workers/WorkerDetailsFrame.h"
+#include "ui/bars/ManaBar.h"
 
 namespace Fizzwick2 {
 
@@ -39,11 +40,12 @@ private:
     void RefreshBadge() override;
 
     Ref<WorkerDetailsFrame> _detailFrame;
+    Ref<ManaBar> _manaBar;
 
     WorkerDataController::LockStatus _workers;
     WorkerSortMode _sortMode = WorkerSortMode::Alphabetical;
 
-    REFLECT(WorkerUIRoot, CollectionUIRoot, _detailFrame, DidPressSortButton);
+    REFLECT(WorkerUIRoot, CollectionUIRoot, _manaBar, _detailFrame, DidPressSortButton);
 };
 
 }  // namespace Fizzwick2
