@@ -61,9 +61,13 @@ void GameStats::AddCombo(int comboLength, uint32_t count) {
     GrowingAt(_cl, comboLength - 1) += count;
 }
 
-void GameStats::ConsolidateDay() {
+int GameStats::NetCoins() const {
     const int income = WholeInfo(Index::Payments) + WholeInfo(Index::Tips) + WholeInfo(Index::ComboBonuses);
-    SetTotalEarnings(std::max(0, income - WholeInfo(Index::DiscardCost)));
+    return std::max(0, income - WholeInfo(Index::DiscardCost));
+}
+
+void GameStats::ConsolidateDay() {
+    SetTotalEarnings(NetCoins());
     for (const auto& [key, count] : _ps) {
         auto&& patrons = PatronDataController::Get();
         AddGender(patrons.GetPatronGenderForSaveKey(key), count);

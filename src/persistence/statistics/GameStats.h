@@ -36,6 +36,8 @@ public:
     void SetComboBonus(float amount) { SetInfo(Index::ComboBonuses, amount); }
     float DiscardCost() const { return Info(Index::DiscardCost); }
     void SetDiscardCost(float amount) { SetInfo(Index::DiscardCost, amount); }
+    /// The three kinds of income less the cost of waste, each in whole coins. TotalEarnings is this, once consolidated.
+    int NetCoins() const;
     int TotalEarnings() const { return WholeInfo(Index::TotalEarnings); }
     void SetTotalEarnings(int amount) { SetInfo(Index::TotalEarnings, amount); }
     int CoinsReward() const { return WholeInfo(Index::CoinsReward); }
