@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "framework/pools/ObjectRecycler.h"
 #include "gamedata/Constants.h"
-#include "stations/dragdrop/BaseThumbnail.h"
+#include "stations/common/BaseThumbnail.h"
 
 namespace Fizzwick2 {
 

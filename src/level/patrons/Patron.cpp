@@ -49,11 +49,6 @@ PatronEmotion Farewell(PatronHappiness mood, bool gotEverything) {
     return gotEverything ? PatronEmotion::Angry_Satisfied : PatronEmotion::Angry_Dissatisfied;
 }
 
-void Sort(PatronAnimator& animator, const auto& layers) {
-    const auto [front, back] = layers;
-    animator.SetLayerOrder(front, back);
-}
-
 }  // namespace
 
 void Patron::Initialize(PatronVisit visit, PatronManager& manager, ModuleManager& session) {
@@ -88,11 +83,11 @@ Routine Patron::WalkIn() {
         co_await _effects->PlayIntro(this, _lane.seat);
     } else {
         Log::Info("WALKING");
-        Sort(*_animator, CounterLayerSorter::GetWalkinLayers(_visit.seat));
+        _animator->SetLayerOrder(CounterLayerSorter::GetWalkinLayers(_visit.seat));
         Owner()->SetPosition(_lane.start);
         co_await WalkTo(Owner(), _lane.seat, WalkSpeed());
     }
-    Sort(*_animator, CounterLayerSorter::GetTableLayers(_visit.seat));
+    _animator->SetLayerOrder(CounterLayerSorter::GetTableLayers(_visit.seat));
     _animator->SetIsWalking(false);
     GiveOrder();
 }
@@ -274,7 +269,7 @@ void Patron::GiveExperience() const {
 }
 
 Routine Patron::WalkOut() {
-    Sort(*_animator, CounterLayerSorter::GetWalkoutLayers(_visit.seat));
+    _animator->SetLayerOrder(CounterLayerSorter::GetWalkoutLayers(_visit.seat));
     co_await (_effects ? _effects->PlayExit() : WalkTo(Owner(), _lane.exit, WalkSpeed()));
     EndGameCleanup();
 }

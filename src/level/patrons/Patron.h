@@ -57,7 +57,6 @@ public:
 
     bool ShouldAllowDrop(Draggable& draggable, bool& lowPriority) override;
     void DidDrop(Draggable& draggable) override;
-    void DidRemove(Draggable&) override {}
     void OnDropAreaSelect(Draggable& draggable) override;
     void OnDropAreaDeselect(Draggable& draggable) override;
 

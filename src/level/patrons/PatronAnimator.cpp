@@ -124,8 +124,8 @@ void PatronAnimator::SetIsWalking(bool isWalking) {
     if (std::exchange(_isWalking, isWalking) != isWalking) UpdateWalkingFSM();
 }
 
-void PatronAnimator::SetLayerOrder(int frontOrder, int rearOrder) {
-    _skeleton->SetSortingOrders(frontOrder, rearOrder);
+void PatronAnimator::SetLayerOrder(CounterLayerSorter::Layers layers) {
+    _skeleton->SetSortingOrders(layers.front, layers.back);
 }
 
 void PatronAnimator::OnAnimationComplete() {

@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 #include "framework/fsm/Fsm.h"
 #include "gamedata/patrons/PatronTypes.h"
+#include "stations/dragdrop/CounterLayerSorter.h"
 
 namespace Engine {
 class SkeletonRenderer;
@@ -23,7 +24,7 @@ public:
     void Initialize(bool spawnAngry, PatronVoiceId voiceId);
     void SetCurrentHappiness(PatronHappiness happiness);
     void SetIsWalking(bool isWalking);
-    void SetLayerOrder(int frontOrder, int rearOrder);
+    void SetLayerOrder(CounterLayerSorter::Layers layers);
 
 private:
     void AddMood(std::string_view state, PatronHappiness mood);
