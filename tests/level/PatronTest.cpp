@@ -23,7 +23,7 @@ TEST_F(PatronTest, OneWhoIsIgnoredSoursAndLeavesWithoutPaying) {
     Open("patienceModifier: -99, minimumPatience: 20, " + Barts(1));
     const Ref<Patron> patron = NextPatron();
     EXPECT_EQ(patron->MaxPatience(), 20);
-    for (const auto [seconds, animation] : {std::pair{5, "happy"}, {3, "bored"}, {8, "angry"}}) {
+    for (const auto& [seconds, animation] : {std::pair{5, "happy"}, {3, "bored"}, {8, "angry"}}) {
         Wait(seconds);
         EXPECT_EQ(AnimationOf(patron), animation);
     }

@@ -36,7 +36,7 @@ TEST_F(ScoringTest, TheTipFollowsTheMoodInWhichAPatronLeaves) {
     Open(Barts(4, "red, blue"));
     const Heard<EarnTrigger> earned;
     const Heard<OnPaymentTapped> flights;
-    for (const auto [patience, share] : {std::pair{1.0f, 1.0f}, {0.5f, 0.5f}, {0.2f, 0.2f}}) {
+    for (const auto& [patience, share] : {std::pair{1.0f, 1.0f}, {0.5f, 0.5f}, {0.2f, 0.2f}}) {
         const Ref<Patron> patron = NextPatron();
         Serve(patron, RED);
         patron->SetPatienceScale(patience);
@@ -62,11 +62,11 @@ TEST_F(ScoringTest, TheTipFollowsTheMoodInWhichAPatronLeaves) {
 TEST_F(ScoringTest, WorkersFurnishingsAndAppetizersAddToTheBill) {
     _prepare = [this] {
         using enum WorkerAbility;
-        for (const auto [ability, value] : {std::pair{PotionDoubler, 1},
-                                            {FinalMarkup, 0},
-                                            {ProtectionFee, 1},
-                                            {EntertainmentFee, 1},
-                                            {TipMastery, 5}}) {
+        for (const auto& [ability, value] : {std::pair{PotionDoubler, 1},
+                                             {FinalMarkup, 0},
+                                             {ProtectionFee, 1},
+                                             {EntertainmentFee, 1},
+                                             {TipMastery, 5}}) {
             _workers.AddWorkerAbility(ability, value);
         }
         _venues.SetFurnishingLevel(_venues.GetSaveFurnishingID(0, "decoration"), 1);
@@ -115,7 +115,7 @@ TEST_F(ScoringTest, EarningsCountWholeCoinsAndStarsFollowTheTargets) {
     Component::Publish(SpendTrigger{1.5f});
     EXPECT_EQ(goal.Last().value, 0);
     Component::Publish(EarnTrigger{48.9f, 3.9f});
-    for (const auto [value, stars, progress] : {std::tuple{50, 0, 0.5f}, {150, 1, 0.25f}, {250, 2, -50 / 300.0f}}) {
+    for (const auto& [value, stars, progress] : {std::tuple{50, 0, 0.5f}, {150, 1, 0.25f}, {250, 2, -50 / 300.0f}}) {
         EXPECT_EQ(goal.Last().value, value);
         EXPECT_EQ(goal.Last().starCount, stars);
         EXPECT_FLOAT_EQ(goal.Last().progress, progress);

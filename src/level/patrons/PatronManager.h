@@ -9,6 +9,10 @@
 #include "level/patrons/PatronPicker.h"
 #include "level/patrons/Payment.h"
 
+namespace Engine {
+class Prefab;
+}
+
 namespace Fizzwick2 {
 
 class AutoDraggable;
