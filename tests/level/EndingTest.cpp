@@ -142,7 +142,7 @@ TEST_F(EndingTest, ATimedDayEndsEarlyWhenEveryoneWhoCanComeHasBeen) {
 }
 
 TEST_F(EndingTest, AChallengeKeepsItsNumberWhenLostAndIsMarkedWhenWon) {
-    Open("limitValue: 1, " + Barts(1), "1:42");
+    Open("limit: Time, limitValue: 60, " + Barts(1), "1:42");
     NextPatron()->SetPatienceScale(0);
     EXPECT_FALSE(AwaitResults().didComplete);
     EXPECT_EQ(Logged("ANALYTICS CHALLENGE FAILED: Venue: 0, Challenge: 1, Reason: Goal"), 1);
