@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr float Turn = 2 * std::numbers::pi_v<float>;
+constexpr float GoldenAngle = Turn / (1 + std::numbers::phi_v<float>);
 constexpr float SwaysPerSecond = 0.6f;
 
 Vec2 Heading(float radians) {
@@ -96,7 +97,9 @@ float ParticleCloud::Draw(Span span) {
 Vec2 ParticleCloud::DrawPlace(const ParticleEffect& effect) {
     if (effect.shape == EmitterShape::Box) return effect.area * Vec2{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})};
     const float radius = effect.shape == EmitterShape::Ring ? 1 : std::sqrt(Draw({0, 1}));
-    return Heading(Draw({0, Turn})) * radius * effect.area / 2.f;
+    // Steps of the golden angle go evenly all round, where chance would leave clumps and gaps.
+    _bearing = std::fmod(_bearing + GoldenAngle + Draw({-0.1f, 0.1f}), Turn);
+    return Heading(_bearing) * radius * effect.area / 2.f;
 }
 
 }  // namespace Engine

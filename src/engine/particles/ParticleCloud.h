@@ -40,6 +40,7 @@ private:
     std::vector<Particle> _particles;
     std::minstd_rand _random;
     float _owed = 0;
+    float _bearing = Draw({0, 6});  // Radians: where round the shape the last particle was born.
 };
 
 }  // namespace Engine
