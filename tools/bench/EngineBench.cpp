@@ -104,4 +104,3 @@ BENCHMARK(SignalToSubscribers)->Arg(100);
 
 }  // namespace
 
-BENCHMARK_MAIN();
