@@ -8,7 +8,7 @@ REGISTER_COMPONENT(SpriteRenderer);
 REGISTER_COMPONENT(SpriteMask);
 
 Rect SpriteRenderer::Bounds() const {
-    return GridToWorld().Bounds(_sprite ? GridRect() : Rect{});
+    return GridToWorld().Bounds(GridRect());
 }
 
 void SpriteRenderer::Paint(Painter& painter) {
@@ -33,6 +33,7 @@ Affine SpriteRenderer::GridToWorld() const {
 }
 
 Rect SpriteRenderer::GridRect() const {
+    if (!_sprite) return {};
     return _size ? Rect{-_sprite->Pivot() * *_size, (1.f - _sprite->Pivot()) * *_size} : _sprite->box;
 }
 
