@@ -30,7 +30,7 @@ T OverLife(const std::vector<T>& keys, float share, T otherwise) {
 void ParticleCloud::Emit(const ParticleEffect& effect, int count, const Affine& place, Color tint) {
     if (effect.sprites.empty()) return;
     _particles.reserve(std::max(effect.limit, 0));
-    const float scale = glm::length(place.y);
+    const float scale = std::min(glm::length(place.x), glm::length(place.y));
     for (count = std::min(count, effect.limit - Count()); count > 0; --count) {
         const Vec2 offset = DrawPlace(effect);
         const float heading = effect.outward && offset != Vec2()
@@ -70,6 +70,10 @@ void ParticleCloud::Advance(const ParticleEffect& effect, float seconds, Vec2 do
 }
 
 void ParticleCloud::Paint(const ParticleEffect& effect, Painter& painter, const Affine& toWorld, Color tint) const {
+    if (toWorld.Determinant() == 0) return;
+    // An emitter that is stretched spreads its particles further, but does not squash them.
+    const Vec2 stretch(glm::length(toWorld.x), glm::length(toWorld.y));
+    const Affine unstretch = Affine::From({0, 0}, 0, std::min(stretch.x, stretch.y) / stretch);
     Brush brush{.material = effect.material};
     for (const Particle& particle : _particles) {
         const Sprite* sprite = effect.sprites[particle.sprite].get();
@@ -82,8 +86,9 @@ void ParticleCloud::Paint(const ParticleEffect& effect, Painter& painter, const 
         const float sway = effect.sway * share * std::sin(particle.phase + Turn * SwaysPerSecond * particle.age);
 
         const Vec2 across = Heading(angle) * scale;
-        painter.SetTransform(toWorld *
-                             Affine{across, Vec2(-across.y, across.x) * flatten, particle.position + Vec2(sway, 0)});
+        Affine shape = unstretch * Affine{across, Vec2(-across.y, across.x) * flatten};
+        shape.origin = particle.position + Vec2(sway, 0);
+        painter.SetTransform(toWorld * shape);
         brush.color = tint * particle.color * OverLife(effect.colorOverLife, share, Color::White());
         brush.color.a *= OverLife(effect.alphaOverLife, share, 1.f);
         painter.Draw(*sprite, brush);
