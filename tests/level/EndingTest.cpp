@@ -1,7 +1,7 @@
-#include "engine/core/Time.h"
 #include "guidance/TutorialSignals.h"
 #include "level/LevelTest.h"
 #include "level/LevelTriggers.h"
+#include "persistence/DataManager.h"
 #include "stations/StationSignals.h"
 
 namespace Fizzwick2 {
@@ -9,6 +9,24 @@ namespace {
 
 using namespace Constants;
 using EndingTest = LevelTest;
+
+/// Knows whether the file was last written with everything that the save holds now.
+class SaveWatch : public Object {
+public:
+    SaveWatch() {
+        DataManager::Instance()->DataSaved.Add(this, [this] { _written = Contents(); });
+    }
+    bool IsUpToDate() const { return _written == Contents(); }
+
+private:
+    static std::tuple<int, int, int, int> Contents() {
+        const auto& venues = VenueDataController::Get();
+        return {PlayerDataController::Get().Coins(), venues.GetLevelStars(0, 0), venues.GetHighestLevelPlayed(0),
+                StatsDataController::Get().VenueStatsForVenueIndex(0).AppetizersUsed()};
+    }
+
+    std::tuple<int, int, int, int> _written;
+};
 
 TEST_F(EndingTest, AWinIsSavedWithItsRewardWhichAReplayDoesNotGiveAgain) {
     _prepare = [this] {
@@ -21,6 +39,7 @@ TEST_F(EndingTest, AWinIsSavedWithItsRewardWhichAReplayDoesNotGiveAgain) {
         Barts(1));
     const int coins = _player.Coins();
     const int gems = _player.Premium();
+    const SaveWatch save;
     ServeFully(NextPatron());
     const ResultsStartSignal won = AwaitResults();
     EXPECT_EQ(won.resultStats->TotalEarnedXP(), 3 + 4);
@@ -30,6 +49,7 @@ TEST_F(EndingTest, AWinIsSavedWithItsRewardWhichAReplayDoesNotGiveAgain) {
     EXPECT_EQ(_player.Premium(), gems + 2);
     EXPECT_EQ(_venues.GetLevelStars(0, 0), 2);
     EXPECT_THAT(_player.PatronRewardQueue(), testing::ElementsAre("hobb"));
+    EXPECT_TRUE(save.IsUpToDate());
 
     Replay();
     NextPatron()->SetPatienceScale(0.5f);
@@ -41,23 +61,31 @@ TEST_F(EndingTest, AWinIsSavedWithItsRewardWhichAReplayDoesNotGiveAgain) {
     EXPECT_EQ(_venues.GetLevelStars(0, 0), 2);
     EXPECT_EQ(_stats.VenueStatsForVenueIndex(0).TotalPatronsServed(), 2);
     EXPECT_EQ(_stats.VenueStatsForVenueIndex(0).TotalWorkersUsed(), 2);
+    EXPECT_TRUE(save.IsUpToDate());
+
+    const Heard<EnterMapSignal> leaving;
+    Component::Publish(ReturnHomeUpgradeSignal{UpgradesToShow::Furnishings});
+    EXPECT_TRUE(leaving.Last().mapLoadData.openLevelUpgrades);
 }
 
 TEST_F(EndingTest, ALossAndAQuitKeepOnlyTheAppetizersUsedAndAreRecordedOnce) {
     Open("goalTargets: [99], limitValue: 1, failConditions: [WastedItem], " + Barts(1));
     const int coins = _player.Coins();
     const GameStats& totals = _stats.VenueStatsForVenueIndex(0);
+    const SaveWatch save;
     Serve(NextPatron(), APPETIZER);
     ServeFully(NextPatron());
     EXPECT_FALSE(AwaitResults().didComplete);
     Component::Publish(WillQuitGame{});
     Component::Publish(ItemWastedTrigger{});
     EXPECT_EQ(totals.AppetizersUsed(), 1);
+    EXPECT_TRUE(save.IsUpToDate());
 
     Replay();
     Serve(NextPatron(), APPETIZER);
     Tap(ServeFully(NextPatron()));
     Component::Publish(WillQuitGame{});
+    EXPECT_TRUE(save.IsUpToDate());
     Component::Publish(ItemWastedTrigger{});
     Wait(4);
     EXPECT_EQ(totals.AppetizersUsed(), 2);
