@@ -123,11 +123,20 @@ TEST_F(ObstacleTest, ABouncerTurnsAwayOnlySoMany) {
     EXPECT_EQ(Scenes::FindAll<Loiterer>().size(), 1u);
 }
 
-TEST_F(ObstacleTest, APauseFreezesEverythingAndResumingSendsNoSecondThief) {
+TEST_F(ObstacleTest, ResumingSendsNoSecondThiefPastTheBouncer) {
+    _prepare = [this] { _workers.AddWorkerAbility(WorkerAbility::Bouncer, 1); };
+    Open(WithThief(Barts(1)));
+    Pause();
+    Resume();
+    ServeFully(NextPatron());
+    Wait(3);
+    EXPECT_EQ(Session()->Level().untrackedStats.obstaclesPrevented, 1);
+    EXPECT_TRUE(Scenes::FindAll<Thief>().empty());
+}
+
+TEST_F(ObstacleTest, APauseFreezesEverything) {
     Open(WithThief("limit: Time, limitValue: 90, " + Barts(3)));
     WaitFor([this] { return WaitingPatrons().size() == 3; });
-    Play("back");
-    Resume();
     ServeFully(NextPatron());
     ServeFully(NextPatron());
     Await<Thief>();
