@@ -28,6 +28,7 @@ void UIRoot::OnClickedButton(const ButtonClickedStringSignal& signal) {
 
 void UIRoot::ShowUI(std::function<void()> callback) {
     if (!_rootAnimator || std::exchange(_isShowing, true)) return;
+    _isHiding = false;  // An animation that is cut short never reports its end.
     _onShowCompleteCallback = std::move(callback);
     _rootAnimator->SetTrigger("Show");
     if (_playSFXOnShow) PlaySound(_sfxType, AudioId::TransitionOpen, AudioId::FullScreenOpen);
@@ -35,6 +36,7 @@ void UIRoot::ShowUI(std::function<void()> callback) {
 
 void UIRoot::HideUI(std::function<void()> callback) {
     if (!_rootAnimator || std::exchange(_isHiding, true)) return;
+    _isShowing = false;
     _onHideCompleteCallback = std::move(callback);
     _rootAnimator->SetTrigger("Hide");
     if (_playSFXOnHide) PlaySound(_sfxType, AudioId::TransitionClose, AudioId::FullScreenClose);

@@ -114,6 +114,11 @@ bool VenueDataController::CollectorIsBoosted(int venueID, CollectorType type) co
            Constants::BoostDurationForBoostType(GetLastBoostTypeForCollector(venueID, type));
 }
 
+TimeSpan VenueDataController::BoostTimeLeft(int venueID, CollectorType type) const {
+    const float hours = Constants::BoostDurationForBoostType(GetLastBoostTypeForCollector(venueID, type));
+    return TimeSpan::FromHours(hours) - TimeSinceLastBoost(venueID, type);
+}
+
 TimeSpan VenueDataController::TimeSinceLastBoost(int venueID, CollectorType type) const {
     return Saved().TimeSinceLastBoost(venueID, type);
 }

@@ -147,6 +147,8 @@ public:
     void BoostCollectorType(int venueID, CollectorType type, Constants::BoostType boostType);
     bool CollectorIsBoosted(int venueID, CollectorType type) const;
     TimeSpan TimeSinceLastBoost(int venueID, CollectorType type) const;
+    /// Negative once the last boost has run out.
+    TimeSpan BoostTimeLeft(int venueID, CollectorType type) const;
     Constants::BoostType GetLastBoostTypeForCollector(int venueID, CollectorType type) const;
     DateTime GetLastCollectDateForCollector(int venueID, CollectorType type) const;
     DateTime GetLastBoostDateForCollector(int venueID, CollectorType type) const;
