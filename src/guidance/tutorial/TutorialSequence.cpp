@@ -43,9 +43,10 @@ TutorialHandData HandOf(const WrittenStep& step) {
             .gesture = step.tap.empty() ? Pointing : Tap};
 }
 
-OverlayBubbleStyle StyleFor(SequenceAction awaited) {
+OverlayBubbleStyle StyleFor(const TutorialStepAction& success) {
     using enum SequenceAction;
-    if (awaited == TapAnywhere) return OverlayBubbleStyle::Caret;
+    const SequenceAction awaited = success.stepAction;
+    if (awaited == TapAnywhere || success.condition == "guide") return OverlayBubbleStyle::Caret;
     const bool onlyWaits =
         awaited == WaitForPatron || awaited == RefillDone || awaited == ProcessDone || awaited == WorkerSpiritAnimated;
     return onlyWaits ? OverlayBubbleStyle::Ellipses : OverlayBubbleStyle::Normal;
@@ -69,7 +70,7 @@ TutorialData TutorialData::FromNode(const Node& node) {
             .stepFail = step.unless,
             .failStepDecrease = step.back,
             .fade = {step.dim.value_or(!step.say.IsEmpty()), step.lit},
-            .bubble = {!step.say.IsEmpty(), step.say, step.at, StyleFor(step.until.stepAction), step.mood},
+            .bubble = {!step.say.IsEmpty(), step.say, step.at, StyleFor(step.until), step.mood},
             .hand = HandOf(step),
             .davezizeStep = {step.level, touch, items},
             .uiStep = {step.map, touch, step.focus, items},

@@ -24,7 +24,8 @@ void TutorialDialogue::SetExpression(OverlayCharacterExpression expression) {
 }
 
 void TutorialDisplay::SetData(const TutorialData& step, Vec2 dynamicPosition) {
-    if (_dynamicItem) _dynamicItem->SetPosition(dynamicPosition);
+    if (const Ref<TutorialFadeItem> item = _fade->FindItem("dynamic")) item->Owner()->SetPosition(dynamicPosition);
+    _tapCatcher->SetActive(step.bubble.show && step.bubble.style == OverlayBubbleStyle::Caret);
     _fade->SetFade(step.fade);
     _dialogue->ShowBubble(step.bubble);
     SetHand(step.hand, dynamicPosition);

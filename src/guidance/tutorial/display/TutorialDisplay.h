@@ -41,11 +41,12 @@ private:
     Ref<TutorialDialogue> _dialogue;
     Ref<TutorialFade> _fade;
     Ref<TutorialHand> _hand;
-    Ref<GameObject> _dynamicItem;  ///< A fade item that is moved to the dynamic position; may be absent.
+    /// Covers the screen while a tap only dismisses the bubble, and is what such a tap presses on the results.
+    Ref<GameObject> _tapCatcher;
 
     std::optional<TutorialHandGesture> _gestureAtFocus;
 
-    REFLECT(TutorialDisplay, Component, _dialogue, _fade, _hand, _dynamicItem);
+    REFLECT(TutorialDisplay, Component, _dialogue, _fade, _hand, _tapCatcher);
 };
 
 }  // namespace Fizzwick2
