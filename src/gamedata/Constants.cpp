@@ -8,14 +8,14 @@ namespace Fizzwick2::Constants {
 int GetDefaultRewardedAdsCount(RewardedAdsLocation adsLocation) {
     using enum RewardedAdsLocation;
     switch (adsLocation) {
-    case DoubleLoginGiftReward:
-    case BonusGemsTooltip: return 1;
-    case BonusCoinsTooltip: return 2;
-    case PotluckParty:
-    case DoubleEarnings:
-    case BonusCoinsMarket: return ADS_PER_DAY;
-    case RefillMana: return 6;
-    case BoostCollector: return 10;
+        case DoubleLoginGiftReward:
+        case BonusGemsTooltip: return 1;
+        case BonusCoinsTooltip: return 2;
+        case PotluckParty:
+        case DoubleEarnings:
+        case BonusCoinsMarket: return ADS_PER_DAY;
+        case RefillMana: return 6;
+        case BoostCollector: return 10;
     }
     return 0;
 }
@@ -34,10 +34,10 @@ float BoostDurationForBoostType(BoostType type) {
 
 CollectorType GetCollectorTypeForFurnishingType(FurnishingType furnishingType) {
     switch (furnishingType) {
-    case FurnishingType::Mana: return CollectorType::Mana;
-    case FurnishingType::Coins: return CollectorType::Coins;
-    case FurnishingType::Appetizer: return CollectorType::Appetizers;
-    case FurnishingType::VenueUpgrades: break;
+        case FurnishingType::Mana: return CollectorType::Mana;
+        case FurnishingType::Coins: return CollectorType::Coins;
+        case FurnishingType::Appetizer: return CollectorType::Appetizers;
+        case FurnishingType::VenueUpgrades: break;
     }
     return CollectorType::None;
 }
@@ -46,4 +46,4 @@ int MinimumCollectValueForCollectorType(CollectorType collectorType) {
     return collectorType == CollectorType::Coins ? 10 : 1;
 }
 
-} // namespace Fizzwick2::Constants
+}  // namespace Fizzwick2::Constants

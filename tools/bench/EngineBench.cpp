@@ -103,4 +103,3 @@ void SignalToSubscribers(benchmark::State& state) {
 BENCHMARK(SignalToSubscribers)->Arg(100);
 
 }  // namespace
-

@@ -61,7 +61,8 @@ ScopedTimeSource::~ScopedTimeSource() {
 ScopedTimeZone::ScopedTimeZone(const std::string& name) {
     auto rules = std::make_shared<Rules>();
     rules->zone.reset(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
-    if (*rules->zone == icu::TimeZone::getUnknown()) throw std::invalid_argument("There is no time zone \"" + name + '"');
+    if (*rules->zone == icu::TimeZone::getUnknown())
+        throw std::invalid_argument("There is no time zone \"" + name + '"');
     _replaced = std::exchange(chosenZone, std::move(rules));
 }
 

@@ -117,7 +117,8 @@ public:
     bool TakeFraction(int64_t& ticks, int count) {
         if (count == 0 || DigitsAhead() < count) return false;
         ticks = 0;
-        for (int place = 0; place < FractionDigits; ++place) ticks = ticks * 10 + (place < count ? _rest[place] - '0' : 0);
+        for (int place = 0; place < FractionDigits; ++place)
+            ticks = ticks * 10 + (place < count ? _rest[place] - '0' : 0);
         _rest.remove_prefix(count);
         return true;
     }
@@ -304,7 +305,8 @@ DateTime DateTime::StartOfWeek(Engine::DayOfWeek firstDay) const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    const auto index = static_cast<int>(std::clamp<int64_t>(Year() * 12LL + Month() - 1 + months, 12, LastYear * 12 + 11));
+    const auto index =
+        static_cast<int>(std::clamp<int64_t>(Year() * 12LL + Month() - 1 + months, 12, LastYear * 12 + 11));
     const int year = index / 12;
     const int month = index % 12 + 1;
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month)), 0, 0, 0, _kind) + TimeOfDay();

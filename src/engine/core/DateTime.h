@@ -132,8 +132,8 @@ public:
 
     /// "MM/dd/yyyy HH:mm:ss".
     std::string ToString() const;
-    /// Fills in `yyyy`, `yy`, `MM`, `dd`, `HH`, `hh`, `mm`, `ss`, `fff` and `tt`; a single letter drops the leading zero,
-    /// a backslash escapes the next character and everything else stands for itself.
+    /// Fills in `yyyy`, `yy`, `MM`, `dd`, `HH`, `hh`, `mm`, `ss`, `fff` and `tt`; a single letter drops the leading
+    /// zero, a backslash escapes the next character and everything else stands for itself.
     std::string ToString(std::string_view pattern) const;
 
     DateTime operator+(TimeSpan span) const;

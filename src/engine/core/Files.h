@@ -13,8 +13,9 @@ std::string ReadFile(const std::filesystem::path& path);
 /// The bytes of a file, or nothing when it is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 
-/// Replaces a file, making its folder when needed. Whenever the process or the power stops, the file holds either its old
-/// bytes or all the new ones. Throws `std::filesystem::filesystem_error` and keeps the old bytes when the write fails.
+/// Replaces a file, making its folder when needed. Whenever the process or the power stops, the file holds either its
+/// old bytes or all the new ones. Throws `std::filesystem::filesystem_error` and keeps the old bytes when the write
+/// fails.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// Whether `name` can only mean a file directly inside the folder that it is appended to.

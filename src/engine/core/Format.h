@@ -37,8 +37,8 @@ private:
 };
 
 /// One value as text. Without a format a whole float has no decimals, and others show at most 7 digits (a double 15).
-/// Numbers take a picture ("00", "0.#", "#,0.00") or "N", "F" or "D" with an optional count ("N0" is "1,234"), and round
-/// halves away from zero. Dates and time spans take their own patterns.
+/// Numbers take a picture ("00", "0.#", "#,0.00") or "N", "F" or "D" with an optional count ("N0" is "1,234"), and
+/// round halves away from zero. Dates and time spans take their own patterns.
 inline std::string ToText(const FormatArgument& value, std::string_view format = {}) {
     return value.ToText(format);
 }

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// A few texts that belong to the device rather than to the player's save. The run's own: `Runtime::Get<Preferences>()`.
+/// A few texts that belong to the device rather than to the player's save. The run's own:
+/// `Runtime::Get<Preferences>()`.
 class Preferences {
 public:
     /// The preferences in the application's persistent-data folder.

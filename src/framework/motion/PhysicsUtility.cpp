@@ -18,7 +18,9 @@ glm::vec3 ApplyGravity(glm::vec3 velocity, glm::vec3 gravity, float deltaTime) {
     return velocity + gravity * deltaTime;
 }
 
-glm::vec3 GetVelocity(glm::vec3 force, float mass, float deltaTime) { return force / mass * deltaTime; }
+glm::vec3 GetVelocity(glm::vec3 force, float mass, float deltaTime) {
+    return force / mass * deltaTime;
+}
 
 glm::vec3 GetTrajectoryPoint(glm::vec3 startPosition, glm::vec3 startVelocity, glm::vec3 gravity, float linearDamping,
                              float timeStep, float deltaTime, float minSqrMagnitude) {
