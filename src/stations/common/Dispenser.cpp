@@ -17,11 +17,15 @@ void Dispenser::OnTouchBegan(int touchID, Vec2 screenPosition, int& touchFlag) {
     ++_carried;
     Prepare(*portion);
     AudioManager::Get().PlaySFX(_grabSFX);
-    if (_animator) _animator->SetTrigger("Bump");
+    Bump();
 
     const auto draggable = portion->GetComponent<Draggable>();
     draggable->draggableDelegate = portion;
     draggable->BeginDrag(touchID, screenPosition);
+}
+
+void Dispenser::Bump() {
+    if (_animator) _animator->SetTrigger("Bump");
 }
 
 const Asset<Sprite>& Portion::GetSprite() const {

@@ -26,6 +26,7 @@ protected:
     virtual void Prepare(Portion& portion) = 0;
     /// A portion has landed.
     virtual void Consume() = 0;
+    void Bump();
 
 private:
     friend class Portion;
