@@ -193,13 +193,10 @@ void PatronPartyResultsFrame::Reveal(bool instant) {
 
 Routine PatronPartyResultsFrame::SendOff(Ref<PatronPartyVisual> guest) {
     const WalkMode mode = guest->Data().walkMode;
-    if (mode == WalkMode::LeftToRight || mode == WalkMode::RightToLeft) {
-        guest->Exit();
-        co_await Lerper::LerpingAnchoredPosition(guest->Owner(), _center,
-                                                 mode == WalkMode::RightToLeft ? _leftExit : _rightExit, ExitSeconds);
-    } else {
-        co_await guest->Vanish();
-    }
+    if (mode == WalkMode::None || mode == WalkMode::Custom) co_return guest->Vanish();
+    guest->Exit();
+    const Vec2 exit = mode == WalkMode::RightToLeft ? _leftExit : _rightExit;
+    co_await Lerper::LerpingAnchoredPosition(guest->Owner(), _center, exit, ExitSeconds);
     guest->Owner()->SetActive(false);
 }
 

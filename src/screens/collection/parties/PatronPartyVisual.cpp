@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "framework/motion/Lerper.h"
 #include "gamedata/patrons/PatronDataController.h"
+#include "level/patrons/PatronEffects.h"
 #include "screens/collection/CastDisplay.h"
 #include "ui/audio/AudioManager.h"
 
@@ -62,12 +63,18 @@ void PatronPartyVisual::Exit() {
     _patronGraphic->SetAnimation("walk_happy", true);
 }
 
-Routine PatronPartyVisual::Vanish() {
+void PatronPartyVisual::Vanish() {
     _state = PatronPartyVisualState::Exiting;
-    AudioManager::Get().PlaySFX(AudioId::AeonExit);
-    _patronGraphic->SetAnimation("happy_celebrate_to_walk_happy");
-    _gate->Owner()->SetActive(true);
-    co_await _gate->SetAnimation("exit");
+    if (!_data->UsePatronEffects()) return Owner()->SetActive(false);
+    _exitEffects = Instantiate(_data->patronEffectsObject);
+    _exitEffects->SetPosition(Owner()->Position());
+    const auto effects = _exitEffects->GetComponent<PatronEffects>();
+    effects->SetSortingLayers("Party");
+    effects->StartRoutine(effects->PlayingExit(Owner()));
+}
+
+void PatronPartyVisual::OnDestroy() {
+    if (_exitEffects) Destroy(_exitEffects);
 }
 
 void PatronGachaVFX::ShowBurst(bool instant) {

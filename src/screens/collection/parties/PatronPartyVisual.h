@@ -28,23 +28,24 @@ public:
     void Dance();
     void Reveal();
     void Exit();
-    /// The exit of one who does not walk: they fold away through a gate.
-    Routine Vanish();
+    /// The exit of one who does not walk: their own effect takes them away.
+    void Vanish();
 
 private:
+    void OnDestroy() override;
     void Mime(PatronPartyVisualState state, std::string_view animation);
 
     Ref<SkeletonGraphic> _genericGraphic;
     Ref<SkeletonGraphic> _patronGraphic;
-    Ref<SkeletonGraphic> _gate;
 
     PatronPartyVisualState _state = PatronPartyVisualState::Idle;
     PatronDrawResult _drawResult;
     const PatronData* _data = nullptr;
     Color _baseColor;
     RoutineHandle _fading;
+    Ref<GameObject> _exitEffects;  ///< In the world, not on the canvas.
 
-    REFLECT(PatronPartyVisual, Component, _genericGraphic, _patronGraphic, _gate);
+    REFLECT(PatronPartyVisual, Component, _genericGraphic, _patronGraphic);
 };
 
 /// A rarity's effect, which builds up around a silhouette and bursts as it is revealed.

@@ -39,7 +39,10 @@ void PatronDetailsFrame::OnEnable() {
         UpdatePatronLevel();
         UpdatePatronProgress();
     });
-    ReceiveWhileEnabled<TutorialMakePatronLevelUpFree>([this] { SetUpgradeFree(true); });
+    ReceiveWhileEnabled<TutorialMakePatronLevelUpFree>([this] {
+        SetUpgradeFree(true);
+        UpdatePatronProgress();
+    });
     ReceiveWhileEnabled<TutorialGiveBartTokens>([this] { StartRoutine(GiveTokens()); });
     TakeBackKey();
 }
@@ -83,14 +86,16 @@ void PatronDetailsFrame::UpdatePatronProgress() {
     const auto [progress, text] = patrons.GetPatronProgress(info);
     const bool isMaxed = info.patronLevel >= Constants::MAX_PATRON_LEVEL;
     _progressGroup->SetProgress(progress, text);
-    _upgradeRoot->SetActive(!isMaxed);
+    _upgradeRoot->Owner()->SetActive(!isMaxed);
     _upgradeCostTitle->SetTerm(isMaxed ? "term.maxed" : "action.levelup");
     _levelUpHint.Show(*_patronData);
     if (isMaxed) return;
 
     _upgradeCostText->SetText(
         std::to_string(patrons.GetPatronCoinCostToUpgrade(info.patronLevel, _patronData->rarity)));
-    _upgradeCostText->SetColor(patrons.CanUpgrade(*_patronData) ? Color::White() : Constants::CANT_AFFORD_COLOR);
+    const bool canUpgrade = patrons.CanUpgrade(*_patronData);
+    _upgradeCostText->SetColor(canUpgrade ? Color::White() : Constants::CANT_AFFORD_COLOR);
+    _upgradeRoot->SetOverrideSprite(canUpgrade || _overrideUpgradeCost ? nullptr : _cantAffordSprite);
 }
 
 void PatronDetailsFrame::SetUpgradeFree(bool free) {

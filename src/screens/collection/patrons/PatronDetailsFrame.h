@@ -43,7 +43,8 @@ private:
     Ref<GameObject> _tokenIcon;  ///< Where gifted tokens fly.
     Ref<TooltipBubble> _levelBubble;
     LevelUpHint _levelUpHint;
-    Ref<GameObject> _upgradeRoot;
+    Ref<Image> _upgradeRoot;
+    Asset<Sprite> _cantAffordSprite;
     Ref<Label> _upgradeCostTitle;
     Ref<Label> _upgradeCostText;
     Ref<GameObject> _freeIndicator;
@@ -53,8 +54,8 @@ private:
 
     REFLECT(PatronDetailsFrame, SequenceFrame, _backgroundFrame, _rarityPlate, _rarityText, _patronName, _patronTags,
             _patronDescription, _spineGraphic, _levelImage, _items, _skillItem, _skillBG, _progressGroup, _tokenIcon,
-            _levelBubble, _levelUpHint, _upgradeRoot, _upgradeCostTitle, _upgradeCostText, _freeIndicator,
-            DidPressUpgrade, DidPressTokenIndicator);
+            _levelBubble, _levelUpHint, _upgradeRoot, _cantAffordSprite, _upgradeCostTitle, _upgradeCostText,
+            _freeIndicator, DidPressUpgrade, DidPressTokenIndicator);
 };
 
 }  // namespace Fizzwick2
