@@ -95,7 +95,7 @@ void PatronDetailsFrame::UpdatePatronProgress() {
         std::to_string(patrons.GetPatronCoinCostToUpgrade(info.patronLevel, _patronData->rarity)));
     const bool canUpgrade = patrons.CanUpgrade(*_patronData);
     _upgradeCostText->SetColor(canUpgrade ? Color::White() : Constants::CANT_AFFORD_COLOR);
-    _upgradeRoot->SetOverrideSprite(canUpgrade || _overrideUpgradeCost ? nullptr : _cantAffordSprite);
+    _upgradeRoot->SetSprite(canUpgrade || _overrideUpgradeCost ? _canAffordSprite : _cantAffordSprite);
 }
 
 void PatronDetailsFrame::SetUpgradeFree(bool free) {

@@ -44,6 +44,7 @@ private:
     Ref<TooltipBubble> _levelBubble;
     LevelUpHint _levelUpHint;
     Ref<Image> _upgradeRoot;
+    Asset<Sprite> _canAffordSprite;
     Asset<Sprite> _cantAffordSprite;
     Ref<Label> _upgradeCostTitle;
     Ref<Label> _upgradeCostText;
@@ -54,8 +55,8 @@ private:
 
     REFLECT(PatronDetailsFrame, SequenceFrame, _backgroundFrame, _rarityPlate, _rarityText, _patronName, _patronTags,
             _patronDescription, _spineGraphic, _levelImage, _items, _skillItem, _skillBG, _progressGroup, _tokenIcon,
-            _levelBubble, _levelUpHint, _upgradeRoot, _cantAffordSprite, _upgradeCostTitle, _upgradeCostText,
-            _freeIndicator, DidPressUpgrade, DidPressTokenIndicator);
+            _levelBubble, _levelUpHint, _upgradeRoot, _canAffordSprite, _cantAffordSprite, _upgradeCostTitle,
+            _upgradeCostText, _freeIndicator, DidPressUpgrade, DidPressTokenIndicator);
 };
 
 }  // namespace Fizzwick2
