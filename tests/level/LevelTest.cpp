@@ -48,9 +48,8 @@ void LevelTest::Replay() {
 
 void LevelTest::OpenShop() {
     _results.emplace();
-    const Heard<PreGameStartSignal> pregame;
-    WaitFor([&] { return pregame.Count() > 0; }, 60);
-    Component::Publish(PreGameDoneSignal{});
+    const Heard<PreGameDoneSignal> goalsShown;
+    WaitFor([&] { return goalsShown.Count() > 0; }, 60);
 }
 
 std::string LevelTest::Barts(int count, std::string_view orders) {
