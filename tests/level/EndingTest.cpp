@@ -1,4 +1,5 @@
 #include "guidance/TutorialSignals.h"
+#include "guidance/dialogue/DialogueSignals.h"
 #include "level/LevelTest.h"
 #include "level/LevelTriggers.h"
 #include "persistence/DataManager.h"
@@ -180,6 +181,25 @@ TEST_F(EndingTest, AChallengeKeepsItsNumberWhenLostAndIsMarkedWhenWon) {
     ServeFully(NextPatron());
     AwaitResults();
     EXPECT_TRUE(_venues.ChallengeIsCompleted(0, 1));
+}
+
+TEST_F(EndingTest, AStoryThatIsDuePlaysOnTheWayFromAWinToTheMap) {
+    Open("limit: Time, limitValue: 60, " + Barts(1), "1:12");
+    _player.PlayerTutorialData().DialoguePlayed().clear();
+    Replay();
+    ServeFully(NextPatron())->CollectPayment();
+    AwaitResults();
+
+    const Heard<DialogueStartSignal> story;
+    const Heard<EnterMapSignal> leaving;
+    Component::Publish(ReturnHomeUpgradeSignal{UpgradesToShow::ShopItems});
+    WaitFor([&] { return story.Count() == 1; });
+    for (int taps = 0; taps < 100 && leaving.Count() == 0; ++taps) {
+        _driver->Tap({600, 400});
+        Wait(0.5f);
+    }
+    EXPECT_EQ(_player.PlayerTutorialData().DialoguePlayed().size(), 1u);
+    EXPECT_FALSE(leaving.Last().mapLoadData.openLevelUpgrades);
 }
 
 TEST_F(EndingTest, ClassicPlayRunsOutItsClockAndEarnsEmblems) {

@@ -37,6 +37,13 @@ TEST_F(PatronTest, OneWhoIsIgnoredSoursAndLeavesWithoutPaying) {
     EXPECT_TRUE(Scenes::FindAll<OrderBubble>().empty());
 }
 
+TEST_F(PatronTest, AFlaskDraggedOntoThemIsSoldAndTheirCoinsAreTapped) {
+    Open(Barts(1));
+    Play("tap RedTub/Refill/RefillButton; wait 6; tap ShelfButton; wait 1; drag RedTub SinglePlace1; wait 1");
+    Play("drag SinglePlace1 bart; until Payment; tap Payment");
+    EXPECT_EQ(Day().Payments(), 6);
+}
+
 TEST_F(PatronTest, AnExactOrderIsFilledBeforeAWildcard) {
     Open(Barts(1, "any, red"));
     const Ref<Patron> patron = NextPatron();
