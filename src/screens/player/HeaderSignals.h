@@ -18,6 +18,11 @@ struct ShowPlayerHeader {};
 /// Hide the player header.
 struct HidePlayerHeader {};
 
+/// While pinned the header shows, whatever the screens below have asked for.
+struct PinPlayerHeader {
+    bool pinned = false;
+};
+
 /// Show the header's player part.
 struct ShowPlayerInfo {};
 

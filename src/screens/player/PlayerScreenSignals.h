@@ -14,12 +14,6 @@ struct ShowFeedbackSignal {};
 /// Close the review screen.
 struct CloseReviewGameSignal {};
 
-/// An option switch was toggled.
-struct OnOptionsToggle {
-    int index = 0;
-    bool isEnabled = false;
-};
-
 /// An avatar was picked.
 struct DidSelectAvatar {
     AvatarIndex key{};

@@ -5,7 +5,6 @@
 #include "gamedata/stats/StatsDataController.h"
 #include "persistence/PlayerDataController.h"
 #include "persistence/PlayerDataSignals.h"
-#include "screens/market/MarketUISceneData.h"
 #include "screens/player/LevelProgress.h"
 
 namespace Fizzwick2 {
@@ -39,14 +38,18 @@ void PlayerHeaderUIRoot::OnDisable() {
 void PlayerHeaderUIRoot::ListenForPanels() {
     Receive<ShowPlayerInfo>([this] { _playerInfoPanel->Show(); });
     Receive<HidePlayerInfo>([this] { _playerInfoPanel->Hide(); });
-    Receive<ShowPlayerHeader>([this] { _containerPanel->Show(); });
-    Receive<HidePlayerHeader>([this] { _containerPanel->Hide(); });
+    Receive<ShowPlayerHeader>([this] { WantHeader(true); });
+    Receive<HidePlayerHeader>([this] { WantHeader(false); });
+    Receive<PinPlayerHeader>([this](const PinPlayerHeader& pin) {
+        _isPinned = pin.pinned;
+        WantHeader(_isWanted);
+    });
     Receive<ShowVenuePPExperience>([this] {
         if (_hasShownMap) _venuePPPanel->Show();
     });
     Receive<HideVenuePPExperience>([this] { _venuePPPanel->Hide(); });
-    Receive<SavePlayerShownState>([this] { _playerInfoShown = _containerPanel->IsShown(); });
-    Receive<ReturnPlayerShownState>([this] { _containerPanel->SetShown(_playerInfoShown); });
+    Receive<SavePlayerShownState>([this] { _playerInfoShown = _isWanted; });
+    Receive<ReturnPlayerShownState>([this] { WantHeader(_playerInfoShown); });
     Receive<SaveVenuePPShownState>([this] { _ppPanelShownState = _venuePPPanel->IsShown(); });
     Receive<ReturnVenuePPShownState>([this] { _venuePPPanel->SetShown(_ppPanelShownState); });
     Receive<DidShowMap>([this] {
@@ -54,6 +57,11 @@ void PlayerHeaderUIRoot::ListenForPanels() {
         HandleQueuedBoostVisuals();
         _venuePPPanel->Hide();
     });
+}
+
+void PlayerHeaderUIRoot::WantHeader(bool wanted) {
+    _isWanted = wanted;
+    _containerPanel->SetShown(_isWanted || _isPinned);
 }
 
 void PlayerHeaderUIRoot::ListenForValues() {
@@ -125,10 +133,6 @@ void PlayerHeaderUIRoot::HandleQueuedBoostVisuals() {
 void PlayerHeaderUIRoot::DidPressAvatar() {
     Publish<HidePlayerHeader>();
     EndFramePromise().Then(this, [] { LoadScenePromise(SceneType::ProfileUI); });
-}
-
-void PlayerHeaderUIRoot::OpenMarket(MarketTabs tab) {
-    Publish(ShowMarketSignal{tab});
 }
 
 }  // namespace Fizzwick2

@@ -14,8 +14,8 @@ namespace Fizzwick2 {
 class PlayerHeaderUIRoot : public UIRoot {
 public:
     void DidPressAvatar();
-    void DidPressPlusCoins() { OpenMarket(MarketTabs::Coins); }
-    void DidPressPlusGems() { OpenMarket(MarketTabs::Gems); }
+    void DidPressPlusCoins() { Publish(ShowMarketSignal{MarketTabs::Coins}); }
+    void DidPressPlusGems() { Publish(ShowMarketSignal{MarketTabs::Gems}); }
 
 private:
     Routine InitializeRoutine() override;
@@ -28,7 +28,7 @@ private:
     std::array<Ref<HeaderCounter>, 3> Counters() const { return {_coins, _gems, _mana}; }
     void UpdatePlayerProfile();
     void HandleQueuedBoostVisuals();
-    void OpenMarket(MarketTabs tab);
+    void WantHeader(bool wanted);
     Routine AnimateResourceSequence(Vec2 source, bool includeXP);
 
     Ref<HeaderCounter> _coins;
@@ -43,6 +43,8 @@ private:
     Ref<GameObject> _playButtonRoot;  ///< Where gains come from unless they say otherwise.
     Asset<Prefab> _questClaimedVFXPrefab;
     Ref<Image> _portrait;
+    bool _isWanted = true;
+    bool _isPinned = false;
     bool _playerInfoShown = false;
     bool _ppPanelShownState = false;
     bool _hasShownMap = false;

@@ -1,0 +1,25 @@
+#include "ui/frames/WindowUIRoot.h"
+
+#include "framework/QuillManager.h"
+
+namespace Fizzwick2 {
+
+void WindowUIRoot::Open() {
+    ShowUI();
+    QuillManager::RegisterSequenceWindow(this);
+}
+
+void WindowUIRoot::Close(std::function<void()> then) {
+    if (std::exchange(_isClosing, true)) return;
+    QuillManager::RemoveSequenceWindow(this);
+    HideUI([this, then = std::move(then)] { UnloadToLastMarked(then); });
+}
+
+bool WindowUIRoot::TryCloseWindow() {
+    if (_mustBeAnswered) return true;
+    if (!IsOnTop()) return false;
+    DidPressBack();
+    return true;
+}
+
+}  // namespace Fizzwick2

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/scenes/ISequenceWindow.h"
+#include "framework/scenes/UIRoot.h"
+
+namespace Fizzwick2 {
+
+/// The root of a screen that opens over another, takes the back key and unloads itself when it is closed.
+class WindowUIRoot : public UIRoot, public ISequenceWindow {
+public:
+    virtual void DidPressBack() { Close(); }
+    bool TryCloseWindow() override;
+
+protected:
+    void Open();
+    /// Hides the screen, unloads it and calls `then`, which must not use the root. Only the first call counts.
+    void Close(std::function<void()> then = {});
+    bool IsClosing() const { return _isClosing; }
+
+private:
+    bool _mustBeAnswered = false;  ///< The back key is swallowed.
+    bool _isClosing = false;
+
+    REFLECT(WindowUIRoot, UIRoot, _mustBeAnswered, DidPressBack);
+};
+
+}  // namespace Fizzwick2

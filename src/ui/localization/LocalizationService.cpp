@@ -1,0 +1,40 @@
+#include "ui/localization/LocalizationService.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/text/Localization.h"
+#include "persistence/PlayerDataController.h"
+
+namespace Fizzwick2 {
+namespace {
+
+const Language& LanguageOf(std::string_view code) {
+    const auto found = std::ranges::find(Localization::Languages, code, &Language::code);
+    return found != Localization::Languages.end() ? *found : Localization::Languages.front();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LocalizationService);
+
+std::string_view LocalizationService::GetLanguageForCode(std::string_view code) {
+    return LanguageOf(code).name;
+}
+
+std::string_view LocalizationService::GetSystemLanguageCode() {
+    const std::string_view device = Application::Device().language;
+    if (device.starts_with("pt")) return "pt-BR";
+    return LanguageOf(device.starts_with("zh") ? device : device.substr(0, device.find('-'))).code;
+}
+
+void LocalizationService::InitializeWithOnlineDependencies(bool /*isOnline*/) {
+    SetLanguage(PlayerDataController::Get().LanguageSelected());
+}
+
+void LocalizationService::SetLanguage(std::string_view code) {
+    const std::string_view name = GetLanguageForCode(code);
+    Log::Info("LOADED LANGUAGE: {} / {}", name, code);
+    Localization::SetLanguage(name);
+}
+
+}  // namespace Fizzwick2
