@@ -42,6 +42,7 @@ void WorldRoot::OpenInput(int reach) {
     if (!_touchHits.empty()) return;
     _touchHits.resize(reach);
     Receive<TouchBeganSignal>([this](const TouchPoint& touch) { OnTouchBegan(touch); });
+    Receive<DisableGenericTouches>([] { Publish(DropAllDraggables{}); });  // Or a pause would swallow the release.
     Republish<TouchMovedSignal, WorldTouchMovedSignal>();
     Republish<TouchEndedSignal, WorldTouchEndedSignal>();
     Republish<TouchCancelledSignal, WorldTouchCancelledSignal>();
