@@ -8,6 +8,16 @@ namespace Fizzwick2 {
 REGISTER_COMPONENT(Timer);
 REGISTER_COMPONENT(BurnTimer);
 
+Routine Timer::Run(float seconds) {
+    Owner()->SetActive(true);
+    for (float elapsed = 0; elapsed < seconds;) {
+        elapsed += Time::Delta();
+        UpdateProgress(elapsed / seconds);
+        co_await NextFrame();
+    }
+    Owner()->SetActive(false);
+}
+
 void BurnTimer::LoadTimer(const GrillTimerReference& looks) {
     _grillTimerReference = looks;
     Hide();

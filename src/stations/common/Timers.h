@@ -11,6 +11,8 @@ namespace Fizzwick2 {
 class Timer : public Component {
 public:
     void UpdateProgress(float progress) { _fillImage->SetFillAmount(progress); }
+    /// Shows the dial, fills it in so many scaled seconds, and hides it again.
+    Routine Run(float seconds);
 
 private:
     Ref<SpriteRenderer> _fillImage;
