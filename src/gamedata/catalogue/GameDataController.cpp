@@ -35,6 +35,10 @@ const LevelGaugeReferenceList& GameDataController::LevelGaugeList() const {
     return *Service()._levelGaugeList;
 }
 
+const ShopReferenceList& GameDataController::ShopList() const {
+    return *Service()._shopReferenceList;
+}
+
 const IconSprite& GameDataController::IconSpriteForIcon(IconType iconType) const {
     return Expect(IconList().ObjectForKey(iconType), "icon", EnumName(iconType)).iconSprite;
 }

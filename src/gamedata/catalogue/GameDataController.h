@@ -11,6 +11,7 @@
 namespace Fizzwick2 {
 
 class GameDataService;
+struct ShopReferenceList;
 
 /// The catalogue of icons, frames and texts by which the screens show things.
 class GameDataController : public ControllerOf<GameDataController, GameDataService> {
@@ -22,6 +23,7 @@ public:
     const LevelDataReferenceList& LevelList() const;
     const AvatarMasterList& AvatarList() const;
     const LevelGaugeReferenceList& LevelGaugeList() const;
+    const ShopReferenceList& ShopList() const;
 
     Asset<Sprite> LevelSpriteForGoalType(LevelGoalType goalType) const { return ForGoal(goalType).normalSprite; }
     Asset<Sprite> ChallengeSpriteForGoalType(LevelGoalType goalType) const { return ForGoal(goalType).challengeSprite; }

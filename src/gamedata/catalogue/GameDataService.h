@@ -4,6 +4,7 @@
 #include "gamedata/catalogue/GameConditionReferenceList.h"
 #include "gamedata/catalogue/ReferenceLists.h"
 #include "gamedata/player/AvatarList.h"
+#include "gamedata/shop/ShopReferenceList.h"
 
 namespace Fizzwick2 {
 
@@ -18,9 +19,10 @@ class GameDataService : public DataService {
     Asset<LevelDataReferenceList> _levelReferenceList;
     Asset<IconReferenceList> _iconReferenceList;
     Asset<LevelGaugeReferenceList> _levelGaugeList;
+    Asset<ShopReferenceList> _shopReferenceList;
 
     REFLECT(GameDataService, DataService, _avatarMasterList, _referenceList, _gameReferenceList,
-            _patronRarityReferenceList, _levelReferenceList, _iconReferenceList, _levelGaugeList);
+            _patronRarityReferenceList, _levelReferenceList, _iconReferenceList, _levelGaugeList, _shopReferenceList);
 };
 
 }  // namespace Fizzwick2

@@ -1,0 +1,7 @@
+#include "gamedata/shop/ShopReferenceList.h"
+
+namespace Fizzwick2 {
+
+REGISTER_TABLE(ShopReferenceList);
+
+}  // namespace Fizzwick2

@@ -1,0 +1,56 @@
+#include "screens/map/notices/NameChooserUIRoot.h"
+
+#include <string>
+
+#include "framework/QuillManager.h"
+#include "guidance/TutorialHooks.h"
+#include "persistence/PlayerDataController.h"
+#include "screens/map/NameChooserUISceneData.h"
+
+namespace Fizzwick2 {
+
+REGISTER_COMPONENT(NameChooserUIRoot);
+
+Routine NameChooserUIRoot::InitializeRoutine() {
+    _cancelButton->SetActive(AllowsCancel());
+    _nameInput->SetText(PlayerDataController::Get().CurrentPlayerName());
+    co_await NextFrame();
+    ShowUI([this] { _nameInput->Activate(); });
+    QuillManager::RegisterSequenceWindow(this);
+}
+
+bool NameChooserUIRoot::AllowsCancel() const {
+    const auto* data = SceneData<NameChooserUISceneData>();
+    return data && data->allowCancel;
+}
+
+void NameChooserUIRoot::DidPressConfirm() {
+    if (_isClosing) return;
+    if (const std::string& name = _nameInput->Text(); name.find_first_not_of(' ') != std::string::npos) {
+        PlayerDataController::Get().SetPlayerName(name);
+        PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+    }
+    Close();
+}
+
+void NameChooserUIRoot::DidPressCancel() {
+    if (_isClosing) return;
+    if (const std::string name = PlayerDataController::Get().CurrentPlayerName(); !name.empty())
+        _nameInput->SetText(name);
+    Close();
+}
+
+void NameChooserUIRoot::Close() {
+    _isClosing = true;
+    _nameInput->Deactivate();
+    HideUI([this] { UnloadToLastMarked([] { Publish<NameChooserUIClosedSignal>(); }); });
+    QuillManager::RemoveSequenceWindow(this);
+}
+
+bool NameChooserUIRoot::TryCloseWindow() {
+    if (!IsOnTop()) return false;
+    if (AllowsCancel()) DidPressCancel();
+    return true;
+}
+
+}  // namespace Fizzwick2
