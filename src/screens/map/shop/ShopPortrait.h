@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "screens/map/shop/ShopEntry.h"
 #include "ui/bars/LevelChainGroup.h"
 #include "ui/icons/IconLockEffect.h"
