@@ -62,7 +62,7 @@ void TermTable::CheckAgainst(const TermTable& original) const {
     for (const auto& [term, entry] : _entries) {
         const std::string* text = original.Find(term);
         if (!text) {
-            Log::Error(entry.origin.Annotate(fmt::format("English has no term '{}'", term)));
+            Log::Warning(entry.origin.Annotate(fmt::format("English has no term '{}'", term)));
         } else if (Places(*text) != Places(entry.text)) {
             Log::Error(entry.origin.Annotate(fmt::format("'{}' must have the places of \"{}\"", term, *text)));
         }

@@ -106,9 +106,8 @@ TEST_F(Text, MistakesInTermsAreReportedWithTheirPlaces) {
     Assets::SetVerifying(false);
 
     using testing::ContainsRegex;
-    EXPECT_THAT(errors.Heard(),
-                testing::UnorderedElementsAre(ContainsRegex("two.yaml:2.*one.yaml:2"),
-                                              ContainsRegex("de.yaml:1.*places"), ContainsRegex("de.yaml:3.*no term")));
+    EXPECT_THAT(errors.Heard(), testing::UnorderedElementsAre(ContainsRegex("two.yaml:2.*one.yaml:2"),
+                                                              ContainsRegex("de.yaml:1.*places")));
 }
 
 TEST_F(Text, ALetterIsDrawnSharpInsideItsOutlineAtAnyWindowSize) {
