@@ -1,13 +1,13 @@
 #include "screens/level/details/LevelDetailsFrame.h"
 
 #include "commerce/analytics/AnalyticsController.h"
+#include "engine/core/Format.h"
 #include "gamedata/catalogue/GameDataController.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "gamedata/workers/WorkerDataController.h"
 #include "guidance/TutorialHooks.h"
 #include "level/LevelSignals.h"
 #include "persistence/PlayerDataController.h"
-#include "screens/map/shop/ShopEntry.h"
 #include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
@@ -18,13 +18,23 @@ const VenueData& VenueOf(int venueID) {
     return Expect(VenueDataController::Get().VenueDataForIndex(venueID), "venue");
 }
 
+bool CanBuy(const BaseShopData& item, int level, int levelsPlayed) {
+    return item.MeetsLevelRequirement(levelsPlayed) && level < item.maxLevel &&
+           PlayerDataController::Get().CanAfford(item.UpgradeCostToLevelUp(level));
+}
+
 UpgradesToShow AffordableUpgrades(const VenueData& venue) {
-    const auto canBuyAny = [&](ShopPurchaseType type) {
-        return std::ranges::any_of(ShopEntry::All(venue, type),
-                                   [](const ShopEntry& entry) { return entry.IsUnlocked() && entry.CanBuy(); });
-    };
-    if (canBuyAny(ShopPurchaseType::ShopItem)) return UpgradesToShow::ShopItems;
-    return canBuyAny(ShopPurchaseType::Furnishing) ? UpgradesToShow::Furnishings : UpgradesToShow::None;
+    const auto& venues = VenueDataController::Get();
+    const int played = venues.FurthestLevelCompleted(venue.VenueID());
+    for (const ShopItemData& item : venue.shopItems.Items()) {
+        if (CanBuy(item, venues.GetShopItemLevel(venue.VenueID(), item.itemKey), played))
+            return UpgradesToShow::ShopItems;
+    }
+    for (const FurnishingData& item : venue.furnishings.Items()) {
+        if (CanBuy(item, venues.GetFurnishingLevel(venue.VenueID(), item.itemKey), played))
+            return UpgradesToShow::Furnishings;
+    }
+    return UpgradesToShow::None;
 }
 
 }  // namespace

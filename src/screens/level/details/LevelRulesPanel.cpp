@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Format.h"
 #include "gamedata/catalogue/GameDataController.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "ui/localization/Translate.h"
