@@ -42,7 +42,8 @@ private:
 
     int _preparationSpace = 0;
 
-    REFLECT(BottleMaker, Component, _bottleType, _places, _bottleButton, _stock, _cover);
+    REFLECT(BottleMaker, Component, _bottleType, _places, _bottleButton, _stock, _cover, CreateFlask,
+            CreateFlaskInstant);
 };
 
 }  // namespace Fizzwick2

@@ -30,7 +30,7 @@ private:
 
     std::vector<Ref<BurnTimer>> _timers;
 
-    REFLECT(GrillManager, Component, _dragons, _fishButton, _stock, _timerPrefab);
+    REFLECT(GrillManager, Component, _dragons, _fishButton, _stock, _timerPrefab, AddCookedFish);
 };
 
 }  // namespace Fizzwick2
