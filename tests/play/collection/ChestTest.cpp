@@ -66,8 +66,11 @@ TEST_F(Chests, AnEmptyListClosesTheScreenAndLetsTheOpenerGoOn) {
 }
 
 TEST_F(Chests, AKillInTheMiddleLosesNothingAndGrantsNothingTwice) {
-    Open({ChestType::Gold, ChestType::Silver});
-    Play("tap Vault; wait 2");
+    Player().QueueChestReward(ChestReward({{ChestType::Gold, 1}, {ChestType::Silver, 1}}),
+                              ChestRewardType::LevelReward);
+    Player().Save(SaveDataType::AlwaysLocal);
+    KillAndRestart();
+    Play("until Play; wait 1; tap Play; until Vault; wait 1; tap Vault; wait 2");
     const auto owned = [] { return std::array{Player().Coins(), Player().Premium(), TotalTokens()}; };
     const auto credited = owned();
     ASSERT_GT(TotalTokens(), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +17,10 @@ namespace Testing {
 /// A player on the map before level 18, who knows eight patrons and has three workers for two slots.
 class CollectionFixture : public GameTest {
 protected:
-    void SetUp() override { LaunchAt("map:1:18"); }
+    void SetUp() override {
+        LaunchAt("map:1:18");
+        Play("wait 2");
+    }
 
     static Fizzwick2::PlayerDataController& Player() { return Fizzwick2::PlayerDataController::Get(); }
     static Fizzwick2::PatronDataController& Patrons() { return Fizzwick2::PatronDataController::Get(); }
@@ -44,9 +49,9 @@ protected:
 
     /// Starts the game anew from the files as they are now, which is all that a killed one leaves.
     void KillAndRestart() {
-        std::filesystem::copy(Engine::Application::DataFolder(), _survivors.Path(),
-                              std::filesystem::copy_options::recursive);
-        Launch({.launch = {.dataFolder = _survivors.Path(), .offline = true}});
+        const std::filesystem::path& folder = _survivors.emplace_back().Path();
+        std::filesystem::copy(Engine::Application::DataFolder(), folder, std::filesystem::copy_options::recursive);
+        Launch({.launch = {.dataFolder = folder, .offline = true}});
         Play("loaded");
     }
 
@@ -54,7 +59,7 @@ protected:
 
 private:
     Engine::Object _listener;
-    Platform::TemporaryFolder _survivors;
+    std::list<Platform::TemporaryFolder> _survivors;
 };
 
 }  // namespace Testing

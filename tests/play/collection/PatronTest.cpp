@@ -16,8 +16,7 @@ class PatronScreen : public Testing::CollectionFixture {
 protected:
     void SetUp() override {
         CollectionFixture::SetUp();
-        SceneBehaviour::LoadScenePromise(SceneType::PatronUI);
-        Play("until Host; wait 0.5");
+        Play("tap MapButtonsUI/Patrons; until Host; wait 0.5");
     }
 
     static Ref<QuillGridScroller> Grid() {

@@ -32,8 +32,9 @@ protected:
 
 TEST_F(Workers, TheCollectionMarksThemSeenAndExplainsTheLockedOnes) {
     const auto refreshes = Record<RefreshWorkerNotif>();
-    SceneBehaviour::LoadScenePromise(SceneType::WorkerUI);
-    Play("until \"Workers (3/6)\"; wait 0.5; tap tere; until \"Complete level 21 in Davezize.\"");
+    Play(
+        "tap MapButtonsUI/Workers; until \"Workers (3/6)\"; wait 0.5; tap tere; until \"Complete level 21 in "
+        "Davezize.\"");
     Play("tap lizz; wait 0.5; tap Skill2; wait 0.3");
     EXPECT_THAT(TextOf("Skill2/Tooltip/Row/Title"),
                 testing::AllOf(testing::HasSubstr("20%"), testing::EndsWith("23%")));
