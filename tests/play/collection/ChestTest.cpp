@@ -70,7 +70,7 @@ TEST_F(Chests, AKillInTheMiddleLosesNothingAndGrantsNothingTwice) {
                               ChestRewardType::LevelReward);
     Player().Save(SaveDataType::AlwaysLocal);
     KillAndRestart();
-    Play("until Play; wait 1; tap Play; until Vault; wait 1; tap Vault; wait 2");
+    Play("until Vault; wait 1; tap Vault; wait 2");
     const auto owned = [] { return std::array{Player().Coins(), Player().Premium(), TotalTokens()}; };
     const auto credited = owned();
     ASSERT_GT(TotalTokens(), 0);

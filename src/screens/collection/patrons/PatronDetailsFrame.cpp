@@ -39,10 +39,7 @@ void PatronDetailsFrame::OnEnable() {
         UpdatePatronLevel();
         UpdatePatronProgress();
     });
-    ReceiveWhileEnabled<TutorialMakePatronLevelUpFree>([this] {
-        SetUpgradeFree(true);
-        UpdatePatronProgress();
-    });
+    ReceiveWhileEnabled<TutorialMakePatronLevelUpFree>([this] { SetUpgradeFree(true); });
     ReceiveWhileEnabled<TutorialGiveBartTokens>([this] { StartRoutine(GiveTokens()); });
     TakeBackKey();
 }
@@ -101,6 +98,7 @@ void PatronDetailsFrame::UpdatePatronProgress() {
 void PatronDetailsFrame::SetUpgradeFree(bool free) {
     _overrideUpgradeCost = free;
     _freeIndicator->SetActive(free);
+    if (free) _upgradeRoot->SetSprite(_canAffordSprite);
 }
 
 void PatronDetailsFrame::DidPressUpgrade() {
