@@ -83,5 +83,17 @@ TEST_F(Workers, PlayCountsOnceButARefusedOneCanBeTriedAgain) {
     EXPECT_EQ(starts->size(), 2);
 }
 
+TEST_F(Workers, ThosePickedOverTheLevelDetailsArePaidForOnceAndComeAlong) {
+    Player().SpendMana(Player().Mana() - 20);
+    Play("tap NextLevel; until Details/Worker0; wait 1; tap Details/Worker0; until Summon/Play; wait 0.5");
+    Play("tap Cards/Lizzie; tap Cards/Mura; tap Summon/Play");
+    _driver->Execute("tap Summon/Play");  // By now it may be covered.
+    Play("wait 1; loaded");
+    EXPECT_TRUE(IsLoaded("DavezizePotions"));
+    EXPECT_EQ(Player().Mana(), 11);
+    EXPECT_THAT(WorkerDataController::Get().GetActiveWorkers(), ElementsAre("lizz", "mura"));
+    EXPECT_EQ(WorkerDataController::Get().GetAbilityValue(WorkerAbility::DragonMastery), 20);
+}
+
 }  // namespace
 }  // namespace Fizzwick2
