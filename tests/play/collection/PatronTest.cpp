@@ -75,6 +75,15 @@ TEST_F(PatronScreen, RaisesAPatronToTheTopLevelAndStillClosesByTheBackKey) {
     EXPECT_EQ(refreshes->size(), 1);
 }
 
+// A missing text or picture is logged, which fails the test.
+TEST_F(PatronScreen, EveryoneHasTheirDetailsAndOnlyALegendAnAbility) {
+    for (const PatronData* patron : Patrons().PatronDataList().AvailablePatrons()) {
+        MessageBroker::Publish(ShowPatronInfo{patron->saveKey});
+        Play("wait 0.5; look");
+        EXPECT_EQ(Sees("PatronDetails/Skill"), patron->rarity == PatronRarity::Legendary) << patron->saveKey;
+    }
+}
+
 TEST_F(PatronScreen, TheTutorialPaysForOneLevelAndTheNextAsksForCoins) {
     const auto shortfalls = Record<LoadNeedMoreCoinsSignal>();
     Player().SpendCoins(Player().Coins());

@@ -44,6 +44,16 @@ TEST_F(Workers, TheCollectionMarksThemSeenAndExplainsTheLockedOnes) {
     EXPECT_EQ(refreshes->size(), 1);
 }
 
+// A missing text or picture is logged, which fails the test.
+TEST_F(Workers, EveryoneHasAllThatTheirDetailsShow) {
+    Play("tap MapButtonsUI/Workers; until Sort");
+    for (const WorkerId id : EnumValues<WorkerId>()) {
+        MessageBroker::Publish(ShowWorkerInfo{EnumName(id)});
+        Play("wait 0.5; look");
+        EXPECT_TRUE(Sees("WorkerDetails/Skill1"));
+    }
+}
+
 TEST_F(Workers, PicksKeepToTheUsableSlotsAndBackStoresThem) {
     Summon({"hoot", "nobody", "lizz", "mura"});
     EXPECT_THAT(Plaques(), ElementsAre("Hoot", "Lizzie", "LOCKED"));
