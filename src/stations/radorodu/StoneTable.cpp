@@ -55,9 +55,8 @@ void StoneTable::LoadModule() {
 }
 
 void StoneTable::AddStone() {
-    // Unlike the shelves of the first venue, a bin hands out stones while it is being restocked, and at no loss.
     const auto slot = _slots.FirstFree();
-    if (!slot || (_stock->Count() == 0 && !_stock->IsRefilling())) return;
+    if (!slot || !HasStock()) return;
 
     _slots.Occupy(*slot);
     Instantiate<RuneStone>(_stonePrefab, SlotPosition(*slot))->Initialize(this, *slot, KindOf(_stoneType).restingOrder);

@@ -19,6 +19,8 @@ public:
     /// The order value of its stones, before they are carved.
     int StoneValue() const;
     bool HasRoom() const { return _slots.FirstFree().has_value(); }
+    /// Unlike the shelves of the first venue, a bin hands out stones while it is being restocked, and at no loss.
+    bool HasStock() const { return _stock->Count() > 0 || _stock->IsRefilling(); }
 
     void AddStone();
     Ref<GameObject> SlotPosition(int tableIndex) const { return _stonePositions.at(tableIndex); }

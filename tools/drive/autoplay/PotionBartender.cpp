@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <bit>
 
-#include "drive/autoplay/Autoplay.h"
-#include "engine/scene/Scenes.h"
+#include "drive/autoplay/Bartending.h"
 #include "gamedata/Constants.h"
 #include "stations/davezize/Bottle.h"
 #include "stations/davezize/BottleMaker.h"
@@ -16,23 +14,6 @@ namespace {
 
 using namespace Fizzwick2;
 using namespace Constants;
-using Step = std::optional<Gesture>;
-
-template <class T>
-Ref<T> Find(auto matches) {
-    const auto all = Scenes::FindAll<T>();
-    const auto found = std::ranges::find_if(all, [&](const Ref<T>& one) { return matches(*one); });
-    return found == all.end() ? nullptr : *found;
-}
-
-template <class T>
-Ref<T> Find() {
-    return Find<T>([](const T&) { return true; });
-}
-
-int Bits(int value) {
-    return std::popcount(static_cast<unsigned>(value));
-}
 
 BottleType FlaskFor(int order) {
     return order & SECOND_LAYER_COLORS ? BottleType::Double : BottleType::Single;
