@@ -307,6 +307,30 @@ TEST_F(PotionShopTest, ALockedBerryBinLeavesTheSaveAlone) {
     EXPECT_EQ(VenueDataController::Get().AppetizersForVenue(0), before);
 }
 
+TEST_F(PotionShopTest, FreeCoconutsLeaveTheSaveAlone) {
+    _prepare = [] { VenueDataController::Get().EarnAppetizersForVenue(1, 4); };
+    Open(Barts(1, "scroll+guts"), "2:20");
+    const int before = VenueDataController::Get().AppetizersForVenue(1);
+    const auto bin = Scenes::Find<AppetizerBin>();
+    const Ref<Patron> patron = NextPatron();
+    _driver->Drag(Pixel(bin->GetComponent<Collider>()->Bounds().Center()), At(patron));
+    Component::Publish(LevelCleanup{1});
+    EXPECT_EQ(bin->Supply(), 99);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(VenueDataController::Get().AppetizersForVenue(1), before);
+}
+
+TEST_F(PotionShopTest, AnAreaThatIsGoneTakesNothing) {
+    OpenFor("green");
+    The<BottleMaker>("SingleFlasks")->CreateFlaskInstant(RED);
+    const Vec2 trash = At("Trash");
+    Touch(0, Began, "SinglePlace1");
+    Touch(0, Moved, "Trash");
+    DestroyImmediate(The<DropArea>("Trash"));
+    _driver->Touch(0, Ended, trash);
+    EXPECT_TRUE(IsBackIn("SinglePlace1"));
+}
+
 TEST_F(PotionShopTest, NightFallsAtClosingAndOutlastsADialogue) {
     Open(Barts(1));
     const auto alpha = [](std::string_view name) { return The<SpriteRenderer>(name)->GetColor().a; };
