@@ -10,6 +10,12 @@
 
 namespace Fizzwick2 {
 
+namespace {
+
+constexpr float Tarnish = 0.45f;
+
+}  // namespace
+
 REGISTER_COMPONENT(VenueUIQuestItem);
 
 void VenueUIQuestItem::LoadQuestData(int venueID, const VenueQuestData& quest) {
@@ -39,7 +45,7 @@ void VenueUIQuestItem::UpdateQuestStatus() {
     _unclaimedRoot->SetActive(status != QuestStatus::Claimed);
     _buttonReference->Owner()->SetActive(status == QuestStatus::Completed);
     _progressGroup->Owner()->SetActive(status == QuestStatus::Unfinished);
-    _medal->GetMaterial().sepia = status == QuestStatus::Claimed ? 0 : 1;
+    _medal->GetMaterial().sepia = status == QuestStatus::Claimed ? 0 : Tarnish;
 
     const auto& stats = StatsDataController::Get();
     const bool isTally = _questData->questType == QuestType::Tally;
