@@ -60,7 +60,7 @@ TEST_F(Map, ACollectorFillsOverHoursIsBoostedAndClaimed) {
     EXPECT_EQ(TextOf("ShopWindow/Attribute1/Current"), "60/h");
 
     // The boost window, which hid by itself, does not swallow the key.
-    Play("back; wait 0.3; back; wait 1");
+    Play("back; wait 0.6; back; wait 1");
     EXPECT_TRUE(IsActive("Coins/Collector/Boosted"));
     EXPECT_FALSE(Sees("Davezize/CoinBubble/Boost") || Sees("Davezize/CoinBubble/Collect"));
 

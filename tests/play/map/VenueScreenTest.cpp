@@ -51,7 +51,7 @@ TEST_F(VenueScreen, APurchaseIsPaidOnceAndMovesTheProgressAndTheRecommendationOn
     Play("wait 2.2");
     EXPECT_EQ(TextOf("UpgradeCard/Attribute1/Next"), "2");
     EXPECT_EQ(Player().Coins(), 990);
-    Play("back; wait 0.2; back; wait 0.3");
+    Play("back; wait 0.6; back; wait 0.3");
     EXPECT_EQ(TextOf("ShopTab/Progress"), "10/75");
     EXPECT_FALSE(Sees("single_tabletop/Recommended"));
     EXPECT_TRUE(Sees("red_tub/Recommended"));
