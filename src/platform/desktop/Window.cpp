@@ -174,3 +174,10 @@ DeviceInfo DescribeDevice() {
 }
 
 }  // namespace Platform
+
+#if __has_feature(address_sanitizer)
+/// Keeps the graphics driver loaded, so that the leak checker can still see who holds its memory.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
