@@ -1,5 +1,6 @@
 #include "drive/autoplay/Newcomer.h"
 
+#include "app/FW2SystemRoot.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "drive/autoplay/Autoplay.h"
@@ -85,7 +86,9 @@ bool Follow(Driver& driver, int levels, float seconds) {
     const TimeSpan allowed = TimeSpan::FromSeconds(seconds);
     for (const DateTime start = driver.TrueTime(); driver.TrueTime() - start < allowed;) {
         FollowOnce(driver);
-        if (VenueDataService::Instance() && VenueDataController::Get().FurthestLevelCompleted(0) >= levels) return true;
+        const auto system = SystemRoot::Instance().As<FW2SystemRoot>();
+        if (system && system->HasArrived() && VenueDataController::Get().FurthestLevelCompleted(0) >= levels)
+            return true;
     }
     return false;
 }
