@@ -14,6 +14,9 @@ void TutorialHand::SetPosition(Vec2 position, Vec2 dragTarget) {
     _actualPosition = position;
     _dragTargetPosition = dragTarget;
     Owner()->SetPosition(position);
+    // Near the bottom of the screen there is only room to reach in from above.
+    constexpr float LowestUpright = -320;
+    Owner()->SetLocalScale({1, Owner()->LocalPosition().y < LowestUpright ? -1.0f : 1.0f});
 }
 
 void TutorialHand::StartDragAnimation(float duration) {

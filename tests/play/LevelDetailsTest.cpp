@@ -1,0 +1,83 @@
+#include "framework/scenes/SceneRoot.h"
+#include "gamedata/venues/VenueDataController.h"
+#include "gamedata/workers/WorkerDataController.h"
+#include "level/LevelSignals.h"
+#include "play/collection/CollectionFixture.h"
+#include "screens/level/details/LevelDetailsFrame.h"
+
+namespace Fizzwick2 {
+namespace {
+
+class LevelDetails : public Testing::CollectionFixture {
+protected:
+    Ref<LevelDetailsFrame> Open(int level, LevelDetailsSource source = LevelDetailsSource::LevelList) {
+        SceneBehaviour::LoadScenePromise(SceneType::LevelDetailsUI);
+        Play("wait 0.3");
+        MessageBroker::Publish(LoadLevelDetails{0, level, source});
+        Play("wait 0.5");
+        return SceneRoot::Of("LevelDetailsUI")->GetComponentInChildren<LevelDetailsFrame>();
+    }
+    static VenueDataController& Venues() { return VenueDataController::Get(); }
+};
+
+TEST_F(LevelDetails, OnlyAFinishedLevelCostsManaAndTwoPressesPayOnce) {
+    Venues().SetLevelStars(0, 3, 2);
+    Open(3);
+    EXPECT_FALSE(Sees("Details/ManaCost"));
+    Play("back; gone Details/Play 1; wait 0.5");
+
+    Venues().SetLevelStars(0, 3, 3);
+    const int mana = Player().Mana(), price = Venues().GetManaCostForLevel(0, 3);
+    const auto starts = Record<EnterGameSignal>();
+    const auto frame = Open(3);
+    EXPECT_EQ(TextOf("Details/ManaCost"), std::to_string(price));
+    frame->DidPressPlay();
+    frame->DidPressPlay();
+    EXPECT_EQ(starts->size(), 1);
+    EXPECT_EQ(Player().Mana(), mana - price);
+}
+
+TEST_F(LevelDetails, AWorkerWhoIsNotToBeHadIsLeftBehind) {
+    Venues().SetSelectedWorkers(0, {"nobody", "lizz"});
+    Open(17);
+    Play("tap Details/Play; wait 1; loaded");
+    EXPECT_THAT(WorkerDataController::Get().GetActiveWorkers(), testing::ElementsAre("lizz"));
+}
+
+TEST_F(LevelDetails, WithoutEnoughManaNothingIsSpent) {
+    Venues().SetSelectedWorkers(0, {"lizz"});
+    Player().SpendMana(Player().Mana() - 1);
+    Open(17);
+    Play("tap Details/Play; until NeedMana 2");
+    EXPECT_EQ(Player().Mana(), 1);
+}
+
+// A missing text or picture is logged, which fails the test.
+TEST_F(LevelDetails, EveryKindOfLevelShowsItsRules) {
+    const VenueData& venue = *Venues().VenueDataForIndex(0);
+    const std::pair<int, const char*> kinds[] = {{38, "Level 39"},
+                                                 {venue.NormalLevelCount(), "Challenge 1"},
+                                                 {venue.ClassicIndex(), "Classic Mode"},
+                                                 {venue.EndlessIndex(), "Endless Mode"}};
+    for (const auto& [level, title] : kinds) {
+        Open(level);
+        EXPECT_EQ(TextOf("Details/Banner/Title"), title);
+        EXPECT_EQ(Sees("\"----\""), level >= venue.ClassicIndex());
+        Play("tap Column0/Item; until Item/Tooltip/Row 1; back; gone Details/Play 1; wait 0.5");
+    }
+}
+
+TEST_F(LevelDetails, GoingHomeFromTheResultsQuitsNothing) {
+    const auto quits = Record<WillQuitGame>();
+    Open(3, LevelDetailsSource::Results);
+    Play("tap Details/Home; wait 1; loaded; wait 2");
+    EXPECT_THAT(*quits, testing::IsEmpty());
+
+    Open(3, LevelDetailsSource::PauseReplay);
+    EXPECT_FALSE(Sees("Details/Close"));
+    Play("tap Details/Home");
+    EXPECT_EQ(quits->size(), 1);
+}
+
+}  // namespace
+}  // namespace Fizzwick2

@@ -1,0 +1,109 @@
+#include <random>
+#include <set>
+
+#include "app/FW2SystemRoot.h"
+#include "drive/autoplay/Newcomer.h"
+#include "gamedata/venues/VenueDataController.h"
+#include "guidance/onboarding/OnBoardingController.h"
+#include "guidance/tutorial/TutorialOverlay.h"
+#include "level/LevelSignals.h"
+#include "persistence/PlayerDataController.h"
+#include "stations/dragdrop/TouchManager.h"
+#include "support/GameTest.h"
+
+namespace Fizzwick2 {
+namespace {
+
+using enum FW2OnBoardingStep;
+
+class Onboarding : public Testing::GameTest {
+protected:
+    void SetUp() override { Launch({.framesPerSecond = 30}); }
+
+    static std::optional<FW2OnBoardingStep> Step() {
+        const auto system = SystemRoot::Instance().As<FW2SystemRoot>();
+        return system && system->HasArrived() ? std::optional(OnBoardingController::Get().CurrentStep()) : std::nullopt;
+    }
+
+    static const TutorialData* Lesson() {
+        for (const Ref<TutorialOverlay>& overlay : Scenes::FindAll<TutorialOverlay>()) {
+            if (overlay->CurrentStep()) return overlay->CurrentStep();
+        }
+        return nullptr;
+    }
+
+    /// Follows the lessons, doing `mischief` before every move.
+    void FollowUntil(
+        const std::function<bool()>& isDone, const std::function<void()>& mischief = [] {}) {
+        constexpr int MostMoves = 3000;
+        std::string last;
+        for (int move = 0; move < MostMoves && !isDone(); ++move) {
+            mischief();
+            last = Drive::FollowOnce(*_driver);
+        }
+        ASSERT_TRUE(isDone()) << "stuck at: " << last;
+    }
+    static bool IsFree() { return Step() == DavezizeFreeControlStart; }
+};
+
+TEST_F(Onboarding, WhoeverFollowsTheHandPassesEveryStepAndEveryLaterLesson) {
+    std::set<FW2OnBoardingStep> steps;
+    FollowUntil(IsFree, [&] { steps.insert(Step().value_or(NewInstall)); });
+    EXPECT_EQ(steps.size(), static_cast<int>(DavezizeFreeControlStart));
+    EXPECT_EQ(VenueDataController::Get().FurthestLevelCompleted(0), 6);
+    EXPECT_TRUE(Drive::Follow(*_driver, 14, 3600));
+}
+
+TEST_F(Onboarding, AKillAfterEveryStepLosesNone) {
+    FW2OnBoardingStep reached = NewInstall;
+    FollowUntil(IsFree, [&] {
+        if (Step() <= reached) return;
+        reached = *Step();
+        _driver->Wait(0.1f);
+        _driver->Restart(Drive::Driver::Ending::Kill);
+        Play("loaded");
+        EXPECT_GE(Step(), reached);
+    });
+}
+
+TEST_F(Onboarding, LosingEveryLevelOnceIsNoDeadEnd) {
+    std::set<int> lost;
+    FollowUntil(IsFree, [&] {
+        if (!Step() || Lesson() || !Sees("Pause")) return;
+        const int level = VenueDataController::Get().FurthestLevelCompleted(0);
+        if (lost.contains(level)) return;
+        Object listener;
+        MessageBroker::Receive<ResultsStartSignal>(&listener, [&](const ResultsStartSignal&) { lost.insert(level); });
+        _driver->WaitUntil([&] { return lost.contains(level) || Lesson() || Sees("Panel/Line"); }, 400);
+    });
+    EXPECT_GE(lost.size(), 6);
+}
+
+TEST_F(Onboarding, AWrongTouchBeforeEveryRightOneDoesNoHarm) {
+    std::mt19937 dice(7);
+    const auto anywhere = [&] { return Vec2(dice() % Screen::Width(), dice() % Screen::Height()); };
+    FollowUntil(IsFree, [&] {
+        if (!Lesson()) return;
+        _driver->Tap(anywhere());
+        _driver->Drag(anywhere(), anywhere());
+        _driver->Wait(0.3f);
+    });
+}
+
+TEST_F(Onboarding, LeavingInTheMiddleOfALessonSwitchesSavingAndTouchesBackOn) {
+    FollowUntil([] { return Step() == DavezizeT2Done && Scenes::IsLoaded("Map") && Lesson(); });
+    MessageBroker::Publish(EnterGameSignal{0, 1});
+    Play("wait 1; loaded; wait 3");
+    EXPECT_TRUE(TouchManager::AllowsCategory("redtub"));
+
+    const int coins = PlayerDataController::Get().Coins() + 777;
+    PlayerDataController::Get().EarnCoins(777);
+    PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+    Play("wait 1");
+    _driver->Restart(Drive::Driver::Ending::Kill);
+    Play("loaded");
+    EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
+}
+
+}  // namespace
+}  // namespace Fizzwick2
