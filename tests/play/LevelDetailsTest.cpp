@@ -67,16 +67,15 @@ TEST_F(LevelDetails, EveryKindOfLevelShowsItsRules) {
     }
 }
 
-TEST_F(LevelDetails, GoingHomeFromTheResultsQuitsNothing) {
-    const auto quits = Record<WillQuitGame>();
-    Open(3, LevelDetailsSource::Results);
-    Play("tap Details/Home; wait 1; loaded; wait 2");
-    EXPECT_THAT(*quits, testing::IsEmpty());
-
-    Open(3, LevelDetailsSource::PauseReplay);
-    EXPECT_FALSE(Sees("Details/Close"));
-    Play("tap Details/Home");
-    EXPECT_EQ(quits->size(), 1);
+TEST_F(LevelDetails, GoingHomeQuitsAPausedLevelButNotAFinishedOne) {
+    for (const LevelDetailsSource source : {LevelDetailsSource::Results, LevelDetailsSource::PauseReplay}) {
+        LaunchAt("1:4");
+        const auto quits = Record<WillQuitGame>();
+        Open(3, source);
+        EXPECT_EQ(Sees("Details/Close"), source == LevelDetailsSource::Results);
+        Play("tap Details/Home; until MapButtonsUI/NextLevel 10");
+        EXPECT_EQ(quits->size(), source == LevelDetailsSource::Results ? 0 : 1);
+    }
 }
 
 }  // namespace
