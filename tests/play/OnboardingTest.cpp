@@ -1,7 +1,6 @@
 #include <random>
 #include <set>
 
-#include "app/FW2SystemRoot.h"
 #include "drive/autoplay/Newcomer.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "guidance/onboarding/OnBoardingController.h"
@@ -21,8 +20,7 @@ protected:
     void SetUp() override { Launch({.framesPerSecond = 30}); }
 
     static std::optional<FW2OnBoardingStep> Step() {
-        const auto system = SystemRoot::Instance().As<FW2SystemRoot>();
-        return system && system->HasArrived() ? std::optional(OnBoardingController::Get().CurrentStep()) : std::nullopt;
+        return Drive::HasArrived() ? std::optional(OnBoardingController::Get().CurrentStep()) : std::nullopt;
     }
 
     static const TutorialData* Lesson() {

@@ -31,11 +31,7 @@ const Command Look("look", [](Driver&, const Arguments&) {
 });
 
 const Command Loaded("loaded", [](Driver& driver, const Arguments& arguments) {
-    const auto hasArrived = [] {
-        const auto system = Quillbyte::SystemRoot::Instance().As<Fizzwick2::FW2SystemRoot>();
-        return system && system->HasArrived();
-    };
-    if (!driver.WaitUntil(hasArrived, arguments.Number(0, 30))) throw std::runtime_error("The game is still loading");
+    if (!driver.WaitUntil(HasArrived, arguments.Number(0, 30))) throw std::runtime_error("The game is still loading");
     return Json{{"state", Quillbyte::SystemRoot::Instance()->StateName()}};
 });
 
@@ -60,4 +56,10 @@ const Command Network("network", [](Driver&, const Arguments& arguments) {
 });
 
 }  // namespace
+
+bool HasArrived() {
+    const auto system = Quillbyte::SystemRoot::Instance().As<Fizzwick2::FW2SystemRoot>();
+    return system && system->HasArrived();
+}
+
 }  // namespace Drive

@@ -19,6 +19,9 @@ struct Sighting {
     bool IsCovered() const;
 };
 
+/// Whether the menu, the map or a level is there, and no loading screen over it.
+bool HasArrived();
+
 /// Every visible label and touchable.
 std::vector<Sighting> LookAround();
 

@@ -1,6 +1,5 @@
 #include "drive/autoplay/Newcomer.h"
 
-#include "app/FW2SystemRoot.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "drive/autoplay/Autoplay.h"
@@ -68,6 +67,10 @@ const Command FollowCommand("follow", [](Driver& driver, const Arguments& argume
 
 }  // namespace
 
+std::optional<int> LevelsWon() {
+    return HasArrived() ? std::optional(VenueDataController::Get().FurthestLevelCompleted(0)) : std::nullopt;
+}
+
 std::string FollowOnce(Driver& driver) {
     std::optional<std::string> did;
     for (const Ref<TutorialOverlay>& overlay : Scenes::FindAll<TutorialOverlay>()) {
@@ -86,9 +89,7 @@ bool Follow(Driver& driver, int levels, float seconds) {
     const TimeSpan allowed = TimeSpan::FromSeconds(seconds);
     for (const DateTime start = driver.TrueTime(); driver.TrueTime() - start < allowed;) {
         FollowOnce(driver);
-        const auto system = SystemRoot::Instance().As<FW2SystemRoot>();
-        if (system && system->HasArrived() && VenueDataController::Get().FurthestLevelCompleted(0) >= levels)
-            return true;
+        if (LevelsWon() >= levels) return true;
     }
     return false;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Drive {
 
 class Driver;
+
+/// In the first venue. Nothing while the game is loading.
+std::optional<int> LevelsWon();
 
 /// Does the one thing that an obliging new player would do next: what the tutorial's hand shows, else the button that
 /// leads on, else a moment of the level. Returns what that was.
