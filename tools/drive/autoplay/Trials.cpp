@@ -4,6 +4,7 @@
 #include "drive/Sight.h"
 #include "drive/autoplay/Newcomer.h"
 #include "engine/core/Random.h"
+#include "framework/NavigationSignals.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "guidance/dialogue/LevelProgressionController.h"
 #include "persistence/PlayerDataController.h"
