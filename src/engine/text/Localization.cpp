@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/text/TermTable.h"
+#include "engine/text/Typesetter.h"
 
 namespace Engine::Localization {
 namespace {
@@ -73,8 +74,16 @@ Event<>& LanguageChanged() {
 void CheckTexts() {
     State& state = Runtime::Get<State>();
     const TermTable& english = state.Table(English);
-    for (size_t language = English + 1; language < Languages.size(); ++language)
-        state.Table(language).CheckAgainst(english);
+    Typesetter typesetter;
+    for (size_t language = 0; language < Languages.size(); ++language) {
+        const TermTable& table = state.Table(language);
+        table.CheckAgainst(english);
+        table.CheckGlyphs(typesetter, Languages[language].code);
+        // Only a warning, so that a new term can be tried out before it is translated.
+        if (const auto missing = table.Untranslated(english); !missing.empty())
+            Log::Warning("{} lacks {} terms, among them '{}'", Languages[language].name, missing.size(),
+                         missing.front());
+    }
 }
 
 }  // namespace Engine::Localization

@@ -47,7 +47,8 @@ bool HasLanguage(std::string_view name);
 bool SetLanguage(std::string_view name);
 Event<>& LanguageChanged();
 
-/// Loads every language, logging repeated terms and translations that do not match the English.
+/// Loads every language, logging repeated terms, missing glyphs, and translations that are absent or unlike the
+/// English.
 void CheckTexts();
 
 }  // namespace Localization

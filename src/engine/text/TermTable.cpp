@@ -1,11 +1,14 @@
 #include "engine/text/TermTable.h"
 
+#include <algorithm>
 #include <cctype>
+#include <regex>
 #include <set>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Typesetter.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +29,12 @@ std::set<char> Places(std::string_view text) {
         if (text[i - 1] == '{' && std::isdigit(static_cast<unsigned char>(text[i]))) places.insert(text[i]);
     }
     return places;
+}
+
+/// The tags of a text and its `[Name]` places, in any order.
+std::multiset<std::string> Tags(const std::string& text) {
+    static const std::regex Tag(R"(</?[a-z][^<>]*>|\[Name\])");
+    return {std::sregex_token_iterator(text.begin(), text.end(), Tag), {}};
 }
 
 }  // namespace
@@ -65,7 +74,26 @@ void TermTable::CheckAgainst(const TermTable& original) const {
             Log::Warning(entry.origin.Annotate(fmt::format("English has no term '{}'", term)));
         } else if (Places(*text) != Places(entry.text)) {
             Log::Error(entry.origin.Annotate(fmt::format("'{}' must have the places of \"{}\"", term, *text)));
+        } else if (Tags(*text) != Tags(entry.text)) {
+            Log::Error(entry.origin.Annotate(fmt::format("'{}' must have the tags of \"{}\"", term, *text)));
         }
+    }
+}
+
+std::vector<std::string> TermTable::Untranslated(const TermTable& original) const {
+    std::vector<std::string> terms;
+    for (const auto& [term, entry] : original._entries) {
+        if (!Find(term)) terms.push_back(term);
+    }
+    std::ranges::sort(terms);
+    return terms;
+}
+
+void TermTable::CheckGlyphs(Typesetter& typesetter, std::string_view languageCode) const {
+    for (const auto& [term, entry] : _entries) {
+        const TextSpan whole[] = {{.text = entry.text}};
+        if (typesetter.Shape(whole, Font::Body, languageCode).missingGlyphs > 0)
+            Log::Error(entry.origin.Annotate(fmt::format("'{}' has a character that no font has", term)));
     }
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Node.h"
 
 namespace Engine {
+
+class Typesetter;
 
 /// Every term of one language.
 class TermTable {
@@ -17,8 +20,11 @@ public:
     /// Adds a file of `dotted.term: Text` lines. Logs each line that is malformed or repeats a term, with its place.
     void Add(const Node& file);
     const std::string* Find(std::string_view term) const;
-    /// Logs each term that `original` lacks, or whose `{0}` places differ from the original's.
+    /// Logs each term that `original` lacks, or whose `{0}` places or tags differ from the original's.
     void CheckAgainst(const TermTable& original) const;
+    std::vector<std::string> Untranslated(const TermTable& original) const;
+    /// Logs each text that would show a box in place of a character.
+    void CheckGlyphs(Typesetter& typesetter, std::string_view languageCode) const;
 
 private:
     struct Entry {

@@ -99,15 +99,19 @@ TEST_F(Text, MistakesInTermsAreReportedWithTheirPlaces) {
     TermTable english, german;
     english.Add(Bake::ParseYaml("a: '{0} ales'\nb: Mead", "one.yaml"));
     english.Add(Bake::ParseYaml("c: Cider\nb: Mead", "two.yaml"));
-    german.Add(Bake::ParseYaml("a: Biere\nb: Met\nd: Wein", "de.yaml"));
+    german.Add(Bake::ParseYaml("a: Biere\nb: <b>Met\nd: Wein \U0010FFFD", "de.yaml"));
     german.CheckAgainst(english);
+    Typesetter typesetter;
+    german.CheckGlyphs(typesetter, "de");
+    EXPECT_THAT(german.Untranslated(english), testing::ElementsAre("c"));
     Assets::SetVerifying(true);
     EXPECT_THROW(Term::FromNode(Node("no.such.term")), ContentError);
     Assets::SetVerifying(false);
 
     using testing::ContainsRegex;
-    EXPECT_THAT(errors.Heard(), testing::UnorderedElementsAre(ContainsRegex("two.yaml:2.*one.yaml:2"),
-                                                              ContainsRegex("de.yaml:1.*places")));
+    EXPECT_THAT(errors.Heard(), testing::UnorderedElementsAre(
+                                    ContainsRegex("two.yaml:2.*one.yaml:2"), ContainsRegex("de.yaml:1.*places"),
+                                    ContainsRegex("de.yaml:2.*tags"), ContainsRegex("de.yaml:3.*no font")));
 }
 
 TEST_F(Text, ALetterIsDrawnSharpInsideItsOutlineAtAnyWindowSize) {
