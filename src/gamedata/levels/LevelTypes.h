@@ -31,6 +31,11 @@ constexpr bool IsScored(LevelGoalType goal) {
     return goal <= LevelGoalType::ComboBonus;
 }
 
+/// Whether this goal is a sum of the coins that patrons leave.
+constexpr bool CountsCoins(LevelGoalType goal) {
+    return goal <= LevelGoalType::Tips;
+}
+
 /// What closes the shop.
 enum class LevelLimitType { Time, Patrons, Endless };
 REFLECT_ENUM(LevelLimitType, Time, Patrons, Endless);

@@ -57,7 +57,6 @@ struct WorkerData {
     /// Loaded only when they are shown.
     SpineAssetKey spiritSkeleton;
     SpineAssetKey figureSkeleton;
-    AssetKey figureTemplate;
 
     WorkerId WorkerID() const { return workerIndex; }
     int WorkerSaveIndex() const { return static_cast<int>(workerIndex); }
@@ -71,7 +70,7 @@ struct WorkerData {
 
     REFLECT_RECORD(WorkerData, workerKey, workerSaveKey, workerIndex, workerLocalizationKey, race, profession, gender,
                    appearance, unlock, showUnlockAnimation, manaCost, abilities, workerAvatar, mainColor,
-                   thumbnailSprite, spiritSkeleton, figureSkeleton, figureTemplate);
+                   thumbnailSprite, spiritSkeleton, figureSkeleton);
 };
 
 /// The catalogue of workers.

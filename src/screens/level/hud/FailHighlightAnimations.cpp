@@ -1,0 +1,42 @@
+#include "screens/level/hud/FailHighlightAnimations.h"
+
+#include "framework/motion/Lerper.h"
+#include "level/LevelSignals.h"
+
+namespace Fizzwick2 {
+namespace {
+
+constexpr float FadeSeconds = 0.5f;
+constexpr float Darkness = 0.69f;
+
+const char* FailLabel(LevelFailType type) {
+    switch (type) {
+        case LevelFailType::CoinsStolen: return "NO STOLEN\nCOINS";
+        case LevelFailType::OverdoneItem: return "NO OVERCOOKED\nITEMS";
+        case LevelFailType::UnfulfilledPatron: return "NO DISSATISFIED\nPATRONS";
+        case LevelFailType::WastedItem: return "NO DISCARDED\nITEMS";
+        default: return "LEVEL\nFAILED";
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FailIconImage);
+REGISTER_COMPONENT(FailHighlightAnimations);
+
+void FailHighlightAnimations::Awake() {
+    Receive<ResultsCoveringAreaSignal>([this] { Owner()->SetActive(false); });
+}
+
+Routine FailHighlightAnimations::FadingIn() {
+    _blackOverlay->Owner()->SetActive(true);
+    return Lerper::LerpingColor(_blackOverlay, Color::Clear(), Color::Black() * Darkness, FadeSeconds,
+                                Curve::EaseOutExp);
+}
+
+void FailHighlightAnimations::SetAnimationVisuals(Asset<Sprite> sprite, LevelFailType type) {
+    _failIcon->SetSprite(std::move(sprite));
+    _failText->SetText(FailLabel(type));
+}
+
+}  // namespace Fizzwick2
