@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/NavigationSignals.h"
 #include "gamedata/catalogue/GameDataController.h"
 #include "gamedata/levels/LevelConditions.h"
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commerce/ads/AdsController.h"
+#include "engine/scene/Prefab.h"
 #include "framework/scenes/SceneRoot.h"
 #include "level/LevelSignals.h"
 

@@ -7,21 +7,13 @@ namespace Fizzwick2 {
 REGISTER_COMPONENT(DoubleCoinsFrame);
 
 void DoubleCoinsFrame::Show(int coinCount) {
-    _beforeItem->SetText(std::to_string(coinCount));
-    _afterItem->SetText(std::to_string(2 * coinCount));
+    _beforeText->SetText(std::to_string(coinCount));
+    _afterText->SetText(std::to_string(2 * coinCount));
     Show();
-    TakeBackKey();
 }
 
 void DoubleCoinsFrame::DidPressDouble() {
-    if (IsHiding()) return;
-    ReleaseBackKey();
-    Publish<ShowDoubleCoinsAd>();
-}
-
-void DoubleCoinsFrame::DidPressBack() {
-    AnimatedHide();
-    ReleaseBackKey();
+    if (IsOpen()) Publish<ShowDoubleCoinsAd>();
 }
 
 }  // namespace Fizzwick2

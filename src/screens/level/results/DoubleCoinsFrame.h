@@ -1,23 +1,22 @@
 #pragma once
 
-#include "screens/level/widgets/LevelDetailItem.h"
-#include "ui/frames/BaseFrame.h"
+#include "engine/ui/Label.h"
+#include "ui/frames/PopupFrame.h"
 
 namespace Fizzwick2 {
 
 /// Offers a level's earnings once more for watching a video.
-class DoubleCoinsFrame : public SequenceFrame {
+class DoubleCoinsFrame : public PopupFrame {
 public:
-    using BaseFrame::Show;
+    using PopupFrame::Show;
     void Show(int coinCount);
     void DidPressDouble();
-    void DidPressBack() override;
 
 private:
-    Ref<LevelDetailItem> _beforeItem;
-    Ref<LevelDetailItem> _afterItem;
+    Ref<Label> _beforeText;
+    Ref<Label> _afterText;
 
-    REFLECT(DoubleCoinsFrame, SequenceFrame, _beforeItem, _afterItem, DidPressDouble);
+    REFLECT(DoubleCoinsFrame, PopupFrame, _beforeText, _afterText, DidPressDouble);
 };
 
 }  // namespace Fizzwick2

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "level/LevelSignals.h"
-#include "screens/level/widgets/ResultsStar.h"
+#include "screens/level/results/ResultsStar.h"
 #include "ui/icons/IconImage.h"
 #include "ui/tooltips/TooltipBubble.h"
 

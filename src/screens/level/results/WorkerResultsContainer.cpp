@@ -3,7 +3,7 @@
 #include "framework/motion/Lerper.h"
 #include "screens/collection/CollectionSignals.h"
 #include "screens/collection/workers/WorkerUnlockFrame.h"
-#include "screens/level/widgets/WorkerButton.h"
+#include "screens/level/details/WorkerButton.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -20,7 +20,9 @@ REGISTER_COMPONENT(WorkerResultsContainer);
 void WorkerResultsContainer::AddWorker(const WorkerData& worker, const WorkerProgressSnapshotSequence& sequence) {
     const auto button = _workerButtons.emplace_back(Instantiate<WorkerButton>(_workerResultPanelPrefab, Owner()));
     button->SetSelected(&worker);
-    button->SetSequence(sequence);
+    button->ShowMana(false);
+    const auto& [before, after] = sequence;
+    button->SetSequence(before.experience, after.experience, after.level > before.level);
 }
 
 Routine WorkerResultsContainer::ShowingProgress() {

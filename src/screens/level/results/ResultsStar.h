@@ -12,9 +12,8 @@ public:
 
     /// Shows its back, which dances if the star was earned. `index` counts from the left.
     void SetAchieved(int index, bool didAchieve, int totalAchieved);
-    /// These two leave a star that was not earned on its back.
+    /// A star that was not earned stays on its back.
     void Flip();
-    void Idle();
 
 private:
     std::string AnimationName(std::string_view action) const;

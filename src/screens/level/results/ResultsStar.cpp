@@ -1,4 +1,4 @@
-#include "screens/level/widgets/ResultsStar.h"
+#include "screens/level/results/ResultsStar.h"
 
 #include <array>
 
@@ -20,10 +20,6 @@ void ResultsStar::Flip() {
     if (!_didAchieve) return;
     _spine->SetAnimation(AnimationName("entrance"));
     _spine->AddAnimation(AnimationName("idle"), true);
-}
-
-void ResultsStar::Idle() {
-    if (_didAchieve) _spine->SetAnimation(AnimationName("idle"), true);
 }
 
 std::string ResultsStar::AnimationName(std::string_view action) const {
