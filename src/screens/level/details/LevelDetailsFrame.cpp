@@ -8,6 +8,7 @@
 #include "guidance/TutorialHooks.h"
 #include "level/LevelSignals.h"
 #include "persistence/PlayerDataController.h"
+#include "screens/level/Catalogue.h"
 #include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
@@ -16,25 +17,6 @@ namespace {
 
 const VenueData& VenueOf(int venueID) {
     return Expect(VenueDataController::Get().VenueDataForIndex(venueID), "venue");
-}
-
-bool CanBuy(const BaseShopData& item, int level, int levelsPlayed) {
-    return item.MeetsLevelRequirement(levelsPlayed) && level < item.maxLevel &&
-           PlayerDataController::Get().CanAfford(item.UpgradeCostToLevelUp(level));
-}
-
-UpgradesToShow AffordableUpgrades(const VenueData& venue) {
-    const auto& venues = VenueDataController::Get();
-    const int played = venues.FurthestLevelCompleted(venue.VenueID());
-    for (const ShopItemData& item : venue.shopItems.Items()) {
-        if (CanBuy(item, venues.GetShopItemLevel(venue.VenueID(), item.itemKey), played))
-            return UpgradesToShow::ShopItems;
-    }
-    for (const FurnishingData& item : venue.furnishings.Items()) {
-        if (CanBuy(item, venues.GetFurnishingLevel(venue.VenueID(), item.itemKey), played))
-            return UpgradesToShow::Furnishings;
-    }
-    return UpgradesToShow::None;
 }
 
 }  // namespace
@@ -60,8 +42,7 @@ void LevelDetailsFrame::ShowDetails(int venueID, int levelIndex, LevelDetailsSou
     _rules->AddModifiers(conditions);
     _rules->AddConditions(venueID, conditions);
 
-    const int slots =
-        venues.GetFurnishingIntValueForKeys(venueID, "mana", FurnishingType::Mana, FurnishingAttributeType::MaxWorkers);
+    const int slots = WorkerSlotsOf(venueID);
     for (int slot = 0; const Ref<WorkerButton>& button : _workerButtons) {
         button->UnlockButton(slot++ < slots);
         button->SetTooltipText(slots);
@@ -72,9 +53,9 @@ void LevelDetailsFrame::ShowDetails(int venueID, int levelIndex, LevelDetailsSou
 }
 
 void LevelDetailsFrame::ShowBanner(const LevelConditions& conditions) {
-    const auto& type = GameDataController::Get().LevelList().ReferenceForLevelType(conditions.levelType);
+    const auto& type = LookOf(conditions.levelType);
     _banner->title->SetText(Translate(VenueOf(_venueID).venueName));
-    _banner->subtitle->SetText(Format(Translate(type.typeStrings.levelKey), conditions.levelNumberVisible));
+    _banner->subtitle->SetText(LevelText(conditions, &LevelTypeStrings::levelKey));
     _banner->infoButton->SetActive(conditions.levelType == LevelType::Endless);
     for (const Ref<Image>& image : _banner->bannerSprites) image->SetSprite(type.detailsBannerSprite);
 }
@@ -113,7 +94,7 @@ void LevelDetailsFrame::ShowButtons() {
     _homeButton->SetActive(isInLevel);
     _upgradesButton->SetActive(!isInLevel);
     _closeButton->SetActive(_windowSource != PauseReplay);
-    _upgradesToShow = AffordableUpgrades(VenueOf(_venueID));
+    _upgradesToShow = FindUpgrade(_venueID, Budget::Affordable);
     _upgradesBadge->SetActive(_upgradesToShow != UpgradesToShow::None);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "gamedata/catalogue/GameDataController.h"
 #include "gamedata/venues/VenueDataController.h"
+#include "screens/level/Catalogue.h"
 #include "ui/localization/Translate.h"
 #include "ui/tooltips/TooltipRows.h"
 
@@ -18,10 +19,6 @@ constexpr int RewardColumn = 2;
 
 const IconSprite& Icon(IconType type) {
     return GameDataController::Get().IconSpriteForIcon(type);
-}
-
-const GameConditionReferenceList& Rules() {
-    return GameDataController::Get().GameConditionList();
 }
 
 std::string GetLimitText(LevelLimitType limit) {
@@ -46,7 +43,7 @@ void LevelRulesPanel::AddConditions(int venueID, const LevelConditions& conditio
         SetWidths(_tripleWidths, {objective, GetLimitText(conditions.limit), option});
         if (conditions.goalType != LevelGoalType::None) AddMainGoal(conditions);
         for (const LevelFailType type : conditions.failTypes) {
-            const auto& fail = Rules().ReferenceForFailType(type);
+            const auto& fail = ConditionList().ReferenceForFailType(type);
             AddGoal(GoalColumn, fail.iconSprite, {}, fail.TooltipText());
         }
         AddLimit(venueID, conditions.limit, conditions.limitValue);
@@ -62,7 +59,7 @@ void LevelRulesPanel::AddConditions(int venueID, const LevelConditions& conditio
     // The whole column answers a press with one explanation.
     _goalGroups[LimitColumn]->shouldShowTooltip = true;
     for (const LevelFailType type : conditions.failTypes) {
-        AddGoal(LimitColumn, Rules().ReferenceForFailType(type).iconSprite)
+        AddGoal(LimitColumn, ConditionList().ReferenceForFailType(type).iconSprite)
             ->GetComponent<Image>()
             ->SetBlocksPointers(false);
     }
@@ -73,7 +70,7 @@ void LevelRulesPanel::SetWidths(const std::vector<float>& widths, const std::vec
 }
 
 void LevelRulesPanel::AddMainGoal(const LevelConditions& conditions) {
-    const auto& goal = Rules().ReferenceForGoalType(conditions.goalType);
+    const auto& goal = ConditionList().ReferenceForGoalType(conditions.goalType);
     const std::vector<int>& targets = conditions.goalTargets;
     const auto item = AddGoal(GoalColumn, goal.iconSprite, std::to_string(targets.front()), goal.TooltipText());
     for (int stars = conditions.levelType == LevelType::Challenge ? 1 : std::ssize(targets); stars > 0; --stars) {
@@ -84,14 +81,7 @@ void LevelRulesPanel::AddMainGoal(const LevelConditions& conditions) {
 }
 
 void LevelRulesPanel::AddEmblems(const LevelConditions& conditions) {
-    const std::array targets =
-        conditions.levelType == LevelType::Endless
-            ? std::array{conditions.patronsGoal, conditions.timeGoal, conditions.earningsGoal}
-            : std::array{conditions.patronsGoal, conditions.emblemTargets.at(1), conditions.emblemTargets.at(2)};
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const auto& emblem = Rules().ReferenceForEmblemType(conditions.emblemGoals.at(i));
-        AddGoal(GoalColumn, emblem.iconSprite, {}, Format(emblem.TooltipText(), targets[i]));
-    }
+    for (const auto& [icon, text] : EmblemGoalsOf(conditions)) AddGoal(GoalColumn, icon, {}, text);
 }
 
 void LevelRulesPanel::AddLimit(int venueID, LevelLimitType limit, float value) {
@@ -101,7 +91,7 @@ void LevelRulesPanel::AddLimit(int venueID, LevelLimitType limit, float value) {
                           : VenueDataController::Get().GetFurnishingIntValueForKeys(
                                 venueID, isTimed ? "lighting" : "footpath", FurnishingType::VenueUpgrades,
                                 isTimed ? FurnishingAttributeType::BonusTime : FurnishingAttributeType::BonusPatrons);
-    const auto& reference = Rules().ReferenceForLimitType(limit);
+    const auto& reference = ConditionList().ReferenceForLimitType(limit);
     const auto item = Instantiate<GlowDetailItem>(_glowTemplate, _goalGroups[LimitColumn]->groupRoot);
     item->SetDetail(reference.iconSprite, Format(reference.label, value + static_cast<float>(bonus)),
                     Translate(isTimed ? "tooltip.limit.time" : "tooltip.limit.patrons"));

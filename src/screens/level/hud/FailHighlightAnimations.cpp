@@ -34,6 +34,11 @@ Routine FailHighlightAnimations::FadingIn() {
                                 Curve::EaseOutExp);
 }
 
+void FailHighlightAnimations::ShowAnimation() {
+    _stage->SetActive(false);
+    _animationObj->SetActive(true);
+}
+
 void FailHighlightAnimations::SetAnimationVisuals(Asset<Sprite> sprite, LevelFailType type) {
     _failIcon->SetSprite(std::move(sprite));
     _failText->SetText(FailLabel(type));

@@ -31,7 +31,7 @@ public:
     /// Lifts something out of the HUD and over the darkness.
     void Raise(Ref<GameObject> object) { object->SetParent(_stage); }
     void SetAnimationVisuals(Asset<Sprite> sprite, LevelFailType type);
-    void ShowAnimation() { _animationObj->SetActive(true); }
+    void ShowAnimation();
 
 private:
     void Awake() override;

@@ -56,7 +56,7 @@ Routine WorkerVisualsHandler::PoppingIn(Ref<GameObject> figure, float delay) {
     static constexpr Vec2 Squashes[]{{0.4f, 0.65f}, {0.6f, 0.42f}, {0.5f, 0.5f}};
     figure->SetLocalScale(0);
     co_await Seconds(delay);
-    for (const Vec2 scale : Squashes)
+    for (const Vec2& scale : Squashes)
         co_await LerpingScale(figure, figure->LocalScale(), scale, Stagger, Curve::EaseInExp);
 }
 

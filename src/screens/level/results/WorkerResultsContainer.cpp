@@ -1,5 +1,7 @@
 #include "screens/level/results/WorkerResultsContainer.h"
 
+#include <limits>
+
 #include "framework/motion/Lerper.h"
 #include "screens/collection/CollectionSignals.h"
 #include "screens/collection/workers/WorkerUnlockFrame.h"
@@ -12,6 +14,7 @@ constexpr float RestSeconds = 2;
 constexpr float SlideSeconds = 0.5f;
 constexpr float SettleSeconds = 0.25f;
 constexpr float FillGap = 0.125f;
+constexpr int PastTheBrim = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -22,7 +25,8 @@ void WorkerResultsContainer::AddWorker(const WorkerData& worker, const WorkerPro
     button->SetSelected(&worker);
     button->ShowMana(false);
     const auto& [before, after] = sequence;
-    button->SetSequence(before.experience, after.experience, after.level > before.level);
+    const bool didLevelUp = after.level > before.level;
+    button->SetSequence(before.experience, didLevelUp ? PastTheBrim : after.experience, didLevelUp);
 }
 
 Routine WorkerResultsContainer::ShowingProgress() {
@@ -39,6 +43,8 @@ Routine WorkerResultsContainer::ShowingProgress() {
         const RoutineHandle filling = StartRoutine(button->FillingProgress());
         if (button->DidLevelUp()) {
             co_await filling;
+            button->UpdateData();
+            button->ShowMana(false);
             co_await Celebrating(*button->Worker());
         } else {
             co_await Seconds(FillGap);
