@@ -35,6 +35,7 @@ void VenueUIUpgrade::SetData(ShopEntry entry) {
     _portrait->Owner()->SetLocalScale(1);
     _portrait->Show(entry, entry.Level() - 1);
     _itemLevel->SetText(Format(Translate("label.progresslevel"), entry.Level()));
+    _description->SetTerm(entry.Data().ItemDescription());
     _attributeCount = ShopAttributeItem::Fill(_attributeItems, entry, entry.Level() - 1);
     for (const auto& row : _attributeItems) row->HideUpgrade();
 }

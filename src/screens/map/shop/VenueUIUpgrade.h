@@ -27,7 +27,7 @@ private:
     void ChangeSprite();
     void RaiseAttribute(int row);
 
-    Ref<Label> _itemLevel;
+    Ref<Label> _itemLevel, _description;
     Ref<ShopPortrait> _portrait;
     std::vector<Ref<ShopAttributeItem>> _attributeItems;
     Ref<GameObject> _bannerIconRoot;  ///< Where the arrows start.
@@ -39,8 +39,8 @@ private:
     std::optional<ShopEntry> _entry;
     int _attributeCount = 0;
 
-    REFLECT(VenueUIUpgrade, SequenceFrame, _itemLevel, _portrait, _attributeItems, _bannerIconRoot, _arrowsRoot,
-            _arrowPrefab, _arrowVFXPrefab, _bannerGlow, _backgroundGlow, _scrollingBG, Animate);
+    REFLECT(VenueUIUpgrade, SequenceFrame, _itemLevel, _description, _portrait, _attributeItems, _bannerIconRoot,
+            _arrowsRoot, _arrowPrefab, _arrowVFXPrefab, _bannerGlow, _backgroundGlow, _scrollingBG, Animate);
 };
 
 }  // namespace Fizzwick2
