@@ -24,27 +24,31 @@ protected:
 
     /// Goes home from the results, and through whatever the map has to celebrate.
     void GoHome() {
-        Play("until GameUI/Home 30; wait 1; tap GameUI/Home; wait 0.5; loaded");
+        Play("until Results/Next 30; wait 1; tap Results/Next; wait 0.5; loaded");
         Celebrate();
     }
 
     void Celebrate() {
-        for (int look = 0; look < 12; ++look)
-            Play(Sees("LevelUpUI/Collect") ? "wait 2; tap LevelUpUI/Collect" : "wait 1");
+        for (int look = 0; look < 16; ++look) {
+            Play("wait 2");
+            for (const std::string button : {"LevelUpUI/Collect", "LevelUpUI/Continue"}) {
+                if (Sees(button)) Play("wait 1; tap " + button);
+            }
+        }
     }
 };
 
 TEST_F(Journey, PlayEarnUpgradeAndPlayAgain) {
-    Arrive("map:1:2");
+    Arrive("map:1:8");
     MessageBroker::Publish<EnterMainMenuSignal>();
     Play("until MainMenuUI/Play 30; wait 1; tap MainMenuUI/Play; wait 0.5; loaded; wait 0.5");
     OpenTab("LevelsTab");
-    Play("tap \"2\"");
+    Play("tap \"8\"");
     const RedTub before = StartLevel();
     EXPECT_EQ(before.portions, 4);
     ASSERT_EQ(Play("autoplay 2")["won"], true);
     GoHome();
-    EXPECT_EQ(TextOf("NextLevel/Number"), "3");
+    EXPECT_EQ(TextOf("NextLevel/Number"), "9");
 
     OpenTab("QuestsTab");
     const int coins = Player().Coins();
