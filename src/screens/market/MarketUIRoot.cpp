@@ -40,6 +40,11 @@ Routine MarketUIRoot::InitializeRoutine() {
     SelectTab(data ? data->tabToShow : MarketTabs::Gems);
 }
 
+void MarketUIRoot::SelectTab(MarketTabs tab) {
+    const int line = _listing.GetIndexForTab(tab);
+    line == 0 ? _gridScroller->Scroll(0) : _gridScroller->ScrollToIndex(line);  // The first keeps its margin.
+}
+
 void MarketUIRoot::DidScroll(float position) {
     const int line = _listing.GetIndexForTab(MarketTabs::Coins);
     const bool showsCoins = line < _gridScroller->LineCount() &&

@@ -10,7 +10,7 @@ namespace Fizzwick2 {
 /// Gems from the store and coins for gems, in one list with a tab for each section. ShowMarketSignal opens it.
 class MarketUIRoot : public WindowUIRoot, public IQuillGridScrollerDelegate {
 public:
-    void SelectTab(MarketTabs tab) { _gridScroller->ScrollToIndex(_listing.GetIndexForTab(tab)); }
+    void SelectTab(MarketTabs tab);
     void DidPressBack() override;
 
     int GetNumberOfCells(QuillGridScroller& /*scroller*/) override { return std::ssize(_listing.marketItems); }

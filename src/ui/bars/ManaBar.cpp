@@ -46,6 +46,7 @@ void ManaCountdown::Settle() {
 }
 
 void ManaCountdown::StartManaTimer(bool shouldShow, DateTime nextManaTime) {
+    if (!Owner()->IsActiveInHierarchy()) return;  // The header stops the timer on its way out.
     RestartRoutine(_manaTimerRoutine, UpdateManaTimer(shouldShow, nextManaTime));
 }
 

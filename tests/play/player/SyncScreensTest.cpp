@@ -1,0 +1,83 @@
+#include "play/player/PlayerScreenTest.h"
+#include "screens/sync/SyncConflictSceneData.h"
+#include "screens/sync/VersionUpdateUIRoot.h"
+
+namespace Fizzwick2 {
+namespace {
+
+class SyncScreens : public PlayerScreenTest {
+protected:
+    void Announce(const std::string& titleData) {
+        Desktop().backend.Content().titleData["MiscTest"] = titleData;
+        SceneBehaviour::LoadScenePromise(SceneType::VersionUpdateUI);
+        Play("wait 1");
+    }
+};
+
+TEST(VersionUpdate, OnlyAWellFormedNewerVersionCounts) {
+    for (const char* newer : {"1.4.10", "2", "1.4.2.1"})
+        EXPECT_TRUE(VersionUpdateUIRoot::CompareVersions(newer, "1.4.2")) << newer;
+    for (const char* other : {"1.4.2", "1.3.9", "1.4", "x.9", "9.", "-1", ""}) {
+        EXPECT_FALSE(VersionUpdateUIRoot::CompareVersions(other, "1.4.2")) << other;
+    }
+}
+
+TEST_F(SyncScreens, TheUpdatePromptClosesOnlyItself) {
+    OpenMap();
+    Play("tap Settings; wait 1");
+    for (const char* malformed : {"[1]", "{", R"({"game_version_android": {"version": 9}})"}) {
+        Announce(malformed);
+        EXPECT_FALSE(SceneRoot::Of("VersionUpdateUI")) << malformed;
+    }
+    Play("back; gone SettingsUI 2; wait 1");
+    Announce(R"({"game_version_android": {"version": "9.0", "image": {"6x": "pictures/.."}}})");
+    EXPECT_FALSE(Sees("Busy"));
+    Play("tap Update; tap UpdatePrompt/Close; gone UpdatePrompt 1; tap Settings; until SettingsUI");
+    EXPECT_NE(Desktop().links.LastOpened(), "");
+}
+
+TEST_F(SyncScreens, TwoDevicesKeepWhicheverSaveIsChosen) {
+    for (const auto& [choice, coins] : {std::pair{"KeepLocal", 222}, {"KeepCloud", 111}}) {
+        const Platform::TemporaryFolder server;
+        for (const int purse : {111, 222}) {
+            OpenMapOnDevice({.launch = {.backendFile = server.Path() / "backend.sqlite"}});
+            Player().EarnCoins(purse - Player().Coins());
+            Player().Save(SaveDataType::AlwaysLocal);  // A save that is uploaded would just give way.
+            SwitchAccount();
+        }
+        EXPECT_EQ(TextOf("CloudSave/Coins"), "111");
+        Play(fmt::format("tap {}; wait 5.5; tap ConfirmSync/Confirm; wait 1; loaded; wait 3", choice));
+        EXPECT_EQ(Player().Coins(), coins);
+        ExpectHeaderOnSavedValues();
+        _driver.reset();
+    }
+}
+
+TEST_F(SyncScreens, AConflictIsAnsweredOnceEvenWhileTimeStandsStill) {
+    OpenMap();
+    Time::SetScale(0);
+    int answers = 0;
+    SyncConflictSceneData conflict;
+    conflict.localData = conflict.cloudData = std::make_shared<PlayerData>();
+    conflict.conflictResolutionAction = [&](PlayFabSyncResolution) { ++answers; };
+    SceneBehaviour::LoadScenePromise(SceneType::SyncConflictUI, conflict);
+    Play("wait 1; back; wait 1; tap KeepLocal; wait 4; tap ConfirmSync/Confirm; wait 1.5");
+    EXPECT_EQ(answers, 0);
+    DoubleTap("ConfirmSync/Confirm");
+    EXPECT_EQ(answers, 1);
+    ExpectBackKeyIsFree();
+}
+
+TEST_F(SyncScreens, AParcelIsCreditedOnce) {
+    OpenMap();
+    const int coins = Player().Coins();
+    SceneBehaviour::LoadScenePromise(SceneType::CrossTitleRewardUI);
+    Play("wait 1");
+    DoubleTap("ClaimParcel");
+    Play("wait 1");
+    EXPECT_EQ(Player().Coins(), coins + 100);
+    EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+}
+
+}  // namespace
+}  // namespace Fizzwick2
