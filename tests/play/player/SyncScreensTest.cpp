@@ -28,6 +28,7 @@ TEST_F(SyncScreens, TheUpdatePromptClosesOnlyItself) {
     for (const char* malformed : {"[1]", "{", R"({"game_version_android": {"version": 9}})"}) {
         Announce(malformed);
         EXPECT_FALSE(SceneRoot::Of("VersionUpdateUI")) << malformed;
+        ASSERT_TRUE(Sees("SettingsUI"));
     }
     Play("back; gone SettingsUI 2; wait 1");
     Announce(R"({"game_version_android": {"version": "9.0", "image": {"6x": "pictures/.."}}})");
