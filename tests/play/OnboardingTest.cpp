@@ -67,12 +67,12 @@ TEST_F(Onboarding, AKillAfterEveryStepLosesNone) {
 TEST_F(Onboarding, LosingEveryLevelOnceIsNoDeadEnd) {
     std::set<int> lost;
     FollowUntil(IsFree, [&] {
-        if (!Step() || Lesson() || !Sees("Pause")) return;
+        if (!Step() || Lesson() || !Sees("Hud/Pause")) return;
         const int level = VenueDataController::Get().FurthestLevelCompleted(0);
         if (lost.contains(level)) return;
         Object listener;
         MessageBroker::Receive<ResultsStartSignal>(&listener, [&](const ResultsStartSignal&) { lost.insert(level); });
-        _driver->WaitUntil([&] { return lost.contains(level) || Lesson() || Sees("Panel/Line"); }, 400);
+        _driver->WaitUntil([&] { return lost.contains(level) || Lesson() || Sees("DialogueOverlay/Line"); }, 400);
     });
     EXPECT_GE(lost.size(), 6);
 }

@@ -18,9 +18,23 @@ constexpr float ReadingSeconds = 0.6f;
 constexpr float PlayingSeconds = 1;
 
 /// The buttons that lead on, the most pressing first.
-constexpr std::string_view Onwards[] = {"Accept",    "AgeOK",    "NameChooserUI/Confirm", "Panel/Line", "Collect",
-                                        "ClaimGift", "Continue", "ChestOpenUI",           "Ok",         "Details/Play",
-                                        "NextLevel", "Replay",   "Buttons/Start"};
+constexpr std::string_view Onwards[] = {"Accept",
+                                        "AgeOK",
+                                        "NameChooserUI/Confirm",
+                                        "DialogueOverlay/Line",
+                                        "Collect",
+                                        "ClaimGift",
+                                        "Continue",
+                                        "ChestOpenUI",
+                                        "Ok",
+                                        "Details/Play",
+                                        "Results/Next",
+                                        "TapAnywhere",
+                                        "PatronPartyUI/Back",
+                                        "PatronUI/Close",
+                                        "NextLevel",
+                                        "Replay",
+                                        "Buttons/Start"};
 
 std::optional<std::string> Obey(Driver& driver, const TutorialOverlay& overlay) {
     const TutorialData* step = overlay.CurrentStep();
@@ -33,8 +47,7 @@ std::optional<std::string> Obey(Driver& driver, const TutorialOverlay& overlay) 
     if (awaited == SequenceAction::TapAnywhere || step->stepSuccess.condition == "guide") {
         driver.Tap(Vec2(Screen::Width(), Screen::Height()) * 0.5f);
     } else if (!step->hand.show || step->hand.gesture == TutorialHandGesture::Pointing) {
-        // With something to say and nothing to show, the lesson leaves it to the player.
-        step->bubble.show ? void(Autoplay(driver, 1, PlayingSeconds)) : driver.Step();
+        return {};  // The lesson leaves it to the player.
     } else if (step->hand.gesture == TutorialHandGesture::Tap) {
         if (hand->Owner()->IsActiveInHierarchy()) driver.Tap(toScreen * hand->ActualPosition());
     } else {
