@@ -47,7 +47,7 @@ TEST_F(StartUpTest, ANewPlayerGoesPastTheLoadingScreenToTheMainMenu) {
     Launch();
     EXPECT_THAT(WatchProgress(), ElementsAre(0, 11, 12, 30, 33, 55, 57, 100));
     EXPECT_EQ(Play("look")["state"], "MainMenu");
-    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainMenuUI", "VersionUpdateUI"));
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainMenuUI"));
 }
 
 TEST_F(StartUpTest, TheSavedOnboardingStepChoosesWhereAReturningPlayerStarts) {
