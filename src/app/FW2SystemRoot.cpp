@@ -3,6 +3,7 @@
 #include "app/FW2QuillManager.h"
 #include "app/Game.h"
 #include "commerce/store/PurchaseManager.h"
+#include "engine/scene/Scenes.h"
 #include "framework/SystemSignals.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/assets/BundleConstants.h"
@@ -16,6 +17,7 @@
 #include "persistence/PlayerDataController.h"
 #include "platform/Permissions.h"
 #include "screens/map/PermissionRequestData.h"
+#include "stations/common/VenueRoot.h"
 #include "stations/dragdrop/TouchManager.h"
 #include "ui/audio/AudioManager.h"
 
@@ -300,6 +302,8 @@ Routine FW2SystemRoot::ShowPreloaderFromStart() {
 
 Routine FW2SystemRoot::PurgeAssets(int frameRate) {
     Time::SetTargetFrameRate(frameRate);
+    // A level that was left half way must not play on without its pooled objects.
+    for (const Ref<VenueRoot>& level : Scenes::FindAll<VenueRoot>()) level->Owner()->SetActive(false);
     co_await ObjectRecycler::PurgeAll();
     ShowProgress(Progress::DidObjectRecyclerPrepurge);
     co_await NextFrame();
