@@ -36,7 +36,7 @@ void DailyQuestUIItem::UpdateQuestData() {
     _claimedRoot->SetActive(status == QuestStatus::Claimed);
     _progressGroup->SetProgress(static_cast<float>(value) / static_cast<float>(target),
                                 Format("{0}/{1}", value, target));
-    _bestText->SetText(Format("Best: {0}", value));
+    _bestText->SetText(Format(Translate("daily.best"), value));
 }
 
 void DailyQuestUIItem::DidPressScrollerItem() {

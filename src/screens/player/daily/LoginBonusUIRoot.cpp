@@ -11,6 +11,7 @@
 #include "screens/map/PopupSignals.h"
 #include "screens/market/MarketSignals.h"
 #include "screens/player/HeaderSignals.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -46,7 +47,7 @@ void LoginBonusItem::SetRewardData(const LoginBonusReward& reward, int dayCount)
                               : catalogue.IconSpriteForIcon(IconOf(reward.resources)));
     _countText->Owner()->SetActive(!reward.HasChests());
     _countText->SetText(std::to_string(reward.resources.MaxValue()));
-    _dayText->SetText(Format("Day {0}", dayCount));
+    _dayText->SetText(Format(Translate("login.day"), dayCount));
 }
 
 Routine LoginBonusUIRoot::InitializeRoutine() {
