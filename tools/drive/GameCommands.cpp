@@ -4,7 +4,11 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+#include "persistence/PlayerDataController.h"
 #include "platform/desktop/DesktopServices.h"
+#include "ui/localization/LocalizationService.h"
 
 namespace Drive {
 namespace {
@@ -20,6 +24,9 @@ Json Describe(const Sighting& sighting) {
                     {RoundToInt(rect.min.x), Screen::Height() - RoundToInt(rect.max.y), RoundToInt(rect.Width()),
                      RoundToInt(rect.Height())}}};
     if (sighting.touchable) described["touchable"] = !sighting.IsCovered();
+    if (const auto label = sighting.object->GetComponent<Label>(); label && label->Overflows()) {
+        described["overflows"] = true;
+    }
     return described;
 }
 
@@ -52,6 +59,16 @@ const Command Network("network", [](Driver&, const Arguments& arguments) {
     if (!on && arguments.Word(0) != "off") throw std::runtime_error("The network is 'on' or 'off'.");
     Platform::DesktopServices::Get().world.network =
         on ? Platform::NetStatus::NetVerified : Platform::NetStatus::Offline;
+    return Json();
+});
+
+const Command ChooseLanguage("language", [](Driver&, const Arguments& arguments) {
+    const std::string& code = arguments.Word(0);
+    if (std::ranges::count(Localization::Languages, code, &Language::code) == 0) {
+        throw std::runtime_error(fmt::format("No language has the code '{}'.", code));
+    }
+    Fizzwick2::PlayerDataController::Get().SetLanguageSelected(code);
+    Fizzwick2::LocalizationController::Get().SetLanguage(code);
     return Json();
 });
 
