@@ -4,6 +4,7 @@
 #include "engine/text/TermTable.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
+#include "ui/localization/Translate.h"
 
 namespace Engine {
 namespace {
@@ -52,9 +53,13 @@ TEST_P(Translated, TheVenueFits) {
     Visit("wait 1");
     Visit("tap OpenVenue; wait 0.5; tap LevelsTab");
     Visit("tap QuestsTab");
+    ExpectRoomFor("quest.(davezize|radorodu).*name", "QuestCell/Title");
+    ExpectRoomFor("quest.(davezize|radorodu).*description", "QuestCell/Description");
     Visit("tap FurnishingsTab");
     Visit("tap ShopTab");
+    ExpectRoomFor("shop.(potion|enchantment).+\\.name", "red_tub/Name");
     Visit("tap red_tub");
+    ExpectRoomFor("shop.*description", "ShopWindow/Description");
     Visit("back; wait 0.6; back; wait 1; tap NextLevel; until Details/Worker0");
     Visit("tap Details/Worker0; until Summon/Play");
 }
@@ -63,15 +68,21 @@ TEST_P(Translated, TheCollectionFits) {
     Arrive("map:1:30");
     Visit("wait 1; tap MapButtonsUI/Patrons; until Host");
     Visit("tap bart");
+    ExpectRoomFor("patron.*name.full", "Frame/Content/Name");
+    ExpectRoomFor("patron.\\w+.description", "Frame/Content/Description");
     Visit("back; wait 0.6; tap Host; until Potluck");
     Visit("tap Shindig");
     Visit("back; wait 0.6; back; wait 1; back; wait 1; tap MapButtonsUI/Workers; until Sort");
     Visit("tap lizz");
+    ExpectRoomFor("worker.\\w+.description", "Frame/Content/Description");
+    ExpectRoomFor("worker.ability.*name", "Skill2/Title");
 }
 
 TEST_P(Translated, ThePlayersScreensFit) {
     Arrive("map:1:30");
     Visit("wait 1; tap Quests");
+    ExpectRoomFor("quest.daily.*name", "Quest1/QuestName");
+    ExpectRoomFor("quest.daily.*description", "Quest1/Task");
     Visit("back; wait 1; tap Market");
     Visit("back; wait 1; tap OpenProfile");
     Visit("tap LevelInfo");
@@ -88,6 +99,19 @@ TEST_P(Translated, ALevelFits) {
     Visit("tap OpenOptions");
     Visit("back; wait 0.7; tap Recipes");
     Visit("back; wait 0.7; tap Resume; autoplay 2; until Results/Next 30; wait 3");
+}
+
+TEST_P(Translated, TheStoryAndTheLessonsFit) {
+    Launch();
+    Play(fmt::format("loaded; language {}", GetParam().code));
+    Visit("wait 1");
+    Visit("tap MainMenuUI/Play; until Accept");
+    Visit("tap Accept; until DialogueOverlay/Line 30");
+    ExpectRoomFor("story.*line.*", "DialogueOverlay/Line");
+    Visit("tap DialogueOverlay/Skip");
+    ExpectRoomFor("story.*summary", "SummaryText");
+    Visit("tap SkipIt; until Speech 30");
+    ExpectRoomFor("tutorial.*", "Speech");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Translated, testing::ValuesIn(Localization::Languages), [](const auto& info) {

@@ -4,6 +4,7 @@
 #include "framework/util/DecimalExtension.h"
 #include "screens/market/Price.h"
 #include "screens/player/HeaderSignals.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -48,8 +49,9 @@ void MarketItem::SetOffer(const MarketData& offer, int amount, MarketBadge badge
 
 void MarketItem::SetBadge(MarketBadge badge) {
     _bannerRoot->SetActive(badge != MarketBadge::None);
-    _bannerTopText->SetText(badge == MarketBadge::MostPopular ? "MOST" : "BEST");
-    _bannerBottomText->SetText(badge == MarketBadge::MostPopular ? "POPULAR" : "VALUE");
+    _bannerTopText->SetText(Translate(badge == MarketBadge::MostPopular ? "market.popular.top" : "market.value.top"));
+    _bannerBottomText->SetText(
+        Translate(badge == MarketBadge::MostPopular ? "market.popular.bottom" : "market.value.bottom"));
 }
 
 void MarketItem::DidPressScrollerItem() {

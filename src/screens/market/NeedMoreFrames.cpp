@@ -7,6 +7,7 @@
 #include "screens/market/MarketSignals.h"
 #include "screens/market/Price.h"
 #include "screens/player/HeaderSignals.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -49,7 +50,7 @@ void NeedMoreManaFrame::Show(int manaRequired) {
     _manaFromAd = std::min(Constants::MANA_REFILL_AMOUNT_PER_AD, _manaFromGems);
     const int gemCost = Constants::GemCostForMana(_manaFromGems);
 
-    _missingText->SetText(Format("{0} more", manaRequired - player.Mana()));
+    _missingText->SetText(Format(Translate("needmore.mana.missing"), manaRequired - player.Mana()));
     _freeManaCount->SetText(Format("(+{0})", _manaFromAd));
     _paidManaCount->SetText(Format("(+{0})", _manaFromGems));
     ShowGemPrice(*_paidGemsCost, gemCost);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "framework/motion/Lerper.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -63,7 +64,7 @@ void StepBar::SetStepProgress(int step) {
 }
 
 void StepBar::ShowText() {
-    if (_progress >= PayingStep && _progress != _maxProgress) Announce(Format("{0}x COMBO!", _progress));
+    if (_progress >= PayingStep && _progress != _maxProgress) Announce(Format(Translate("hud.combo"), _progress));
 }
 
 void StepBar::Announce(std::string text) {
