@@ -5,7 +5,6 @@
 #include "online/TimeCheatPreventionController.h"
 #include "persistence/PlayerDataController.h"
 #include "persistence/PlayerDataSignals.h"
-#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -13,9 +12,8 @@ REGISTER_COMPONENT(ManaCountdown);
 REGISTER_COMPONENT(ManaBar);
 
 std::string ManaCountdown::TextFor(TimeSpan remaining) {
-    if (remaining.TotalMinutes() >= 1)
-        return Format(Translate("header.mana.minutes"), remaining.Minutes(), remaining.Seconds());
-    return remaining > TimeSpan() ? Format(Translate("header.mana.seconds"), remaining.Seconds()) : "";
+    if (remaining.TotalMinutes() >= 1) return Format("+1 in {0}m {1}s", remaining.Minutes(), remaining.Seconds());
+    return remaining > TimeSpan() ? Format("+1 in {0}s", remaining.Seconds()) : "";
 }
 
 std::string ManaCountdown::AmountText(int mana) {

@@ -54,7 +54,7 @@ void StepBar::SetStepProgress(int step) {
     _comboGlow->SetActive(step >= PayingStep);
     _timerFill->SetColor(tint);
     _barMaxObj->SetActive(isMax);
-    if (isMax) Announce("MAX COMBO");
+    if (isMax) Announce(Translate("hud.combo.max"));
 
     for (int place = 0; const auto& segment : _steps) {
         if (!segment->IsShown()) continue;
