@@ -119,7 +119,8 @@ void PayPlayer(const PlayedLevel& level) {
 
 WorkerProgressSnapshot SnapshotOf(WorkerId worker) {
     const LevelExpInfo info = WorkerDataController::Get().WorkerLevelInfo(worker);
-    return {worker, info.CurrentLevel(), static_cast<int>(info.CurrentExperience())};
+    return {worker, info.CurrentLevel(), static_cast<int>(info.CurrentExperience()),
+            static_cast<int>(info.NextLevelRequirement())};
 }
 
 WorkerSnapshots TrainWorkers(int experience) {

@@ -44,16 +44,15 @@ void WorkerButton::DidPressWorkerButton(int index) {
     _isUnlocked ? Publish(DidPressWorkerSummon{index}) : _tooltipBubble->OnShowTooltip();
 }
 
-void WorkerButton::SetSequence(std::uint64_t previousExp, std::uint64_t currentExp, bool didLevelUp) {
-    const LevelExpInfo info = WorkerDataController::Get().WorkerLevelInfo(_worker->WorkerID());
-    const std::uint64_t requirement = didLevelUp ? info.CurrentLevelRequirement() : info.NextLevelRequirement();
-    const auto share = [&](std::uint64_t experience) {
-        return experience >= requirement ? 1.0f : static_cast<float>(experience) / static_cast<float>(requirement);
+void WorkerButton::SetSequence(const WorkerProgressSnapshotSequence& sequence) {
+    const auto share = [](const WorkerProgressSnapshot& at) {
+        return at.requirement == 0 ? 1.0f : static_cast<float>(at.experience) / static_cast<float>(at.requirement);
     };
-    _startProgress = share(previousExp);
-    _endProgress = share(currentExp);
-    _levelToShow = info.CurrentLevel() - (didLevelUp ? 1 : 0);
-    _didLevelUp = didLevelUp;
+    const auto& [before, after] = sequence;
+    _didLevelUp = after.level > before.level;
+    _startProgress = share(before);
+    _endProgress = _didLevelUp ? 1 : share(after);
+    _levelToShow = before.level;
     ShowFill(_startProgress);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include "gamedata/workers/WorkerList.h"
+#include "level/WorkerProgressSnapshot.h"
 #include "ui/bars/ProgressGroup.h"
 #include "ui/tooltips/TooltipBubble.h"
 
@@ -20,8 +19,8 @@ public:
     void ShowMana(bool isShown) { _manaRoot->SetActive(isShown); }
     void DidPressWorkerButton(int index);
 
-    /// Winds the gauge back to where it stood before the level. Experience counts within the worker's old level.
-    void SetSequence(std::uint64_t previousExp, std::uint64_t currentExp, bool didLevelUp);
+    /// Winds the gauge back to where it stood before the level.
+    void SetSequence(const WorkerProgressSnapshotSequence& sequence);
     Routine FillingProgress();
 
     const WorkerData* Worker() const { return _worker; }

@@ -1,7 +1,5 @@
 #include "screens/level/results/WorkerResultsContainer.h"
 
-#include <limits>
-
 #include "framework/motion/Lerper.h"
 #include "screens/collection/CollectionSignals.h"
 #include "screens/collection/workers/WorkerUnlockFrame.h"
@@ -14,7 +12,6 @@ constexpr float RestSeconds = 2;
 constexpr float SlideSeconds = 0.5f;
 constexpr float SettleSeconds = 0.25f;
 constexpr float FillGap = 0.125f;
-constexpr int PastTheBrim = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -24,9 +21,7 @@ void WorkerResultsContainer::AddWorker(const WorkerData& worker, const WorkerPro
     const auto button = _workerButtons.emplace_back(Instantiate<WorkerButton>(_workerResultPanelPrefab, Owner()));
     button->SetSelected(&worker);
     button->ShowMana(false);
-    const auto& [before, after] = sequence;
-    const bool didLevelUp = after.level > before.level;
-    button->SetSequence(before.experience, didLevelUp ? PastTheBrim : after.experience, didLevelUp);
+    button->SetSequence(sequence);
 }
 
 Routine WorkerResultsContainer::ShowingProgress() {
