@@ -1,5 +1,6 @@
 #include "bake/Yaml.h"
 #include "gamedata/workers/WorkerDataController.h"
+#include "guidance/dialogue/DialogueData.h"
 #include "guidance/dialogue/LevelProgressionService.h"
 #include "guidance/onboarding/OnBoardingController.h"
 #include "guidance/tutorial/TutorialService.h"
@@ -92,6 +93,12 @@ TEST_F(GuidanceTest, TwoSequencesWithOneIdAreRefused) {
     TutorialSequenceList list;
     ReadInto(Bake::ParseYaml("uiTutorials: [{tutorial: {id: twin}}, {tutorial: {id: twin}}]"), list);
     EXPECT_THROW(list.Check(), ContentError);
+}
+
+TEST_F(GuidanceTest, ADialogueThatDirectsAnAbsentActorIsRefused) {
+    DialogueData dialogue;
+    dialogue.dialogueLines.emplace_back().actorActions.push_back({"nobody"});
+    EXPECT_ANY_THROW(dialogue.Check());
 }
 
 TEST_F(GuidanceTest, SomeStepsLeadStraightIntoALevel) {
