@@ -1,6 +1,7 @@
 #include "gamedata/levels/ClassicOrderList.h"
 
 #include "engine/core/Random.h"
+#include "framework/random/WeightedIndex.h"
 #include "gamedata/common/Lookup.h"
 #include "gamedata/common/Require.h"
 
@@ -15,16 +16,9 @@ namespace {
 
 template <class Row>
 const Row& DrawByOdds(const std::vector<Row>& rows) {
-    float total = 0;
-    for (const Row& row : rows) total += row.odds;
-
-    const float drawn = Random::Range(0.0f, total);
-    float reached = 0;
-    for (const Row& row : rows) {
-        reached += row.odds;
-        if (reached >= drawn) return row;
-    }
-    return rows.at(0);
+    std::vector<float> odds;
+    for (const Row& row : rows) odds.push_back(row.odds);
+    return rows.at(Common::WeightedRandomizer::Generate(odds));
 }
 
 void RequireOdds(const auto& rows) {

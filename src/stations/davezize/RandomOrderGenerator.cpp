@@ -1,16 +1,18 @@
 #include "stations/davezize/RandomOrderGenerator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Random.h"
 #include "framework/Prelude.h"
+#include "framework/random/WeightedIndex.h"
 #include "gamedata/Constants.h"
 
 namespace Fizzwick2::RandomOrderGenerator {
 namespace {
 
 bool TimesInTen(int times) {
-    return Random::Range(0, 10) < times;
+    return Common::WeightedRandomizer::Generate(std::array{times, 10 - times}) == 0;
 }
 
 }  // namespace

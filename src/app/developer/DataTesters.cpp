@@ -1,0 +1,78 @@
+// Components for a developer's own scene. Bind their methods to buttons and read the findings in the log.
+
+#include "engine/core/Clock.h"
+#include "gamedata/workers/WorkerDataController.h"
+#include "persistence/DataManager.h"
+
+namespace Fizzwick2 {
+
+/// Writes and reads the player's save file on demand.
+class CheatWindow : public Component {
+    static constexpr int PlayerSlot = 0;
+
+    void SaveData() { DataManager::Instance()->SaveData(PlayerSlot); }
+    void LoadData() { DataManager::Instance()->LoadData(PlayerSlot); }
+
+    REFLECT(CheatWindow, Component, SaveData, LoadData);
+};
+
+/// Gives a worker experience, and tells where that leaves them.
+class WorkerTester : public Component {
+    void EarnExp() {
+        WorkerDataController::Get().EarnWorkerExp(_workerId, _experience);
+        Log::Info("Added Worker {} {} Experience", EnumName(_workerId), _experience);
+        CheckWorkerLevel();
+    }
+
+    void CheckWorkerLevel() {
+        const LevelExpInfo info = WorkerDataController::Get().WorkerLevelInfo(_workerId);
+        Log::Info("Worker {} Details\nCurrent Level: {}\nCurrent Exp: {}\nNext Exp: {}\n", EnumName(_workerId),
+                  info.CurrentLevel(), info.CurrentExperience(), info.NextLevelRequirement());
+    }
+
+    WorkerId _workerId{};
+    std::uint64_t _experience = 0;
+
+    REFLECT(WorkerTester, Component, _workerId, _experience, EarnExp, CheckWorkerLevel);
+};
+
+/// Tells when the current week began.
+class VenueDataTester : public Component {
+    void TestTime() {
+        const DateTime now = Clock::Now();
+        Log::Info("------TIMES------\nNOW: {}\nNEXT: {}\n------TIMES------", now.ToString(),
+                  now.StartOfWeek(DayOfWeek::Monday).ToString());
+    }
+
+    REFLECT(VenueDataTester, Component, TestTime);
+};
+
+/// Tells what date a text is taken for.
+class Tester : public Component {
+    static DateTime TryMe(std::string_view text) {
+        for (const char* pattern : {R"(yyyy-MM-dd\THH:mm:ss\Z)", "MM/dd/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm:ss"}) {
+            if (const auto exact = DateTime::ParseExact(text, pattern)) return *exact;
+        }
+        if (const auto lenient = DateTime::Parse(text)) return *lenient;
+        Log::Info("Cannot Parse Date Time");
+        return Clock::Now();
+    }
+
+    void TryParseMe() { Log::Info("ParseMe: {} {}", _parseMe, TryMe(_parseMe).ToString()); }
+
+    void TryParse() {
+        Log::Info("TRY 1: {}\nTRY 2: {}", TryMe("09/13/2019 09:40:06").ToString(),
+                  TryMe("13/09/2019 10:07:26 AM").ToString());
+    }
+
+    std::string _parseMe;
+
+    REFLECT(Tester, Component, _parseMe, TryParseMe, TryParse);
+};
+
+REGISTER_COMPONENT(CheatWindow);
+REGISTER_COMPONENT(WorkerTester);
+REGISTER_COMPONENT(VenueDataTester);
+REGISTER_COMPONENT(Tester);
+
+}  // namespace Fizzwick2
