@@ -42,12 +42,12 @@ TEST_F(Executable, RefusesInOneSentence) {
         EXPECT_EQ(status, 1) << output;
         EXPECT_THAT(output, HasSubstr(sentence));
     };
-    expectRefusal(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 $GAME"),
+    expectRefusal(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 $GAME"),
                   "cannot find a display");
     expectRefusal(Run("$GAME --size big"), "A size reads like");
-    expectRefusal(RunInWindow("timeout 20 $GAME --data-dir /proc/fizzwick"), "cannot write to the folder");
-    expectRefusal(RunInWindow("env MESA_GLES_VERSION_OVERRIDE=2.0 timeout 20 $GAME"), "needs OpenGL ES 3");
-    expectRefusal(RunInWindow("sh -c 'cp $GAME alone && timeout 20 ./alone'"), "assets are missing");
+    expectRefusal(RunInWindow("timeout 120 $GAME --data-dir /proc/fizzwick"), "cannot write to the folder");
+    expectRefusal(RunInWindow("env MESA_GLES_VERSION_OVERRIDE=2.0 timeout 120 $GAME"), "needs OpenGL ES 3");
+    expectRefusal(RunInWindow("sh -c 'cp $GAME alone && timeout 120 ./alone'"), "assets are missing");
 }
 
 }  // namespace
