@@ -2,13 +2,12 @@
 
 #include "framework/random/Shuffle.h"
 #include "gamedata/catalogue/GameDataController.h"
-#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
 
 struct RewardLook {
-    const char* term;
+    const char* name;
     IconType bigIcon;
     IconType smallIcon;
 };
@@ -16,14 +15,14 @@ struct RewardLook {
 RewardLook LookOf(ChestDrawType kind) {
     using enum IconType;
     switch (kind) {
-        case ChestDrawType::Coins: return {"market.tab.coins", Chests_Reward_Gold, Currency_Gold};
-        case ChestDrawType::Premium: return {"market.tab.gems", Chests_Reward_Premium, Currency_Premium};
-        case ChestDrawType::CoinDoubler: return {"collection.chest.doubler", Item_CoinDoubler, Item_CoinDoubler};
-        case ChestDrawType::Avatar: return {"collection.chest.avatar", Item_PlayerAvatar, Item_PlayerAvatar};
-        case ChestDrawType::EventTicket: return {"collection.chest.ticket", Item_EventTicket, Item_EventTicket};
+        case ChestDrawType::Coins: return {"Coins", Chests_Reward_Gold, Currency_Gold};
+        case ChestDrawType::Premium: return {"Gems", Chests_Reward_Premium, Currency_Premium};
+        case ChestDrawType::CoinDoubler: return {"Coin Doubler", Item_CoinDoubler, Item_CoinDoubler};
+        case ChestDrawType::Avatar: return {"Avatar", Item_PlayerAvatar, Item_PlayerAvatar};
+        case ChestDrawType::EventTicket: return {"Event Ticket", Item_EventTicket, Item_EventTicket};
         case ChestDrawType::PatronToken: break;
     }
-    return {"term.patron.singular", Item_PatronTokens, Item_PatronTokens};
+    return {"Patron", Item_PatronTokens, Item_PatronTokens};
 }
 
 }  // namespace
@@ -50,11 +49,11 @@ void ResourceDrawItem::SetData(const ChestDrawTypeInfo& reward) {
     _image->SetIconSprite(catalogue.IconSpriteForIcon(look.bigIcon), IconSpriteSize::JumboSprite);
     _detailIcon->SetIconSprite(catalogue.IconSpriteForIcon(look.smallIcon), IconSpriteSize::MediumSprite);
     _amountText->SetText(std::to_string(reward.drawType == ChestDrawType::Avatar ? 1 : reward.value));
-    _nameText->SetText(Translate(look.term));
+    _nameText->SetText(look.name);
 }
 
 std::string ChestDrawItem::NameOf(ChestDrawType kind) {
-    return Translate(LookOf(kind).term);
+    return LookOf(kind).name;
 }
 
 void ChestDrawItem::Initialize(const ChestDrawTypeInfo& reward) {

@@ -2,7 +2,6 @@
 
 #include "screens/collection/CollectionSignals.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -37,7 +36,7 @@ void WorkerSlotVisual::SetSelected(const WorkerData* worker) {
 void WorkerSlotVisual::SetUnlocked(bool unlocked) {
     _padlock->SetActive(!unlocked);
     _vacancy->SetActive(unlocked);
-    if (!unlocked) _nameLabel->SetText(Translate("collection.summon.locked"));
+    if (!unlocked) _nameLabel->SetText("LOCKED");
 }
 
 void WorkerSummonPreview::SetSelected(const WorkerData* worker, bool instant) {

@@ -11,7 +11,6 @@
 #include "screens/level/results/ResultsCards.h"
 #include "screens/level/results/ResultsPanels.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/localization/Translate.h"
 #include "ui/widgets/ScrollingPatternBackground.h"
 
 namespace Fizzwick2 {
@@ -70,7 +69,7 @@ void ResultsFrame::SetBottomBar() {
     const bool won = _results.didComplete;
     const bool isMode = !HasStars(_results.levelType);
     const bool isFree = OnBoardingController::Get().FreeControlStarted();
-    _nextLevelText->SetText(Translate(isMode ? "action.playagain" : "collection.continue"));
+    _nextLevelText->SetText(isMode ? "Play Again" : "Continue");
     _homeButton->SetActive(isFree && (isMode || !won));
     _menuButton->SetActive(isFree && (isMode || !won));
     _replayButton->SetActive(isFree ? !isMode : !won);
