@@ -97,6 +97,7 @@ TEST_P(Translated, ALevelFits) {
     Visit("tap Details/Play; wait 0.5; loaded");
     Visit("wait 6; tap Pause");
     Visit("tap OpenOptions");
+    Visit("back; wait 0.7; tap Recipes");
     Visit("back; wait 0.7; tap Resume; autoplay 2; until Results/Next 30; wait 3");
 }
 
