@@ -123,8 +123,11 @@ const Command AutoplayCommand("autoplay", [](Driver& driver, const Arguments& ar
     const auto outcome = isTimed ? Autoplay(driver, pace, arguments.Number(1)) : Autoplay(driver, pace);
     if (!outcome && !isTimed) throw std::runtime_error("No level came to an end");
     if (!outcome) return Json();
-    return Json{
-        {"won", outcome->won}, {"stars", outcome->stars}, {"coins", outcome->coins}, {"gestures", outcome->gestures}};
+    return Json{{"won", outcome->won},
+                {"stars", outcome->stars},
+                {"score", outcome->score},
+                {"coins", outcome->coins},
+                {"gestures", outcome->gestures}};
 });
 
 }  // namespace
@@ -153,7 +156,8 @@ std::optional<Outcome> Autoplay(Driver& driver, float gesturesPerSecond, float s
     int gestures = 0;
     Object listener;
     MessageBroker::Receive<ResultsStartSignal>(&listener, [&](const ResultsStartSignal& results) {
-        outcome = {results.didComplete, results.goalProgress.starCount, results.stats->NetCoins(), gestures};
+        outcome = {results.didComplete, results.goalProgress.starCount, results.goalProgress.value,
+                   results.stats->NetCoins(), gestures};
     });
 
     const double end = Time::UnscaledNow() + seconds;

@@ -42,6 +42,7 @@ std::optional<Gesture> PressRefill(const Engine::Component& station);
 struct Outcome {
     bool won = false;
     int stars = 0;
+    int score = 0;  ///< What the goal counts.
     int coins = 0;
     int gestures = 0;
 };

@@ -84,6 +84,11 @@ std::optional<int> LevelsWon() {
     return HasArrived() ? std::optional(VenueDataController::Get().FurthestLevelCompleted(0)) : std::nullopt;
 }
 
+bool IsInLesson() {
+    return std::ranges::any_of(Scenes::FindAll<TutorialOverlay>(),
+                               [](const Ref<TutorialOverlay>& overlay) { return overlay->CurrentStep() != nullptr; });
+}
+
 std::string FollowOnce(Driver& driver) {
     std::optional<std::string> did;
     for (const Ref<TutorialOverlay>& overlay : Scenes::FindAll<TutorialOverlay>()) {
