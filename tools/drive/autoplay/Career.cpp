@@ -18,7 +18,7 @@ using namespace Engine;
 using namespace Fizzwick2;
 
 constexpr int MostPlays = 60;
-constexpr int MostMovesPerPlay = 1500;
+constexpr int MostMovesPerPlay = 800;
 constexpr float WindowSeconds = 0.6f;
 
 bool CanTouch(std::string_view target) {
@@ -26,14 +26,12 @@ bool CanTouch(std::string_view target) {
     return seen && !seen->IsCovered();
 }
 
-void Press(Driver& driver, std::string_view target) {
-    // A purchase may bring a new level or a lesson with it, which wants an answer first.
-    for (int move = 0; !driver.WaitUntil([&] { return CanTouch(target); }, 4); ++move) {
-        if (move == 20) throw std::runtime_error(fmt::format("{} cannot be reached", target));
-        FollowOnce(driver);
-    }
+/// False if the target is not there to be pressed.
+bool Press(Driver& driver, std::string_view target) {
+    if (!CanTouch(target)) return false;
     driver.Tap(Aim(target).rect.Center());
     driver.Wait(WindowSeconds);
+    return true;
 }
 
 /// Pulls the venue screen's list back to its top, then down until the cell is well in view.
@@ -74,28 +72,22 @@ std::optional<ShopEntry> NextPurchase() {
     return item ? item : Choose(ShopPurchaseType::Furnishing);
 }
 
-/// From the map and back to it. Returns how many upgrades that bought.
-int GoShopping(Driver& driver) {
-    int bought = 0;
-    Press(driver, "OpenVenue");
-    for (; const auto entry = NextPurchase(); ++bought) {
-        const std::string& key = entry->Data().itemKey;
-        const int level = entry->Level();
-        Press(driver, entry->Furnishing() ? "FurnishingsTab" : "ShopTab");
-        ScrollTo(driver, key);
-        Press(driver, key);
-        Press(driver, "Buy");
-        Press(driver, "UpgradeCard/Continue");
-        if (entry->Level() != level + 1) throw std::runtime_error("Buying did not upgrade " + key);
-        if (FindTarget("ShopWindow")) Press(driver, "ShopWindow/Close");
-    }
-    Press(driver, "CloseVenue");
-    return bought;
-}
+/// One move on the way to the shop, in it or out of it; false if there is none. A celebration or a lesson may come
+/// between any two, so it keeps no plan.
+bool ShopOnce(Driver& driver, int& upgrades) {
+    const bool isFree = HasArrived() && !IsInLesson() &&
+                        OnBoardingController::Get().CurrentStep() == FW2OnBoardingStep::DavezizeFreeControlStart;
+    if (!isFree) return false;
+    if (Press(driver, "ShopWindow/Close")) return true;
 
-bool IsFreeToShop() {
-    return HasArrived() && OnBoardingController::Get().CurrentStep() == FW2OnBoardingStep::DavezizeFreeControlStart &&
-           !IsInLesson() && CanTouch("OpenVenue");
+    const auto entry = NextPurchase();
+    if (!entry) return Press(driver, "CloseVenue");
+    if (!Press(driver, entry->Furnishing() ? "FurnishingsTab" : "ShopTab")) return Press(driver, "OpenVenue");
+
+    const int level = entry->Level();
+    ScrollTo(driver, entry->Data().itemKey);
+    if (Press(driver, entry->Data().itemKey) && Press(driver, "Buy")) upgrades += entry->Level() - level;
+    return true;
 }
 
 const Command Career("career", [](Driver& driver, const Arguments& arguments) {
@@ -111,8 +103,7 @@ const Command Career("career", [](Driver& driver, const Arguments& arguments) {
 
     const DateTime start = driver.TrueTime();
     while (LevelsWon() < levels) {
-        if (IsFreeToShop() && NextPurchase()) upgrades += GoShopping(driver);
-        const std::string did = FollowOnce(driver);
+        const std::string did = ShopOnce(driver, upgrades) ? "shopping" : FollowOnce(driver);
         if (++moves > MostMovesPerPlay || std::ssize(stars) > MostPlays)
             throw std::runtime_error(fmt::format("Stuck at '{}' after plays with the stars {}", did, stars));
     }
