@@ -46,7 +46,7 @@ TEST_F(LevelScreens, ATapCutsTheGoalsShort) {
     LaunchAt("1:13");
     const Heard<PreGameDoneSignal> done;
     Play("wait 1");
-    EXPECT_TRUE(Sees("\"Serve 8 orders\""));
+    EXPECT_TRUE(Sees("\"Serve 10 orders\""));
     EXPECT_TRUE(Sees("\"Waste nothing\""));
     EXPECT_EQ(done.Count(), 0);
     Play("tap 20,420; wait 0.6");
