@@ -67,6 +67,16 @@ TEST_F(LevelDetails, EveryKindOfLevelShowsItsRules) {
     }
 }
 
+TEST_F(LevelDetails, TouchesAloneLeadFromTheMapThroughALevelToItsReplay) {
+    LaunchAt("map:1:18", {.framesPerSecond = 20});
+    Play(R"(wait 3; tap NextLevel; wait 1; tap Worker0; wait 1.5; tap Cards/Lizzie; tap Cards/Mura; tap Summon/Back
+            wait 1.5; tap Details/Play; until Goals 10; until Hud/Pause 20; autoplay 2 10
+            tap Hud/Pause; wait 1; tap PauseMenu/Recipes; until RecipeBook; wait 1; back; wait 1; tap PauseMenu/Resume)");
+    EXPECT_THAT(WorkerDataController::Get().GetActiveWorkers(), testing::ElementsAre("lizz", "mura"));
+    EXPECT_TRUE(Play("autoplay 2")["won"]);
+    Play("until Results/Replay 30; wait 1; tap Results/Replay; wait 1.5; tap Details/Play; wait 1; until Goals 10");
+}
+
 TEST_F(LevelDetails, GoingHomeQuitsAPausedLevelButNotAFinishedOne) {
     for (const LevelDetailsSource source : {LevelDetailsSource::Results, LevelDetailsSource::PauseReplay}) {
         LaunchAt("1:4");
