@@ -1,6 +1,7 @@
 #include "app/developer/DeveloperLevel.h"
 #include "app/loading/LoadingDisplay.h"
 #include "framework/NavigationSignals.h"
+#include "framework/QuillManager.h"
 #include "framework/SystemRoot.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/scenes/SceneRoot.h"
@@ -48,6 +49,7 @@ TEST_F(StartUpTest, ANewPlayerGoesPastTheLoadingScreenToTheMainMenu) {
     EXPECT_THAT(WatchProgress(), ElementsAre(0, 11, 12, 30, 33, 55, 57, 100));
     EXPECT_EQ(Play("look")["state"], "MainMenu");
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainMenuUI"));
+    EXPECT_TRUE(QuillManager::Screen());
 }
 
 TEST_F(StartUpTest, TheSavedOnboardingStepChoosesWhereAReturningPlayerStarts) {
