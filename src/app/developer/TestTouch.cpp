@@ -9,50 +9,47 @@
 
 namespace Fizzwick2 {
 
-/// Drags whatever of its layers lies under a finger, and writes where the fingers are to the log. An object that a
-/// finger leaves is told so by its method OnTouchExit, if it has one, with the last point that was touched.
+/// Drags whatever of its layers lies under a finger, and writes where the fingers are to the log. An object that the
+/// last finger on it leaves, or lifts from, is told so by its method OnTouchExit, if it has one, with the last point.
 class TestTouch : public Component {
-    struct Touched {
-        Ref<GameObject> object;
-        Vec2 point;
-    };
-
-    struct Grip {
-        Ref<GameObject> object;
+    struct Finger {
+        Ref<GameObject> held;  ///< What the finger landed on, and carries.
         Vec2 offset;
+        Ref<GameObject> under;  ///< What it is on now.
+        Vec2 point;
     };
 
     void Update() override {
         const std::span<const Touch> touches = Input::Touches();
-        std::vector<Touched> touched;
         if (!touches.empty()) Report(fmt::format("{} touch(es) detected", touches.size()), _countLabel);
         for (const Touch& touch : touches) {
             Report(fmt::format("Touch index {} detected at position ({}, {})", touch.fingerId, touch.position.x,
                                touch.position.y),
                    _positionLabel);
-            const Vec2 point = Camera::Main()->ScreenToWorld(touch.position);
-            if (const Ref<Collider> hit = Physics::OverlapPoint(point, Mask()))
-                touched.push_back({hit->Owner(), point});
-            Drag(touch, point);
+            Follow(touch);
         }
-        for (const auto& [object, point] : _touched) {
-            if (object && std::ranges::find(touched, object, &Touched::object) == touched.end())
-                TellExit(*object, point);
+        for (const auto& [object, point] : std::exchange(_wasUnder, {})) {
+            if (object && !IsUnderAFinger(object)) TellExit(*object, point);
         }
-        _touched = std::move(touched);
+        for (const auto& [id, finger] : _fingers) _wasUnder.emplace_back(finger.under, finger.point);
     }
 
-    void Drag(const Touch& touch, Vec2 point) {
+    void Follow(const Touch& touch) {
+        const Vec2 point = Camera::Main()->ScreenToWorld(touch.position);
+        const Ref<Collider> hit = Physics::OverlapPoint(point, Mask());
+        Finger& finger = _fingers[touch.fingerId];
         if (touch.phase == TouchPhase::Began) {
-            if (const Ref<Collider> hit = Physics::OverlapPoint(point, Mask())) {
-                _grips[touch.fingerId] = {hit->Owner(), hit->Owner()->Position() - point};
-            }
-            return;
+            finger = hit ? Finger{hit->Owner(), hit->Owner()->Position() - point} : Finger{};
+        } else if (finger.held) {
+            finger.held->SetPosition(point + finger.offset);
         }
-        const auto grip = _grips.find(touch.fingerId);
-        if (grip == _grips.end()) return;
-        if (grip->second.object) grip->second.object->SetPosition(point + grip->second.offset);
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) _grips.erase(grip);
+        finger.under = hit ? hit->Owner() : nullptr;
+        finger.point = point;
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) _fingers.erase(touch.fingerId);
+    }
+
+    bool IsUnderAFinger(const Ref<GameObject>& object) const {
+        return std::ranges::any_of(_fingers, [&](const auto& entry) { return entry.second.under == object; });
     }
 
     static void TellExit(GameObject& object, Vec2 point) {
@@ -77,8 +74,8 @@ class TestTouch : public Component {
     Ref<Label> _countLabel;
     Ref<Label> _positionLabel;
 
-    std::map<int, Grip> _grips;
-    std::vector<Touched> _touched;
+    std::map<int, Finger> _fingers;
+    std::vector<std::pair<Ref<GameObject>, Vec2>> _wasUnder;
 
     REFLECT(TestTouch, Component, _layers, _countLabel, _positionLabel);
 };
