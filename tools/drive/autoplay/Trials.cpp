@@ -104,24 +104,35 @@ std::string DescribeScreen() {
     return fmt::format("the scenes {} with {}", fmt::join(Scenes::LoadedNames(), ", "), fmt::join(touchables, ", "));
 }
 
-/// Goes back, or does what a player would where the back key is refused, until nothing but the bottom is left, and
-/// closes that too. Throws if it gets nowhere.
+/// Presses a button that leaves a screen, such as the results' way home; false if there is none.
+bool TapAnExit(Driver& driver) {
+    for (const std::string_view exit : {"Home", "Close"}) {
+        if (const auto button = FindTarget(exit); button && button->touchable && !button->IsCovered()) {
+            driver.Tap(button->rect.Center());
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Goes back, or leaves by a button where the back key is refused, or else does what a player would, until nothing
+/// but the bottom is left, and closes that too. Throws if it gets nowhere.
 void LeaveEverything(Driver& driver) {
     constexpr int MostTries = 30;
-    constexpr float BackSeconds = 1.5f;
+    constexpr float WaitSeconds = 1.5f;
     for (int tries = 0; tries < MostTries; ++tries) {
         if (!HasArrived()) {
             AwaitArrival(driver);
-        } else if (IsAtTheBottom()) {
-            Input::QueueKey(Key::Back);
-            driver.Wait(BackSeconds);
-            return;
-        } else if (tries % 3 == 2) {
-            FollowOnce(driver);
-        } else {
-            Input::QueueKey(Key::Back);
-            driver.Wait(BackSeconds);
+            continue;
         }
+        const bool isAtTheBottom = IsAtTheBottom();
+        if (isAtTheBottom || tries % 3 != 2) {
+            Input::QueueKey(Key::Back);
+        } else if (!TapAnExit(driver)) {
+            FollowOnce(driver);
+        }
+        driver.Wait(WaitSeconds);
+        if (isAtTheBottom) return;
     }
     throw std::runtime_error("Nothing leads out of " + DescribeScreen());
 }
