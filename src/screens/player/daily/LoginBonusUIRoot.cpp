@@ -1,7 +1,6 @@
 #include "screens/player/daily/LoginBonusUIRoot.h"
 
 #include "engine/core/Format.h"
-#include "framework/scenes/SceneStack.h"
 #include "gamedata/catalogue/GameDataController.h"
 #include "gamedata/stats/StatsDataController.h"
 #include "online/OnlineSignals.h"
@@ -66,7 +65,7 @@ Routine LoginBonusUIRoot::OfferGift(Deferred done) {
     // A screen that the player asked for just before the gift came goes first, and the gift waits until it has
     // closed. The gift itself covers the buttons that open such screens.
     while (_deferred.IsPending()) {
-        co_await Until([this] { return IsMapFree(); });
+        co_await Until([this] { return IsUncovered(); });
         _loginRoot->Show();
         UpdateLoginBonusInfo();
         RestartRoutine(_baseRoutine, Tick());
@@ -75,10 +74,6 @@ Routine LoginBonusUIRoot::OfferGift(Deferred done) {
         _baseRoutine.Stop();
         _loginRoot->Hide();
     }
-}
-
-bool LoginBonusUIRoot::IsMapFree() const {
-    return IsOnTop() && !SceneStack::Get().IsLoading();
 }
 
 void LoginBonusUIRoot::UpdateLoginBonusInfo() {

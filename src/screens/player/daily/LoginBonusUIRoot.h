@@ -45,8 +45,6 @@ public:
 private:
     Routine InitializeRoutine() override;
     Routine OfferGift(Deferred done);
-    /// Nothing is open over the map, nor on its way.
-    bool IsMapFree() const;
     void UpdateLoginBonusInfo();
     void HideLoginBonus();
     void RewardBonus(int multiplier);
