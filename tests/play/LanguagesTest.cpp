@@ -1,10 +1,12 @@
 #include <regex>
+#include <set>
 
 #include "engine/text/Localization.h"
 #include "engine/text/TermTable.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
 #include "ui/localization/Translate.h"
+#include "ui/tooltips/TooltipBubble.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +28,22 @@ protected:
         }
     }
 
+    /// Opens, one at a time, every tooltip that the screen has filled in and that this test has not yet opened.
+    void VisitTooltips() {
+        for (const Ref<Fizzwick2::TooltipBubble>& bubble : Scenes::FindAll<Fizzwick2::TooltipBubble>(true)) {
+            const Ref<GameObject> place = bubble->Owner()->Parent();
+            const std::string says = Says(*bubble);
+            if (!place || !place->IsActiveInHierarchy() || says.find_first_not_of('\n') == std::string::npos ||
+                !_opened.insert(bubble->Owner()->Path() + "\n" + says).second)
+                continue;
+            bubble->ShowTooltip();
+            Play("wait 0.2");
+            for (const Ref<Label>& label : bubble->GetComponentsInChildren<Label>()) ExpectFit(*label);
+            bubble->HideTooltip();
+        }
+        Play("wait 0.2");
+    }
+
     /// Tries every term of a kind in a label that shows only one of them at a time.
     static void ExpectRoomFor(const std::string& pattern, std::string_view target) {
         const Ref<Label> label = Drive::Aim(target).object->GetComponent<Label>();
@@ -42,6 +60,14 @@ protected:
     }
 
 private:
+    std::set<std::string> _opened;
+
+    static std::string Says(const Fizzwick2::TooltipBubble& bubble) {
+        std::string says;
+        for (const Ref<Label>& label : bubble.GetComponentsInChildren<Label>(true)) says += label->Text() + "\n";
+        return says;
+    }
+
     static void ExpectFit(const Label& label) {
         EXPECT_FALSE(label.Overflows()) << label.Owner()->Path() << ": " << label.Text();
         EXPECT_FALSE(label.LacksGlyphs()) << label.Owner()->Path() << ": " << label.Text();
@@ -52,35 +78,46 @@ TEST_P(Translated, TheVenueFits) {
     Arrive("map:1:30");
     Visit("wait 1");
     Visit("tap OpenVenue; wait 0.5; tap LevelsTab");
+    VisitTooltips();
     Visit("tap QuestsTab");
     ExpectRoomFor("quest.(davezize|radorodu).*name", "QuestCell/Title");
     ExpectRoomFor("quest.(davezize|radorodu).*description", "QuestCell/Description");
     Visit("tap FurnishingsTab");
+    VisitTooltips();
     Visit("tap ShopTab");
+    VisitTooltips();
     ExpectRoomFor("shop.(potion|enchantment).+\\.name", "red_tub/Name");
     Visit("tap red_tub");
     ExpectRoomFor("shop.*description", "ShopWindow/Description");
     Visit("back; wait 0.6; back; wait 1; tap NextLevel; until Details/Worker0");
+    VisitTooltips();
     Visit("tap Details/Worker0; until Summon/Play");
+    VisitTooltips();
 }
 
 TEST_P(Translated, TheCollectionFits) {
     Arrive("map:1:30");
     Visit("wait 1; tap MapButtonsUI/Patrons; until Host");
+    VisitTooltips();
     Visit("tap bart");
+    VisitTooltips();
     ExpectRoomFor("patron.*name.full", "Frame/Content/Name");
     ExpectRoomFor("patron.\\w+.description", "Frame/Content/Description");
     Visit("back; wait 0.6; tap Host; until Potluck");
     Visit("tap Shindig");
     Visit("back; wait 0.6; back; wait 1; back; wait 1; tap MapButtonsUI/Workers; until Sort");
+    VisitTooltips();
     Visit("tap lizz");
+    VisitTooltips();
     ExpectRoomFor("worker.\\w+.description", "Frame/Content/Description");
     ExpectRoomFor("worker.ability.*name", "Skill2/Title");
 }
 
 TEST_P(Translated, ThePlayersScreensFit) {
     Arrive("map:1:30");
-    Visit("wait 1; tap Quests");
+    Visit("wait 1");
+    VisitTooltips();
+    Visit("tap Quests");
     ExpectRoomFor("quest.daily.*name", "Quest1/QuestName");
     ExpectRoomFor("quest.daily.*description", "Quest1/Task");
     Visit("back; wait 1; tap Market");
@@ -94,11 +131,16 @@ TEST_P(Translated, ThePlayersScreensFit) {
 TEST_P(Translated, ALevelFits) {
     Arrive("map:1:3");
     Visit("wait 1; tap NextLevel; until Details/Play");
-    Visit("tap Details/Play; wait 0.5; loaded");
+    VisitTooltips();
+    Play("tap Details/Play; until TipMessage 5");
+    ExpectRoomFor("tip\\.\\d+", "TipMessage");
+    Visit("loaded");
     Visit("wait 6; tap Pause");
     Visit("tap OpenOptions");
     Visit("back; wait 0.7; tap Recipes");
+    VisitTooltips();
     Visit("back; wait 0.7; tap Resume; autoplay 2; until Results/Next 30; wait 3");
+    VisitTooltips();
 }
 
 TEST_P(Translated, TheStoryAndTheLessonsFit) {

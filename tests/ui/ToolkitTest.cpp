@@ -2,6 +2,7 @@
 #include "stations/dragdrop/TouchManager.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
+#include "ui/effects/ResourceAnimationObject.h"
 #include "ui/frames/BaseModal.h"
 #include "ui/tooltips/TooltipBubble.h"
 
@@ -58,6 +59,26 @@ TEST_F(Toolkit, AnyButtonThatTheTouchGateLetsThroughClosesTheOpenTooltip) {
     Play(R"(tap Other; wait 0.5; until "Patrons tip more" 0)");
     TouchManager::SetTouchEnabled(true);
     Play(R"(tap Other; gone "Patrons tip more" 0.3)");
+}
+
+TEST_F(Toolkit, AResourceIconHidesItsTrailWhileItFadesInAndLosesItWhenItFadesOut) {
+    LaunchAt("map:1:3");
+    const auto icon = Testing::BuildObject("{use: fx/resource_icon}")->GetComponent<ResourceAnimationObject>();
+    const Ref<GameObject> trail = icon->Owner()->Find("Trail");
+    for (const bool showing : {false, true}) {
+        SCOPED_TRACE(showing);
+        trail->SetActive(showing);
+        icon->SetManaParticlesActive(!showing);  // The fades alone decide.
+        icon->Fade(0.2f, Curve::Linear, 1);
+        EXPECT_FALSE(trail->IsActiveSelf());
+        Play("wait 0.3");
+        EXPECT_EQ(trail->IsActiveSelf(), showing);
+    }
+    icon->Fade(0.2f, Curve::Linear, -1);
+    Play("wait 0.1");
+    EXPECT_TRUE(trail->IsActiveSelf());
+    Play("wait 0.2");
+    EXPECT_FALSE(trail->IsActiveSelf());
 }
 
 /// Set FIZZWICK_GALLERY to a file name to get the picture.

@@ -13,6 +13,8 @@ public:
     void SetRotating(bool rotating, bool randomize = false);
     /// In for a direction of 1, and out for any other.
     void Fade(float duration, Curve curve, int direction) { StartRoutine(Fading(duration, curve, direction == 1)); }
+    /// Leaves the mana trail alone: only the fades hide it, and a fade in brings back a trail that was showing.
+    void SetManaParticlesActive(bool) {}
 
 private:
     void Update() override;
