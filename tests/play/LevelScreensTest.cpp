@@ -136,6 +136,13 @@ TEST_F(LevelScreens, TheRecipeBookListsWhatIsUnlockedAndLeadsBackOrOn) {
     EXPECT_TRUE(Sees("Pause"));
 }
 
+TEST_F(LevelScreens, TheRecipeBookIsThatOfTheVenueBeingPlayed) {
+    Open(Barts(1, "scroll+guts"), "2:1");
+    Play("wait 1; tap Pause; wait 0.5; tap Recipes; until RecipeBook; wait 2");
+    EXPECT_TRUE(Sees("\"Scroll of Guts\""));
+    EXPECT_FALSE(Sees("\"Toe Warmer\""));
+}
+
 TEST_F(LevelScreens, AWinContinuesOnceAndReplaysThroughOneDetailsWindow) {
     Open(OneSale(), "2:2");
     ServeFully(NextPatron());
