@@ -1,3 +1,4 @@
+#include "engine/animation/SkeletonGraphic.h"
 #include "guidance/TutorialHooks.h"
 #include "level/LevelTest.h"
 #include "level/LevelTriggers.h"
@@ -136,6 +137,13 @@ TEST_F(LevelScreens, TheRecipeBookListsWhatIsUnlockedAndLeadsBackOrOn) {
     EXPECT_TRUE(Sees("Pause"));
 }
 
+TEST_F(LevelScreens, TheRecipeBookIsThatOfTheVenueBeingPlayed) {
+    Open(Barts(1, "scroll+guts"), "2:1");
+    Play("wait 1; tap Pause; wait 0.5; tap Recipes; until RecipeBook; wait 2");
+    EXPECT_TRUE(Sees("\"Scroll of Guts\""));
+    EXPECT_FALSE(Sees("\"Toe Warmer\""));
+}
+
 TEST_F(LevelScreens, AWinContinuesOnceAndReplaysThroughOneDetailsWindow) {
     Open(OneSale(), "2:2");
     ServeFully(NextPatron());
@@ -231,11 +239,21 @@ TEST_F(LevelScreens, WorkersBecomeSpiritsAndReturnForTheirExperience) {
     _workers.EarnWorkerExp(WorkerId::tere, before.NextLevelRequirement() - before.CurrentExperience() - 1);
     Play("autoplay 2");
     EXPECT_GT(helps.Count(), 0);
+    // The panel comes in where Noam stands, on a narrow screen. He steps out of its way for as long as it is in.
+    const auto noamX = [] {
+        for (const Ref<SkeletonGraphic>& component : Scenes::FindAll<SkeletonGraphic>(true)) {
+            if (component->Name() == "noam") return component->Owner()->AnchoredPosition().x;
+        }
+        throw std::runtime_error("Noam is missing");
+    };
+    const float noamAtHome = noamX();
     Play("until WorkerUnlock 30; wait 6");
     EXPECT_TRUE(Sees("WorkerProgress"));
+    EXPECT_GT(noamX(), noamAtHome);
     while (Sees("WorkerUnlock")) Play("tap WorkerUnlock/Continue; wait 8");
     EXPECT_GT(closings.Count(), 0);
     EXPECT_FALSE(Sees("WorkerProgress"));
+    EXPECT_EQ(noamX(), noamAtHome);
 }
 
 TEST_F(LevelScreens, ALevelLostBeforeTheSpiritsLandStillReachesItsResults) {

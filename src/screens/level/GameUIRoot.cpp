@@ -134,7 +134,7 @@ void GameUIRoot::ShowPause() {
 void GameUIRoot::ShowRecipes() {
     _pauseUI->AnimatedHide();
     const int furthest = VenueDataController::Get().FurthestLevelCompleted(_venueData->VenueID());
-    LoadScenePromise(SceneType::RecipeListUI, RecipeUISceneData(furthest));
+    LoadScenePromise(SceneType::RecipeListUI, RecipeUISceneData(_venueData->recipes, furthest));
 }
 
 Routine GameUIRoot::ShowingResults(ResultsStartSignal results) {

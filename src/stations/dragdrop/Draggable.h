@@ -50,6 +50,11 @@ public:
     void Lower();
     /// Puts it back where it was lifted from.
     void ReturnToPosition();
+    /// Where a failed drop puts it back, in place of where it was lifted from.
+    void ModifyParentAndStartingPosition(Ref<GameObject> parent, Vec2 position) {
+        _parentTransform = parent;
+        _startingPosition = position;
+    }
 
     /// The nearest overlapped area that takes the item. One that merely tolerates it comes last.
     Ref<DropArea> ClosestDropArea();

@@ -73,9 +73,10 @@ void Scroll::DidEndDrag(Draggable& /*draggable*/, bool /*didDrop*/) {
     ChangeScrollSprite(_scrollStatus);
 }
 
+// A wet one that a patron takes leaves the sigil table bare, until the scroll bin is pressed.
 void Scroll::DidDrop(Draggable& /*draggable*/, DropArea& area) {
     if (area.GetComponent<Patron>())
-        Discard();
+        Consume(Owner());
     else
         _animator->SetTrigger("Jolt");
 }

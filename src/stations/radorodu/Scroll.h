@@ -25,7 +25,7 @@ public:
     void SetStatus(ScrollStatus status);
     void AddSigil(int value);
     void CureScroll();
-    /// Removes it for good. A wet one is missed on the sigil table, which is told.
+    /// Throws it away. A wet one is missed on the sigil table, which is told and lays out another.
     void Discard();
 
     /// Its slot on the station that holds it.

@@ -210,17 +210,25 @@ TEST_F(EnchantmentShopTest, AScrollGoesFromTheSquidsThroughTheOvenToTheStand) {
     EXPECT_EQ(OnTable(), third);
 }
 
-TEST_F(EnchantmentShopTest, AWetScrollThatIsServedOrThrownAwayIsReplaced) {
+TEST_F(EnchantmentShopTest, AServedWetScrollIsReplacedFromTheBinAndAThrownOneAtOnce) {
     OpenFor("any");
     const Ref<Patron> patron = NextPatron();
+    const auto bin = The<Stock>("ScrollBin");
+    Press("ScrollBin");
+    EXPECT_EQ(bin->Count(), bin->Capacity()) << "the table holds a scroll";
+
     Carry(Ink("RedSquid"), patron);
     EXPECT_TRUE(patron->GetOrders().empty());
+    EXPECT_FALSE(OnTable());
+    Press("ScrollBin");
     ASSERT_TRUE(OnTable());
+    EXPECT_EQ(bin->Count(), bin->Capacity() - 1);
     EXPECT_EQ(Ink("BlueSquid")->GetOrderValue(), WET_SCROLL | CALM_SIGIL);
 
     Carry(OnTable(), "Clam");
     EXPECT_EQ(OnTable()->GetOrderValue(), WET_SCROLL);
     EXPECT_EQ(Scenes::FindAll<Scroll>().size(), 1u);
+    EXPECT_EQ(bin->Count(), bin->Capacity() - 1);
 }
 
 TEST_F(EnchantmentShopTest, ASquidIgnoresATapWhileTheScrollIsInTheAir) {

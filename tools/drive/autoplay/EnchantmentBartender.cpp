@@ -114,7 +114,15 @@ private:
     bool _isOvenFull = false;
 };
 
+/// A wet scroll that went to a patron leaves the sigil table bare until the bin gives another.
+Step LayScroll() {
+    const auto bin = Find<ScrollBin>();
+    if (const Step step = PressRefill(*bin)) return step;
+    return Gesture::Tap(*bin);
+}
+
 Step Prepare(const std::vector<int>& orders) {
+    if (!Find<SigilTable>()->CurrentScroll()) return LayScroll();
     if (const auto carver = Find<RuneCarver>([](const RuneCarver& one) { return one.CanStopCarve(); })) {
         return Gesture::Tap(*carver->GetComponentInChildren<RuneRaven>());
     }

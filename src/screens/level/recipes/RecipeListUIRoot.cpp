@@ -11,8 +11,8 @@ namespace Fizzwick2 {
 REGISTER_COMPONENT(RecipeListUIRoot);
 
 Routine RecipeListUIRoot::InitializeRoutine() {
-    _recipeFrame->ShowRecipes(*_testRecipe,
-                              Expect(SceneData<RecipeUISceneData>(), "recipe scene data").furthestLevelCompleted);
+    const auto& book = Expect(SceneData<RecipeUISceneData>(), "recipe scene data");
+    _recipeFrame->ShowRecipes(Expect(book.recipes.get(), "recipe book"), book.furthestLevelCompleted);
     Receive<CloseRecipeList>([this] { Close([] { Publish<ResumeGameAction>(); }); });
     Receive<HideRecipeList>([this] { Close([] { Publish<ShowPauseMenu>(); }); });
     QuillManager::RegisterSequenceWindow(this);

@@ -15,11 +15,10 @@ private:
     void Close(std::function<void()> then);
 
     Ref<RecipeListFrame> _recipeFrame;
-    Asset<RecipeList> _testRecipe;
 
     bool _isClosing = false;
 
-    REFLECT(RecipeListUIRoot, UIRoot, _recipeFrame, _testRecipe);
+    REFLECT(RecipeListUIRoot, UIRoot, _recipeFrame);
 };
 
 }  // namespace Fizzwick2

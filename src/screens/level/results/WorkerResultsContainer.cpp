@@ -29,8 +29,11 @@ Routine WorkerResultsContainer::ShowingProgress() {
     Log::Info("Showing Worker Progress Sequence");
     const Vec2 hidden{_hiddenX, 0};
     const Vec2 shown{_shownX, 0};
+    const Vec2 home = _makeWay ? _makeWay->AnchoredPosition() : Vec2();
+    const Vec2 aside = home + Vec2(_makeWayDistance, 0);
     co_await Seconds(RestSeconds);
     Owner()->SetActive(true);
+    StartRoutine(MakingWay(home, aside, Curve::EaseInExp));
     co_await Lerper::LerpingAnchoredPosition(Owner(), hidden, shown, SlideSeconds, Curve::EaseInExp);
     co_await Seconds(SettleSeconds);
 
@@ -48,6 +51,11 @@ Routine WorkerResultsContainer::ShowingProgress() {
     co_await Seconds(RestSeconds);
     co_await Lerper::LerpingAnchoredPosition(Owner(), shown, hidden, SlideSeconds, Curve::EaseInSine);
     Owner()->SetActive(false);
+    co_await MakingWay(aside, home, Curve::EaseOutSine);
+}
+
+Routine WorkerResultsContainer::MakingWay(Vec2 from, Vec2 to, Curve curve) {
+    if (_makeWay) co_await Lerper::LerpingAnchoredPosition(_makeWay, from, to, SlideSeconds, curve);
 }
 
 Routine WorkerResultsContainer::Celebrating(const WorkerData& worker) {
