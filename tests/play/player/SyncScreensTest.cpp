@@ -107,15 +107,21 @@ TEST_F(SyncScreens, AConflictIsAnsweredOnceEvenWhileTimeStandsStill) {
     ExpectBackKeyIsFree();
 }
 
-TEST_F(SyncScreens, AParcelIsCreditedOnce) {
+TEST_F(SyncScreens, AParcelIsCreditedOnceAndTheBackKeyPutsItOff) {
     OpenMap();
     const int coins = Player().Coins();
+    SceneBehaviour::LoadScenePromise(SceneType::CrossTitleRewardUI);
+    Play("wait 1; back; wait 1");
+    EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+    EXPECT_FALSE(Sees("QuitDialog"));
+
     SceneBehaviour::LoadScenePromise(SceneType::CrossTitleRewardUI);
     Play("wait 1");
     DoubleTap("ClaimParcel");
     Play("wait 1");
     EXPECT_EQ(Player().Coins(), coins + 100);
     EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+    ExpectBackKeyIsFree();
 }
 
 }  // namespace
