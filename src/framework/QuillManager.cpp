@@ -6,6 +6,7 @@
 #include "framework/SystemSignals.h"
 #include "framework/scenes/Preloader.h"
 #include "framework/scenes/SystemModalManager.h"
+#include "framework/screen/ScreenManager.h"
 #include "framework/services/DataServicesRoot.h"
 
 namespace Quillbyte {
@@ -15,10 +16,12 @@ Ref<QuillManager> instance;
 Ref<DataServicesRoot> services;
 Ref<AudioManager> audio;
 Ref<Preloader> loadingScreen;
+Ref<ScreenManager> screen;
 
 }  // namespace
 
 REGISTER_COMPONENT(QuillManager);
+REGISTER_COMPONENT(ScreenManager);
 
 Ref<QuillManager> QuillManager::Instance() {
     return instance;
@@ -30,6 +33,10 @@ Ref<DataServicesRoot> QuillManager::Services() {
 
 Ref<AudioManager> QuillManager::Audio() {
     return audio;
+}
+
+Ref<ScreenManager> QuillManager::Screen() {
+    return screen;
 }
 
 Ref<Camera> QuillManager::MainCamera() {
@@ -47,6 +54,7 @@ Ref<Preloader> QuillManager::GetPreloader() {
 void QuillManager::Start() {
     Register(instance, this, "QuillManager", "QuillManager instance already exists.");
     Publish(SystemManagerLoaded{});
+    screen = GetComponentInChildren<ScreenManager>(true);
 }
 
 void QuillManager::RegisterServiceRoot(DataServicesRoot& servicesRoot) {

@@ -15,6 +15,7 @@ namespace Quillbyte {
 
 class DataServicesRoot;
 class Preloader;
+class ScreenManager;
 class SystemModalManager;
 
 /// What showing the loading screen does to the windows that are waiting for the back key.
@@ -27,6 +28,8 @@ public:
     static Ref<QuillManager> Instance();
     static Ref<DataServicesRoot> Services();
     static Ref<AudioManager> Audio();
+    /// The manager's own ScreenManager, found below it when it starts.
+    static Ref<ScreenManager> Screen();
     /// The camera of the world and of every screen.
     static Ref<Camera> MainCamera();
     /// Draws over the main camera.

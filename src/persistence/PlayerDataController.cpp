@@ -48,6 +48,15 @@ void PlayerDataController::ResetData() {
     Publish<UpdateResourceEvent>();
 }
 
+namespace {
+
+/// Spending more than is held would hand something out for less than its price.
+void ExpectToAfford(std::string_view resource, int amount, int held) {
+    if (amount > held) Log::Error("Spent {} {} with only {}", amount, resource, held);
+}
+
+}  // namespace
+
 void PlayerDataController::EarnCoins(int amount) {
     Wallet().SetCoins(int64_t{Coins()} + amount);
     Publish<UpdateResourceEvent>();
@@ -69,7 +78,30 @@ void PlayerDataController::EarnMana(int amount, bool /*isInstant*/) {
     Publish<UpdateResourceEvent>();
 }
 
+void PlayerDataController::SpendCoins(int amount) {
+    ExpectToAfford("coins", amount, Coins());
+    EarnCoins(-amount);
+}
+
+void PlayerDataController::SpendPremium(int amount) {
+    ExpectToAfford("gems", amount, Premium());
+    EarnPremium(-amount);
+}
+
+void PlayerDataController::SpendCoinDoubler(int amount) {
+    ExpectToAfford("coin doublers", amount, CoinDoubler());
+    EarnCoinDoubler(-amount);
+}
+
+void PlayerDataController::SpendChests(ChestType type, int count) {
+    const auto& chests = Wallet().Chests();
+    const auto held = chests.find(type);
+    ExpectToAfford("chests", count, held == chests.end() ? 0 : held->second.Value());
+    Wallet().SpendChest(type, count);
+}
+
 void PlayerDataController::SpendMana(int amount) {
+    ExpectToAfford("mana", amount, Mana());
     Wallet().SetMana(int64_t{Mana()} - amount);
     Publish<OnManaUse>();
     UpdateManaTimers();
@@ -95,6 +127,9 @@ bool PlayerDataController::CanAfford(ResourceValues cost) const {
 }
 
 void PlayerDataController::Spend(ResourceValues cost) {
+    ExpectToAfford("coins", cost.Coins(), Coins());
+    ExpectToAfford("gems", cost.Premium(), Premium());
+    ExpectToAfford("mana", cost.Mana(), Mana());
     Wallet().SetCoins(int64_t{Coins()} - cost.Coins());
     Wallet().SetPremium(int64_t{Premium()} - cost.Premium());
     Wallet().SetMana(int64_t{Mana()} - cost.Mana());

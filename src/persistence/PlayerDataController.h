@@ -36,7 +36,8 @@ public:
     /// Starts the game afresh, saves, and tells every service and display.
     void ResetData();
 
-    // Resources. Every result is kept within the resource's range, so overspending leaves 0: ask CanAfford first.
+    // Resources. Every result is kept within the resource's range, so overspending leaves 0 and logs an error: ask
+    // CanAfford first.
     int Coins() const { return Wallet().Coins(); }
     int Premium() const { return Wallet().Premium(); }
     int Mana() const { return Wallet().Mana(); }
@@ -47,10 +48,10 @@ public:
     void EarnCoinDoubler(int amount);
     void EarnResources(ResourceValues values);
     void EarnReward(int venueID, const ResourceReward& reward, bool inMainMenu);
-    void SpendCoins(int amount) { EarnCoins(-amount); }
-    void SpendPremium(int amount) { EarnPremium(-amount); }
+    void SpendCoins(int amount);
+    void SpendPremium(int amount);
     void SpendMana(int amount);
-    void SpendCoinDoubler(int amount) { EarnCoinDoubler(-amount); }
+    void SpendCoinDoubler(int amount);
     /// Unlike `SpendMana`, this leaves the mana timer alone.
     void Spend(ResourceValues cost);
     bool CanAffordCoins(int amount) const { return Coins() >= amount; }
@@ -63,7 +64,7 @@ public:
     void SetLuckFactor(int luck) { Wallet().SetLuckFactor(luck); }
     int GetChestCount(ChestType type) const { return Wallet().GetChestCount(type); }
     void EarnChests(ChestType type, int count) { Wallet().EarnChest(type, count); }
-    void SpendChests(ChestType type, int count) { Wallet().SpendChest(type, count); }
+    void SpendChests(ChestType type, int count);
     int InappWeight() const { return SaveData().GetInappWeight(); }
     void EarnInappWeight(int increment) { SaveData().EarnInappWeight(increment); }
 

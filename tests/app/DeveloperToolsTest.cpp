@@ -1,4 +1,5 @@
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "framework/input/InputSignals.h"
@@ -53,6 +54,27 @@ children: [{name: Lamp, SpriteRenderer: {}}])");
     }
 }
 
+TEST_F(DeveloperToolsTest, AFingerDragsWhatLiesUnderItOnTheChosenLayers) {
+    const auto camera = Build("Camera: {orthographicSize: 3.75}")->GetComponent<Camera>();
+    const auto crate = Build("{name: Crate, layer: Overlay, BoxCollider: {size: [1, 1]}}");
+    const auto floor = Build("{name: Floor, BoxCollider: {size: [1, 1]}}");
+    Build("{name: Bench, TestTouch: {layers: [Overlay]}}");
+    Step();
+    const auto touch = [&](TouchPhase phase, Vec2 world) {
+        Input::QueueTouch(4, phase, camera->WorldToScreen(world));
+        std::string logged;
+        const Log::Listener listener([&](Log::Level, std::string_view message) { logged += message; });
+        Step();
+        return logged;
+    };
+    EXPECT_THAT(touch(TouchPhase::Began, {0.25f, 0}), HasSubstr("1 touch(es) detectedTouch index 4 detected at"));
+    touch(TouchPhase::Moved, {2.25f, 1});
+    touch(TouchPhase::Ended, {3.25f, 1});
+    EXPECT_NEAR(crate->Position().x, 3, 1e-4f);
+    EXPECT_NEAR(crate->Position().y, 1, 1e-4f);
+    EXPECT_EQ(floor->Position(), Vec2(0, 0));
+}
+
 TEST_F(DeveloperToolsTest, DatesAreReadInEveryFormOrTakenForNow) {
     const auto read = [](std::string_view text) {
         return Press(Build(fmt::format("{{name: Dates, Tester: {{parseMe: '{}'}}}}", text)), "TryParseMe");
@@ -64,6 +86,17 @@ TEST_F(DeveloperToolsTest, DatesAreReadInEveryFormOrTakenForNow) {
     const auto dates = Build("{name: Dates, Tester: {}, VenueDataTester: {}}");
     EXPECT_EQ(Press(dates, "TryParse"), "TRY 1: 09/13/2019 09:40:06\nTRY 2: 09/13/2019 10:07:26");
     EXPECT_THAT(Press(dates, "TestTime"), HasSubstr("NEXT: 01/13/2031 00:00:00"));
+}
+
+TEST_F(DeveloperToolsTest, CountersKeepToSixteenBitsAndMapsWithNumberKeysBecomeLists) {
+    const auto tester = Build("{name: Counter, Tester: {value: 70000, uValue: 2}, SaveTester: {}}");
+    EXPECT_EQ(Press(tester, "increment"), "AAAA: 70002AAAA 65535");
+    EXPECT_EQ(Press(tester, "SetUshortValue"), "AAAA 4464");
+    EXPECT_THAT(Press(tester, "TestString"), HasSubstr(R"(:
+
+[{"key":0,"value":3},{"key":1,"value":4}]
+
+)"));
 }
 
 TEST_F(DeveloperToolsTest, AFigurePlaysAndALabelTakesItsTerm) {

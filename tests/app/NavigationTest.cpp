@@ -56,6 +56,18 @@ TEST_F(NavigationTest, AWindowOfTheFirstLevelKeepsTheBackKeyWhenTheLoadingScreen
     EXPECT_FALSE(Sees("Leave"));
 }
 
+TEST_F(NavigationTest, WhenNoWindowTakesTheBackKeyItOpensTheQuitDialogAndThenOnlyClosesIt) {
+    Window older, newer;
+    older.takesKey = newer.takesKey = false;
+    LaunchAt("map:1:9");
+    for (Window* window : {&older, &newer}) QuillManager::RegisterSequenceWindow(window);
+    Play("back; wait 0.6");
+    EXPECT_TRUE(Sees("Leave"));
+    Play("back; wait 0.6");
+    EXPECT_FALSE(Sees("Leave"));
+    EXPECT_EQ(std::tuple(older.asked, newer.asked), std::tuple(1, 1));
+}
+
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
     LaunchAt("map:1:9");
     std::vector<int> fingers;

@@ -1,6 +1,7 @@
 #include "app/developer/DeveloperLevel.h"
 #include "app/loading/LoadingDisplay.h"
 #include "framework/NavigationSignals.h"
+#include "framework/QuillManager.h"
 #include "framework/SystemRoot.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/scenes/SceneRoot.h"
@@ -49,6 +50,7 @@ TEST_F(StartUpTest, ANewPlayerGoesPastTheLoadingScreenToTheMainMenu) {
     EXPECT_EQ(Play("look")["state"], "MainMenu");
     // The local backend holds a welcome parcel from the studio's other games.
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainMenuUI", "CrossTitleRewardUI"));
+    EXPECT_TRUE(QuillManager::Screen());
 }
 
 TEST_F(StartUpTest, TheSavedOnboardingStepChoosesWhereAReturningPlayerStarts) {

@@ -115,6 +115,18 @@ TEST_F(VenueTest, ACollectorFillsOverHoursDoublesWhileBoostedAndPaysOnce) {
     EXPECT_EQ(_venues.EarnedSinceLastCollected(0, Well), attribute(FurnishingAttributeType::Capacity));
 }
 
+TEST_F(VenueTest, ACollectedAmountIsSavedAtOnce) {
+    _venues.SetFurnishingLevel(_venues.GetSaveFurnishingID(0, "coins"), 3);
+    PassHours(5);
+    const int coins = _player.Coins();
+    const int collected = _venues.ClaimCollectedSinceLastCollect(0, CollectorType::Coins);
+    ASSERT_GT(collected, 0);
+    _driver->Restart(Drive::Driver::Ending::Kill);
+    WaitForClock();
+    EXPECT_EQ(_player.Coins() - coins, collected);
+    EXPECT_EQ(_venues.EarnedSinceLastCollected(0, CollectorType::Coins), 0);
+}
+
 TEST_F(VenueTest, AppetizersBeyondTheRoomAreLost) {
     constexpr auto Patch = CollectorType::Appetizers;
     const int capacity =

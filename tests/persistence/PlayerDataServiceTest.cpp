@@ -170,7 +170,10 @@ TEST_F(PlayerDataTest, LevelAndCapacityFollowTheCloudCopyAndAReset) {
 
 TEST_F(PlayerDataTest, ResourcesStayWithinTheirRanges) {
     player.EarnCoins(4);
-    player.SpendCoins(10);
+    {
+        const Testing::ExpectedErrors errors("Spent 10 coins with only 4");
+        player.SpendCoins(10);
+    }
     EXPECT_EQ(player.Coins(), 0);
     for (int times = 0; times < 2; ++times) player.EarnCoinDoubler(INT_MAX);
     EXPECT_EQ(player.CoinDoubler(), INT_MAX);

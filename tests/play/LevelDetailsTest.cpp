@@ -3,6 +3,7 @@
 #include "gamedata/workers/WorkerDataController.h"
 #include "level/LevelSignals.h"
 #include "play/collection/CollectionFixture.h"
+#include "screens/level/Catalogue.h"
 #include "screens/level/details/LevelDetailsFrame.h"
 
 namespace Fizzwick2 {
@@ -52,7 +53,7 @@ TEST_F(LevelDetails, WithoutEnoughManaNothingIsSpent) {
     EXPECT_EQ(Player().Mana(), 1);
 }
 
-// A missing text or picture is logged, which fails the test.
+// A missing text or picture is logged, which fails the test. The window takes the frame of the kind of level.
 TEST_F(LevelDetails, EveryKindOfLevelShowsItsRules) {
     const VenueData& venue = *Venues().VenueDataForIndex(0);
     const std::pair<int, const char*> kinds[] = {{38, "Level 39"},
@@ -62,6 +63,8 @@ TEST_F(LevelDetails, EveryKindOfLevelShowsItsRules) {
     for (const auto& [level, title] : kinds) {
         Open(level);
         EXPECT_EQ(TextOf("Details/Banner/Title"), title);
+        EXPECT_EQ(Drive::Aim("LevelDetailsUI/Frame").object->GetComponent<Image>()->GetSprite(),
+                  LookOf(venue.GetLevelTypeForIndex(level)).detailsFrameSprite);
         EXPECT_EQ(Sees("\"----\""), level >= venue.ClassicIndex());
         Play("tap Column0/Item; until Item/Tooltip/Row 1; back; gone Details/Play 1; wait 0.5");
     }

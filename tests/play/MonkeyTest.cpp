@@ -5,12 +5,13 @@ namespace {
 
 using Monkey = Testing::GameTest;
 
-// Any logged error fails these.
+// Any logged error fails these, and so does a screen with no way out or a restart that changes the holdings.
 
 TEST_F(Monkey, BreaksNothingOnTheMapOrInALevel) {
     for (const char* profile : {"map:1:33", "1:25", "2:9"}) {
         LaunchAt(profile, {.framesPerSecond = 10});
-        Play("monkey 90; loaded");
+        EXPECT_GE(Play("monkey 100")["left"], 1) << profile;
+        Play("loaded");
     }
 }
 
@@ -21,7 +22,9 @@ TEST_F(Monkey, QuittingWithPatronsAtTheCounterBreaksNothing) {
 
 TEST_F(Monkey, KillsAndALostNetworkCostNoLevel) {
     Launch({.framesPerSecond = 10});
-    EXPECT_GE(Play("loaded; kills 4")["levels"], 1);
+    const auto survived = Play("loaded; kills 32");
+    EXPECT_GE(survived["levels"], 1);
+    EXPECT_GE(survived["purchases"], 1);
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ TEST_F(Onboarding, AWrongTouchBeforeEveryRightOneDoesNoHarm) {
     });
 }
 
+TEST_F(Onboarding, PumpingEveryTubOutOfTurnDoesNoHarm) {
+    FollowUntil(IsFree, [&] {
+        if (!Lesson()) return;
+        for (const char* tub : {"RedTub", "YellowTub", "BlueTub"}) {
+            if (const auto pump = Drive::FindTarget(fmt::format("{}/Refill/RefillButton", tub))) {
+                _driver->Tap(pump->rect.Center());
+            }
+        }
+    });
+}
+
 TEST_F(Onboarding, LeavingInTheMiddleOfALessonSwitchesSavingAndTouchesBackOn) {
     FollowUntil([] { return Step() == DavezizeT2Done && Scenes::IsLoaded("Map") && Lesson(); });
     MessageBroker::Publish(EnterGameSignal{0, 1});

@@ -3,6 +3,7 @@
 #include "engine/assets/Table.h"
 #include "engine/core/Files.h"
 #include "engine/scene/SceneEvent.h"
+#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -36,9 +37,9 @@ struct Baking : Testing::EngineTest {
 
     void Write(const std::string& file, std::string_view text) { WriteFileAtomically(folders.content / file, text); }
 
-    Bake::Report BakeContent() {
+    Bake::Report BakeContent(std::vector<Bake::Step::Plan> steps = {Bake::PlanTables, Bake::PlanObjects}) {
         _runtime.reset();
-        const Bake::Report report = Bake::BakeAll(folders, {Bake::PlanTables, Bake::PlanObjects});
+        const Bake::Report report = Bake::BakeAll(folders, steps);
         Restart();
         return report;
     }
@@ -68,6 +69,18 @@ TEST_F(Baking, AMistakeStopsItWithFileAndLine) {
         EXPECT_EQ(BakeContent().mistakes, 1) << text;
         std::filesystem::remove(folders.content / file);
     }
+}
+
+TEST_F(Baking, ALanguageThatLacksATermStopsIt) {
+    Write("fonts.yaml", ReadFile(Platform::ExecutableFolder().parent_path() / "content" / "fonts.yaml"));
+    for (const Language& language : Localization::Languages) {
+        Write(fmt::format("text/{}/menu.yaml", language.code), "menu.ale: Ale\nmenu.mead: Mead");
+    }
+    EXPECT_EQ(BakeContent(Bake::Step::All()).mistakes, 0);
+
+    Write("text/ko/menu.yaml", "menu.ale: Ale");
+    const Testing::ExpectedErrors errors("Korean lacks 1 terms, among them 'menu.mead'");
+    EXPECT_GT(BakeContent(Bake::Step::All()).mistakes, 0);
 }
 
 TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {

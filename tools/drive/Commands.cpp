@@ -3,7 +3,6 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/core/Files.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 
 namespace Drive {
@@ -25,35 +24,6 @@ Command::Run Finger(TouchPhase phase) {
         driver.Touch(static_cast<int>(arguments.Number(0)), phase, Aim(arguments.Word(1)).rect.Center());
         return Json();
     };
-}
-
-/// Mostly something that is meant to be touched, and otherwise anywhere.
-Vec2 RandomPoint(RandomStream& random) {
-    std::vector<Sighting> touchables = LookAround();
-    std::erase_if(touchables, [](const Sighting& sighting) { return !sighting.touchable; });
-    if (touchables.empty() || random.Range(0, 4) == 0) return Vec2{random.Value(), random.Value()} * Screen::Size();
-    return touchables[random.Range(0, static_cast<int>(touchables.size()))].rect.Center();
-}
-
-void MonkeyOnce(Driver& driver, RandomStream& random) {
-    const int roll = random.Range(0, 100);
-    const Vec2 point = RandomPoint(random);
-    if (roll < 55) {
-        driver.Tap(point);
-    } else if (roll < 85) {
-        driver.Drag(point, RandomPoint(random), random.Range(0.0f, 0.3f));
-    } else if (roll < 95) {
-        driver.Touch(1, TouchPhase::Began, point);
-        MonkeyOnce(driver, random);
-        driver.Touch(1, TouchPhase::Ended, RandomPoint(random));
-    } else if (roll < 99) {
-        Input::QueueKey(Key::Back);
-    } else {
-        driver.SetSuspended(true);
-        driver.Wait(random.Range(0.0f, 2.0f));
-        driver.SetSuspended(false);
-    }
-    driver.Wait(random.Range(0.0f, 0.4f));
 }
 
 const Command Wait("wait", [](Driver& driver, const Arguments& arguments) {
@@ -115,16 +85,6 @@ const Command Shot("shot", [](Driver& driver, const Arguments& arguments) {
 });
 
 const Command Stats("stats", [](Driver& driver, const Arguments&) { return driver.Stats(); });
-
-const Command Monkey("monkey", [](Driver& driver, const Arguments& arguments) {
-    const DateTime end = driver.TrueTime() + TimeSpan::FromSeconds(arguments.Number(0));
-    RandomStream random(Runtime::Use<Fizzwick2::LaunchOptions>().seed + static_cast<std::uint32_t>(Time::Frame()));
-    while (driver.TrueTime() < end) {
-        MonkeyOnce(driver, random);
-        if (Application::WantsToQuit()) driver.Restart();
-    }
-    return Json();
-});
 
 }  // namespace
 }  // namespace Drive

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <numeric>
 
 #include <unistd.h>
 
@@ -103,9 +104,18 @@ void Driver::Restart(Ending ending) {
     const Platform::LocalWorld& world = Platform::DesktopServices::Get().world;
     const TimeSpan serverOffset = world.serverOffset;
     _options.launch.offline = !world.IsOnline();
+    if (!_options.launch.level.empty()) KeepTrialProfile();
     _game.reset();
     Launch();
     Platform::DesktopServices::Get().world.serverOffset = serverOffset;
+}
+
+void Driver::KeepTrialProfile() {
+    _trialFolder.emplace();
+    std::filesystem::copy(Application::DataFolder(), _trialFolder->Path(), std::filesystem::copy_options::recursive);
+    _options.launch.dataFolder = _trialFolder->Path();
+    _options.launch.backendFile.clear();
+    _options.launch.level.clear();
 }
 
 Json Driver::Execute(std::string_view line) {
@@ -184,7 +194,10 @@ Bitmap Driver::Screenshot() {
 Json Driver::Stats() const {
     auto& rendering = Runtime::Get<RenderSystem>();
     rendering.Paint();
+    const double stepped = std::accumulate(_stepMilliseconds.begin(), _stepMilliseconds.end(), 0.0) / 1000;
+    const double played = static_cast<double>(_stepMilliseconds.size()) / _options.framesPerSecond;
     return {{"frames", _stepMilliseconds.size()},
+            {"times_real_time", stepped > 0 ? played / stepped : 0},
             {"cpu_ms_p50", Percentile(_stepMilliseconds, 0.5f)},
             {"cpu_ms_p99", Percentile(_stepMilliseconds, 0.99f)},
             {"draw_ms_p50", Percentile(_drawMilliseconds, 0.5f)},

@@ -47,7 +47,8 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds = 0.2f);
     void SetSuspended(bool suspended);
 
-    /// Closes the game, or kills it so that it gets no notice, and starts it again over the same data.
+    /// Closes the game, or kills it so that it gets no notice, and starts it again over the same data. The profile of
+    /// a level tried out is kept, and the game starts on it as a player's.
     enum class Ending { Quit, Kill };
     void Restart(Ending ending = Ending::Quit);
 
@@ -61,6 +62,7 @@ public:
 
 private:
     void Launch();
+    void KeepTrialProfile();
     void Draw();
 
     Options _options;
@@ -68,6 +70,7 @@ private:
     Engine::TimeSpan _deviceClockError;
     Engine::ScopedTimeSource _deviceClock;
     std::optional<Platform::TemporaryFolder> _folder;
+    std::optional<Platform::TemporaryFolder> _trialFolder;
     std::optional<Platform::Window> _window;
     std::optional<Fizzwick2::Game> _game;
     bool _hasQuit = false;

@@ -1,8 +1,12 @@
 // Components for a developer's own scene. Bind their methods to buttons and read the findings in the log.
 
+#include <limits>
+#include <map>
+
 #include "engine/core/Clock.h"
 #include "gamedata/workers/WorkerDataController.h"
 #include "persistence/DataManager.h"
+#include "persistence/Json.h"
 
 namespace Fizzwick2 {
 
@@ -65,14 +69,43 @@ class Tester : public Component {
                   TryMe("13/09/2019 10:07:26 AM").ToString());
     }
 
-    std::string _parseMe;
+    /// Keeps to 16 bits as the save's counters do, by clamping.
+    void SetUValue(int newValue) {
+        _uValue = static_cast<std::uint16_t>(std::clamp<int>(newValue, 0, std::numeric_limits<std::uint16_t>::max()));
+        Log::Info("AAAA {}", _uValue);
+    }
 
-    REFLECT(Tester, Component, _parseMe, TryParseMe, TryParse);
+    /// Keeps to 16 bits by cutting the high ones off.
+    void SetUshortValue() { SetUValue(static_cast<std::uint16_t>(_value)); }
+
+    void increment() {
+        const int sum = _value + _uValue;
+        Log::Info("AAAA: {}", sum);
+        SetUValue(sum);
+    }
+
+    std::string _parseMe;
+    int _value = 0;
+    std::uint16_t _uValue = 0;
+
+    REFLECT(Tester, Component, _parseMe, _value, _uValue, TryParseMe, TryParse, SetUshortValue, increment);
+};
+
+/// Shows how the backend's copy writes a map whose keys are not texts.
+class SaveTester : public Component {
+    void TestString() {
+        const std::map<int, int> numbers{{0, 3}, {1, 4}};
+        Log::Info("RESULT PARSING {} :\n\n{}\n\n", "map<int, int>",
+                  ToJson(numbers, FW2SerializerStrategy::DeclaredFields));
+    }
+
+    REFLECT(SaveTester, Component, TestString);
 };
 
 REGISTER_COMPONENT(CheatWindow);
 REGISTER_COMPONENT(WorkerTester);
 REGISTER_COMPONENT(VenueDataTester);
 REGISTER_COMPONENT(Tester);
+REGISTER_COMPONENT(SaveTester);
 
 }  // namespace Fizzwick2

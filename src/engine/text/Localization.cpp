@@ -79,10 +79,8 @@ void CheckTexts() {
         const TermTable& table = state.Table(language);
         table.CheckAgainst(english);
         table.CheckGlyphs(typesetter, Languages[language].code);
-        // Only a warning, so that a new term can be tried out before it is translated.
         if (const auto missing = table.Untranslated(english); !missing.empty())
-            Log::Warning("{} lacks {} terms, among them '{}'", Languages[language].name, missing.size(),
-                         missing.front());
+            Log::Error("{} lacks {} terms, among them '{}'", Languages[language].name, missing.size(), missing.front());
     }
 }
 

@@ -12,8 +12,12 @@ void GestureRecognizer::SetState(GestureRecognizerState state) {
 }
 
 TapGestureRecognizer::TapGestureRecognizer(Vec2 pixelsPerCentimeter, float tapSensitivity)
+    : TapGestureRecognizer(pixelsPerCentimeter, tapSensitivity, tapSensitivity) {}
+
+TapGestureRecognizer::TapGestureRecognizer(Vec2 pixelsPerCentimeter, float maxTapDurationScale,
+                                           float maxDeltaDistanceScale)
     : _pixelsPerCentimeter(pixelsPerCentimeter) {
-    SetTapSensitivity(tapSensitivity);
+    SetTapSensitivity(maxTapDurationScale, maxDeltaDistanceScale);
 }
 
 void TapGestureRecognizer::SetTapSensitivity(float maxTapDurationScale, float maxDeltaDistanceScale) {
@@ -33,9 +37,10 @@ bool TapGestureRecognizer::MeetsTapRequirements(const TouchPlus& touch) const {
     return moved.x <= maxDeltaDistance && moved.y <= maxDeltaDistance && touch.WasBrieferThan(maxTapDuration);
 }
 
-ButtonGestureRecognizer::ButtonGestureRecognizer(Vec2 pixelsPerCentimeter, float maxDuration)
+ButtonGestureRecognizer::ButtonGestureRecognizer(Vec2 pixelsPerCentimeter, float maxDuration, float maxDistance)
     : TapGestureRecognizer(pixelsPerCentimeter) {
     maxTapDuration = maxDuration;
+    maxDeltaDistance = maxDistance;
 }
 
 bool ButtonGestureRecognizer::MeetsTapRequirements(const TouchPlus& touch) const {

@@ -37,8 +37,11 @@ public:
     static constexpr float MAX_TAP_DURATION_HIGH = 0.25f;
     static constexpr float MAX_DELTA_DISTANCE_LOW = 0.2f;
     static constexpr float MAX_DELTA_DISTANCE_HIGH = 0.4f;
+    static constexpr float MAX_CONSECUTIVE_TAP_INTERVAL = 0.125f;
+    static constexpr float MAX_SIMULTANEOUS_TAP_INTERVAL = 0.125f;
 
     explicit TapGestureRecognizer(Vec2 pixelsPerCentimeter, float tapSensitivity = 0.5f);
+    TapGestureRecognizer(Vec2 pixelsPerCentimeter, float maxTapDurationScale, float maxDeltaDistanceScale);
 
     /// 0 sets a limit to its low value and 1 to its high one.
     void SetTapSensitivity(float tapSensitivity) { SetTapSensitivity(tapSensitivity, tapSensitivity); }
@@ -48,6 +51,13 @@ public:
 
     float maxTapDuration = MAX_TAP_DURATION_LOW;      ///< Seconds.
     float maxDeltaDistance = MAX_DELTA_DISTANCE_LOW;  ///< Centimetres on either axis.
+
+    // Room for taps of several fingers, or several taps in a row. Recognition does not read these yet: every finger
+    // that lifts is a tap of its own.
+    int consecutiveTapsRequired = 1;
+    int simuletaneousTapsRequired = 1;
+    float maxConsecutiveTapInterval = MAX_CONSECUTIVE_TAP_INTERVAL;
+    float maxSimultaneousTapInterval = MAX_SIMULTANEOUS_TAP_INTERVAL;
 
 protected:
     virtual bool MeetsTapRequirements(const TouchPlus& touch) const;
@@ -60,8 +70,10 @@ private:
 class ButtonGestureRecognizer : public TapGestureRecognizer {
 public:
     static constexpr float MAX_TAP_DURATION_DEFAULT = 0.125f;
+    static constexpr float MAX_DELTA_DISTANCE_DEFAULT = 0.2f;
 
-    explicit ButtonGestureRecognizer(Vec2 pixelsPerCentimeter, float maxDuration = MAX_TAP_DURATION_DEFAULT);
+    explicit ButtonGestureRecognizer(Vec2 pixelsPerCentimeter, float maxDuration = MAX_TAP_DURATION_DEFAULT,
+                                     float maxDistance = MAX_DELTA_DISTANCE_DEFAULT);
 
 protected:
     bool MeetsTapRequirements(const TouchPlus& touch) const override;

@@ -59,4 +59,8 @@ Routine DelayedCallback(std::function<void()> callbackAction) {
     if (callbackAction) callbackAction();
 }
 
+RoutineHandle WaitForNextFrame(Component& mono, std::function<void()> onComplete) {
+    return mono.StartRoutine(DelayedCallback(std::move(onComplete)));
+}
+
 }  // namespace Quillbyte

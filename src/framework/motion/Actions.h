@@ -22,4 +22,7 @@ Routine WaitObject(float time, CompletionHandler done);
 /// Calls back on the next frame.
 Routine DelayedCallback(std::function<void()> callbackAction);
 
+/// Runs DelayedCallback on a component, so the call is dropped if that component's object goes first.
+RoutineHandle WaitForNextFrame(Component& mono, std::function<void()> onComplete);
+
 }  // namespace Quillbyte

@@ -9,6 +9,10 @@ namespace Quillbyte {
 
 REGISTER_COMPONENT(SceneRoot);
 
+bool SceneRoot::IsUncovered() const {
+    return IsOnTop() && !SceneStack::Get().IsLoading();
+}
+
 Ref<SceneRoot> SceneRoot::Of(const Component& component) {
     return Of(Scenes::NameOf(*component.Owner()));
 }

@@ -33,6 +33,8 @@ public:
     bool MarkedInStack() const { return _markedInStack; }
     /// False while a marked root lies above this one.
     bool IsOnTop() const { return _isOnTop; }
+    /// On top, and with no scene on its way to cover it.
+    bool IsUncovered() const;
     virtual int GetDepthValue() const { return static_cast<int>(_canvasDepth); }
 
     /// What the scene was loaded with, or null if that was nothing or something else.

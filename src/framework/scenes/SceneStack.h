@@ -25,6 +25,8 @@ public:
     void PopScene(SceneRoot& root);
 
     int StackCount() const { return static_cast<int>(Roots().size()); }
+    /// Whether some scene is on its way in.
+    bool IsLoading() const { return !_loadingScenes.empty(); }
     /// Bottom first.
     std::vector<Ref<SceneRoot>> Roots() const;
     Ref<SceneRoot> PeekScene() const;

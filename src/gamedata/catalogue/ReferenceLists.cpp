@@ -25,6 +25,9 @@ void LevelDataReferenceList::Check() const {
         const LevelTypeStrings& terms = reference.typeStrings;
         RequireTerms(terms.levelKey, terms.successLevelKey, terms.failLevelKey, terms.subObjectiveKey,
                      terms.detailsSubOptionKey);
+        Require(reference.detailsFrameSprite && reference.detailsBannerSprite,
+                "the {} level type needs a detailsFrameSprite and a detailsBannerSprite",
+                EnumName(reference.levelType));
     }
     RequireUnique(levelTypeReferences, &LevelTypeReference::levelType, "levelType");
     RequireSize(levelTypeReferences, static_cast<int>(EnumValues<LevelType>().size()), "levelTypeReferences");

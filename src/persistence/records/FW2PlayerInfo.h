@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string_view>
 
 #include "gamedata/chests/ChestTypes.h"
 #include "gamedata/player/AvatarIndex.h"
@@ -31,6 +32,9 @@ public:
     void SetTotalExperience(uint64_t experience);
     int InAppWeight() const { return _iaw; }
     void SetInAppWeight(int64_t weight);
+
+    /// What a player is called until they choose a name.
+    static constexpr std::string_view DefaultName = "Player";
 
     const std::string& PlayerName() const { return _pName; }
     void SetPlayerName(std::string name) { _pName = std::move(name); }
@@ -89,7 +93,7 @@ private:
     /// Special and patron avatars, each counted from its marker.
     std::vector<uint16_t> _sal;
     std::vector<uint16_t> _pal;
-    std::string _pName = "Player";
+    std::string _pName{DefaultName};
     uint16_t _pAge = 0;
     uint16_t _icon = 1;
     std::vector<FW2BoostVisual> _qbv;

@@ -51,6 +51,24 @@ TEST_F(GestureTest, ATapIsShortAndStillButSurvivesOneSlowFrame) {
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(GestureTest, AButtonTakesAnyShortPressAndTheTapsLimitsCanBeSetApart) {
+    input->RemoveGestureRecognizer(tap);
+    int presses = 0;
+    const auto button = std::make_shared<ButtonGestureRecognizer>(Vec2(1));
+    button->recognized.Add(input.Get(), [&] { ++presses; });
+    input->AddGestureRecognizer(button);
+    Stroke({{5, 5}}, 12);
+    Stroke({{0, 0}}, 13);
+    EXPECT_EQ(presses, 1);
+
+    tap = std::make_shared<TapGestureRecognizer>(Vec2(1), 0.0f, 1.0f);  // Briefest, but furthest.
+    tap->recognized.Add(input.Get(), [this] { ++taps; });
+    input->AddGestureRecognizer(tap);
+    Stroke({{0.35f, 0}}, 12);
+    Stroke({{0.35f, 0}}, 13);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(GestureTest, ASwipeIsLongQuickAndStraight) {
     Stroke({{1.9f, 0}});
     Stroke({{3, 0}}, 30);

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "framework/motion/Actions.h"
 #include "framework/motion/CurvedTween2D.h"
 #include "framework/motion/Lerper.h"
 #include "framework/motion/Task.h"
@@ -95,6 +96,23 @@ TEST_F(MotionTest, ATaskHoldsItsPlaceWhilePausedAndFinishesAFrameAfterItIsStoppe
     Step(2);
     EXPECT_EQ(steps, 2);
     EXPECT_THAT(states, ElementsAre(Running, Paused, Running, Terminated, Finished));
+}
+
+TEST_F(MotionTest, ACallbackForTheNextFrameIsDroppedWithItsObject) {
+    int calls = 0;
+    const RoutineHandle waiting = WaitForNextFrame(*host, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(waiting.IsRunning());
+
+    const RoutineHandle empty = WaitForNextFrame(*host, {});
+    const Ref<Component> doomed = Spawn<Component>();
+    WaitForNextFrame(*doomed, [&] { ++calls; });
+    DestroyImmediate(doomed->Owner());
+    Step();
+    EXPECT_FALSE(empty.IsRunning());
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -73,6 +73,22 @@ TEST_F(CheckSequence, ShowsAllThatALevelLeftInOrderAndOnce) {
     EXPECT_THAT(_shown, ElementsAre("login"));
 }
 
+TEST_F(CheckSequence, WaitsForAScreenThatThePlayerOpenedFirst) {
+    Arrive();
+    PatronDataController::Get().UnlockPatronWithSaveKey("glar");
+    PatronDataController::Get().QueuePatronWithSaveKey("glar");
+    Note<ShowPatronReward>("patron");
+    Note<CheckLoginBonus>("login");
+    Play("tap Quests; wait 1");
+    MessageBroker::Publish(OnMapLoadChecks{});
+    Play("wait 2");
+    EXPECT_THAT(_shown, testing::IsEmpty());
+
+    Play("back; wait 1");
+    EXPECT_THAT(_shown, ElementsAre("patron"));
+    TapUntil("login");
+}
+
 TEST_F(CheckSequence, APendingTutorialLetsChestsAndTheAgePromptBeAnsweredAndThenTakesOver) {
     struct PendingTutorial : Object, ITutorialOverlay {
         bool TutorialRunning() const override { return false; }

@@ -1,3 +1,4 @@
+#include "engine/ui/TextInput.h"
 #include "guidance/TutorialHooks.h"
 #include "platform/desktop/DesktopServices.h"
 #include "play/map/MapFixture.h"
@@ -18,6 +19,8 @@ protected:
         MessageBroker::Publish(ShowVenueUnlock{venue});
         Play("wait 0.5");
     }
+
+    static std::string Typed() { return Drive::Aim("NameField").object->GetComponent<TextInput>()->Text(); }
 };
 
 TEST_F(SmallScreens, AVenueIsUnlockedAtItsPlayerLevelForItsPriceAndThenOpens) {
@@ -45,13 +48,17 @@ TEST_F(SmallScreens, AVenueIsUnlockedAtItsPlayerLevelForItsPriceAndThenOpens) {
 TEST_F(SmallScreens, TheNameIsStoredAsTypedAndOnlyOnConfirming) {
     int closed = 0;
     On<NameChooserUIClosedSignal>([&] { ++closed; });
-    Player().SetPlayerName("");
+    ASSERT_EQ(Player().CurrentPlayerName(), "Player");  // Until the player chooses, which the field does not offer.
     SceneBehaviour::LoadScenePromise(SceneType::NameChooserUI, NameChooserUISceneData(false));
-    Play("wait 0.6; back; wait 0.5; tap NameField; type Mo<b>; tap Confirm; wait 0.5");
+    Play("wait 0.6; back; wait 0.5");
+    EXPECT_EQ(Typed(), "");
+    Play("tap NameField; type Mo<b>; tap Confirm; wait 0.5");
     EXPECT_EQ(Player().CurrentPlayerName(), "Mo<b>");
 
     SceneBehaviour::LoadScenePromise(SceneType::NameChooserUI, NameChooserUISceneData(true));
-    Play("wait 0.6; type ss; tap Cancel; wait 0.5");
+    Play("wait 0.6; type ss");
+    EXPECT_EQ(Typed(), "Mo<b>ss");
+    Play("tap Cancel; wait 0.5");
     EXPECT_EQ(Player().CurrentPlayerName(), "Mo<b>");
     EXPECT_EQ(closed, 2);
 }

@@ -55,6 +55,16 @@ TEST_F(Daily, AWeekOfGiftsQuestsAndChests) {
     EXPECT_EQ(TextOf("Chest1/Bar/Text"), "0/30");
 }
 
+TEST_F(Daily, TheGiftWaitsForALevelTappedBeforeIt) {
+    OpenMapOnDevice();
+    SwitchAccount();
+    Play("loaded; until NextLevel 5");
+    _driver->Tap(Drive::Aim("NextLevel").rect.Center());
+    Play("until Details 5; wait 2");
+    EXPECT_FALSE(Sees("LoginBonus"));
+    Play("back; gone Details 5; until ClaimGift 5; tap ClaimGift; gone LoginBonus 5");
+}
+
 TEST_F(Daily, ASecondChestTappedDuringTheLoadIsKept) {
     OpenMap();
     Stats().EarnWeeklyPoints(80);

@@ -72,6 +72,17 @@ TEST_F(Header, OverlappingRequestsCelebrateEachLevelOnceAndAllResolve) {
     ExpectBackKeyIsFree();
 }
 
+TEST_F(Header, ALevelUpWaitsForAScreenOpenedOverTheMap) {
+    OpenMap();
+    Play("tap NextLevel; until Details 3; wait 1");
+    const ShowPlayerLevelUp request{.prevLevel = 2, .newLevel = 3, .fromMapRoot = true};
+    Send(request);
+    Play("wait 1");
+    EXPECT_FALSE(Sees("PlayerLevelUp/Collect"));
+    Play("back; until PlayerLevelUp/Collect 3; wait 1; tap PlayerLevelUp/Collect; wait 1");
+    EXPECT_FALSE(request.deferred.IsPending());
+}
+
 TEST_F(Header, NewPatronsAreShownInTurnAndResolveOnce) {
     OpenMap();
     const ShowPatronReward request{{}, {"hobb", "glar"}};

@@ -57,6 +57,7 @@ void LevelDetailsFrame::ShowBanner(const LevelConditions& conditions) {
     _banner->title->SetText(Translate(VenueOf(_venueID).venueName));
     _banner->subtitle->SetText(LevelText(conditions, &LevelTypeStrings::levelKey));
     _banner->infoButton->SetActive(conditions.levelType == LevelType::Endless);
+    _frameImage->SetSprite(type.detailsFrameSprite);
     for (const Ref<Image>& image : _banner->bannerSprites) image->SetSprite(type.detailsBannerSprite);
 }
 

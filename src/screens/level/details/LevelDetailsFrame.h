@@ -32,6 +32,8 @@ private:
     void ShowButtons();
     void PlaySteps();
 
+    /// The window's frame, which looks different for each type of level.
+    Ref<Image> _frameImage;
     Ref<LevelTitleBanner> _banner;
     Ref<LevelRulesPanel> _rules;
     std::vector<Ref<GameObject>> _levelStars;  ///< The lit ones, each over its socket.
@@ -57,10 +59,10 @@ private:
     std::vector<const WorkerData*> _selectedWorkers;
     bool _isLeaving = false;
 
-    REFLECT(LevelDetailsFrame, BaseFrame, _banner, _rules, _levelStars, _challengeStar, _normalRoot, _challengeRoot,
-            _highscoreRoot, _highscoreText, _workerButtons, _workersTooltipBubble, _manaCostItem, _manaCostText,
-            _homeButton, _closeButton, _upgradesButton, _upgradesBadge, DidPressPlay, DidPressUpgrades, DidPressHome,
-            DidPressWorkersInfo);
+    REFLECT(LevelDetailsFrame, BaseFrame, _frameImage, _banner, _rules, _levelStars, _challengeStar, _normalRoot,
+            _challengeRoot, _highscoreRoot, _highscoreText, _workerButtons, _workersTooltipBubble, _manaCostItem,
+            _manaCostText, _homeButton, _closeButton, _upgradesButton, _upgradesBadge, DidPressPlay, DidPressUpgrades,
+            DidPressHome, DidPressWorkersInfo);
 };
 
 }  // namespace Fizzwick2

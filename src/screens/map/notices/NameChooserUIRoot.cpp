@@ -11,9 +11,19 @@ namespace Fizzwick2 {
 
 REGISTER_COMPONENT(NameChooserUIRoot);
 
+namespace {
+
+/// The name that the field starts from. A player who never chose one starts from an empty field, with its hint.
+std::string ChosenName() {
+    std::string name = PlayerDataController::Get().CurrentPlayerName();
+    return name == FW2PlayerInfo::DefaultName ? std::string() : name;
+}
+
+}  // namespace
+
 Routine NameChooserUIRoot::InitializeRoutine() {
     _cancelButton->SetActive(AllowsCancel());
-    _nameInput->SetText(PlayerDataController::Get().CurrentPlayerName());
+    _nameInput->SetText(ChosenName());
     co_await NextFrame();
     ShowUI([this] { _nameInput->Activate(); });
     QuillManager::RegisterSequenceWindow(this);
@@ -35,8 +45,7 @@ void NameChooserUIRoot::DidPressConfirm() {
 
 void NameChooserUIRoot::DidPressCancel() {
     if (_isClosing) return;
-    if (const std::string name = PlayerDataController::Get().CurrentPlayerName(); !name.empty())
-        _nameInput->SetText(name);
+    if (const std::string name = ChosenName(); !name.empty()) _nameInput->SetText(name);
     Close();
 }
 

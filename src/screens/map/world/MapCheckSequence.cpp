@@ -1,6 +1,6 @@
 #include "screens/map/world/MapCheckSequence.h"
 
-#include "framework/scenes/SceneBehaviour.h"
+#include "framework/scenes/SceneRoot.h"
 #include "guidance/dialogue/DialogueSignals.h"
 #include "guidance/dialogue/LevelProgressionController.h"
 #include "guidance/onboarding/OnBoardingController.h"
@@ -30,6 +30,11 @@ template <class Request>
 Promise Ask(Request request = {}) {
     MessageBroker::Publish(request);
     return request.deferred;
+}
+
+/// Whatever the player opened over the map in the meantime goes first, so that nothing comes up underneath it.
+Wait Uncovered(const Ref<Component>& map) {
+    return Until([root = SceneRoot::Of(*map)] { return root->IsUncovered(); });
 }
 
 Routine BeginQueueStep() {
@@ -89,17 +94,24 @@ Routine CheckAgePrompt() {
 Routine OnLoadCheckSequence(Ref<Component> map, OnMapLoadChecks checks) {
     co_await NextFrame();
     CheckInputLock();
+    co_await Uncovered(map);
     co_await CheckPatronRewards();
+    co_await Uncovered(map);
     co_await CheckWorkerUnlocks();
+    co_await Uncovered(map);
     co_await CheckChestRewards();
     CheckInputLock();
+    co_await Uncovered(map);
     co_await Ask<AnimateXPEvent>();
     CheckInputLock();
+    co_await Uncovered(map);
     co_await Ask<AnimatePPEvent>();
     CheckInputLock();
     MessageBroker::Publish<ForceAnimateResources>();
     CheckInputLock();
+    co_await Uncovered(map);
     co_await CheckMapDialogue(map);
+    co_await Uncovered(map);
     co_await CheckAgePrompt();
 
     if (auto& tutorial = TutorialTriggerController::Get(); tutorial.HasActiveMapTutorial()) {
@@ -107,6 +119,7 @@ Routine OnLoadCheckSequence(Ref<Component> map, OnMapLoadChecks checks) {
         co_return;
     }
     co_await NextFrame();
+    co_await Uncovered(map);
     co_await Ask<CheckLoginBonus>();
     if (checks.openLevelUpgrades)
         MessageBroker::Publish(DidPressLevelDetailsUpgrades{checks.venue, checks.upgradesToShow});

@@ -62,9 +62,18 @@ Routine LoginBonusUIRoot::OfferGift(Deferred done) {
     co_await NextFrame();
     if (!HasGift()) co_return done.Resolve();
     _deferred = done;
-    _loginRoot->Show();
-    UpdateLoginBonusInfo();
-    RestartRoutine(_baseRoutine, Tick());
+    // A screen that the player asked for just before the gift came goes first, and the gift waits until it has
+    // closed. The gift itself covers the buttons that open such screens.
+    while (_deferred.IsPending()) {
+        co_await Until([this] { return IsUncovered(); });
+        _loginRoot->Show();
+        UpdateLoginBonusInfo();
+        RestartRoutine(_baseRoutine, Tick());
+        co_await Until([this] { return !_deferred.IsPending() || !IsOnTop(); });
+        if (!_deferred.IsPending()) break;
+        _baseRoutine.Stop();
+        _loginRoot->Hide();
+    }
 }
 
 void LoginBonusUIRoot::UpdateLoginBonusInfo() {

@@ -28,25 +28,34 @@ REGISTER_COMPONENT(LevelUpUIRoot);
 Routine LevelUpUIRoot::InitializeRoutine() {
     Receive<ShowPlayerLevelUp>([this](const ShowPlayerLevelUp& request) {
         _playerDeferred = request.deferred;
-        TakeTheStage();
-        _playerLevelUp->ShowFrame(request.newLevel, request.fromMapRoot);
+        StartRoutine(WhenUncovered([this, request] {
+            TakeTheStage();
+            _playerLevelUp->ShowFrame(request.newLevel, request.fromMapRoot);
+        }));
     });
     Receive<ShowVenueLevelUp>([this](const ShowVenueLevelUp& request) {
         _venueDeferred = request.deferred;
-        TakeTheStage();
-        _venueLevelUp->ShowFrame(request.venueID, request.newLevel, request.fromMapRoot);
+        StartRoutine(WhenUncovered([this, request] {
+            TakeTheStage();
+            _venueLevelUp->ShowFrame(request.venueID, request.newLevel, request.fromMapRoot);
+        }));
     });
     Receive<ShowPatronReward>([this](const ShowPatronReward& request) {
         _unlockDeferred = request.deferred;
         _patronRewardList.assign(request.rewardList.begin(), request.rewardList.end());
-        ShowUnlockPatronRewardFrame();
+        StartRoutine(WhenUncovered([this] { ShowUnlockPatronRewardFrame(); }));
     });
     Receive<ShowWorkerUnlock>([this](const ShowWorkerUnlock& request) {
         _workerDeferred = request.deferred;
         _workerUnlockQueue.assign(request.workerQueue.begin(), request.workerQueue.end());
-        ShowUnlockWorkerFrame();
+        StartRoutine(WhenUncovered([this] { ShowUnlockWorkerFrame(); }));
     });
     co_await NextFrame();
+}
+
+Routine LevelUpUIRoot::WhenUncovered(std::function<void()> show) {
+    co_await Until([this] { return IsUncovered(); });
+    show();
 }
 
 void LevelUpUIRoot::Close(LevelUpFrame& frame, Deferred request) {

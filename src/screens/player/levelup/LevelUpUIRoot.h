@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "framework/scenes/UIRoot.h"
 #include "screens/collection/patrons/PatronUnlockFrame.h"
@@ -22,6 +23,9 @@ public:
 private:
     Routine InitializeRoutine() override;
     void Close(LevelUpFrame& frame, Deferred request);
+    /// A celebration that arrives while the player has a screen open over the map waits until it has closed, rather
+    /// than come up underneath it.
+    Routine WhenUncovered(std::function<void()> show);
     void ShowUnlockPatronRewardFrame();
     void ShowUnlockWorkerFrame();
 
