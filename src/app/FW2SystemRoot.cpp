@@ -209,6 +209,8 @@ Routine FW2SystemRoot::LoadMainMenu() {
     co_await ShowProgressForAFrame(Progress::DidLoadMainMenu);
     co_await LoadScenePromise(SceneType::VersionUpdateUI);
     co_await ShowProgressForAFrame(Progress::DidLoadVersionUpdate);
+    // Like the update prompt, it shows only if there is something: here, rewards from the studio's other games.
+    co_await LoadScenePromise(SceneType::CrossTitleRewardUI);
     co_await ShowProgressForAFrame(Progress::Complete);
     Time::SetTargetFrameRate(batterySaver ? MAP_FPS_BSAVER : MAP_FPS);
 

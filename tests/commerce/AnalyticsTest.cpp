@@ -52,6 +52,52 @@ TEST_F(AnalyticsTest, AWonLevelIsKeptOverARestartAndSentKindByKind) {
     EXPECT_THAT(Sent(), SizeIs(7));
 }
 
+TEST_F(AnalyticsTest, RecordsSendOnlyTheEventsThatTheirConditionsAllow) {
+    struct Case {
+        const char* name;
+        std::function<void(const AnalyticsController&)> trigger;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases{
+        {"a level started",
+         [](auto& analytics) { analytics.TriggerLevelStarted(0, 0, 5); },
+         {R"({"event":"progression","status":"start","steps":["Venue01","Level01"]})",
+          R"({"amount":5.0,"currency":"Mana","event":"resource","flow":"sink","itemId":"Venue01_BeginnerLevel","itemType":"VenuePlayExpense"})"}},
+        {"a first try lost",
+         [](auto& analytics) { analytics.TriggerLevelFailed(0, 2, FailureReason::Goal, 300, 0, true); },
+         {R"({"event":"design","id":"Venue:Venue01:Level03:Failure_Goal"})",
+          R"({"event":"design","id":"Venue:Venue01:Level03:First_Try","value":300.0})",
+          R"({"event":"progression","score":300,"status":"fail","steps":["Venue01","Level03"]})"}},
+        {"a boost for gems",
+         [](auto& analytics) { analytics.TriggerCollectorBoosted(0, CollectorType::Appetizers, 9, false); },
+         {R"({"amount":9.0,"currency":"Gems","event":"resource","flow":"sink","itemId":"Venue01_AppetizerCollectorBoost","itemType":"VenueMarket"})"}},
+        {"a mana collector boosted by video",
+         [](auto& analytics) { analytics.TriggerCollectorBoosted(0, CollectorType::Mana, 9, true); },
+         {R"({"event":"design","id":"RewardedAd::Watch"})"}},
+        {"mana refilled by video",
+         [](auto& analytics) { analytics.TriggerManaRefilled(ManaRefillType::ManaRefill, 20, 5, true); },
+         {R"({"event":"design","id":"RewardedAd:RefillMana:Watch"})",
+          R"({"amount":20.0,"currency":"Mana","event":"resource","flow":"source","itemId":"ManaRefill","itemType":"Market"})"}},
+        {"a potluck",
+         [](auto& analytics) { analytics.TriggerPartyStarted(PatronPartyType::Potluck, 0, 0, 3); },
+         {R"({"event":"design","id":"RewardedAd:PotluckParty:Watch"})",
+          R"({"amount":3.0,"currency":"Tokens","event":"resource","flow":"source","itemId":"PotluckParty","itemType":"Party"})"}},
+        {"a player level",
+         [](auto& analytics) { analytics.TriggerPlayerXPLeveledUp(7, 0, 2, 0, 60); },
+         {R"({"event":"design","id":"Player:XPLevelUp:XPLevel07","value":60.0})",
+          R"({"amount":2.0,"currency":"Gems","event":"resource","flow":"source","itemId":"XPLevelUpReward","itemType":"OneTimeReward"})"}},
+    };
+    StartServices();
+    for (const Case& test : cases) {
+        const std::size_t before = Sent().size();
+        test.trigger(AnalyticsController::Get());
+        RestartServices();
+        std::vector<std::string> sent = Sent();
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_THAT(sent, ElementsAreArray(test.events)) << test.name;
+    }
+}
+
 TEST_F(AnalyticsTest, TheTenthRecordSendsAllTen) {
     StartServices();
     analytics.TriggerCollectorBoosted(1, CollectorType::Coins, 9, true);

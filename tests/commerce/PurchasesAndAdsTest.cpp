@@ -173,6 +173,18 @@ TEST_F(AdsTest, AChildGetsTheOtherKey) {
     }
 }
 
+TEST_F(AdsTest, AKeyThatTheNetworkWouldRefuseShowsNothing) {
+    EXPECT_TRUE(AdsController::Get().HasRewardedAds());
+    for (const char* key : {"3BE0D71C", "3be0d71", "3be0d71cc", ""}) {
+        const Testing::ExpectedErrors refused("refuses the app key");
+        Desktop().ads.Initialize(key);
+        Desktop().ads.EnableDiagnostics();
+        Show(_screen);
+        EXPECT_FALSE(_isSpinning) << key;
+    }
+    EXPECT_EQ(_screen.heard, "failed;failed;failed;failed;");
+}
+
 using LinksTest = Testing::ServicesTest;
 
 TEST_F(LinksTest, MailAndStoreLinksHaveTheirForms) {

@@ -1,5 +1,4 @@
 #include "engine/core/Preferences.h"
-#include "engine/render/Texture.h"
 #include "framework/config/SharedConfiguration.h"
 #include "online/CacheFile.h"
 #include "online/MinimumVersion.h"
@@ -9,6 +8,7 @@
 #include "online/feeds/PlayFabNewsManager.h"
 #include "online/feeds/PlayFabPromoManager.h"
 #include "online/feeds/PlayFabRewardManager.h"
+#include "support/PictureServer.h"
 #include "support/ServicesTest.h"
 
 namespace Quillbyte {
@@ -16,14 +16,7 @@ namespace {
 
 using namespace testing;
 
-struct PictureServer : Platform::IDownloads {
-    void Get(const std::string& url, Platform::Reply<Platform::Bytes> reply) override {
-        asked.push_back(url);
-        const std::string png = Bitmap(2, 2).EncodePng();
-        Platform::DesktopServices::Get().world.mailbox.Post([=] { reply(Platform::Bytes(png.begin(), png.end())); });
-    }
-    std::vector<std::string> asked;
-};
+using Testing::PictureServer;
 
 class FeedTest : public Testing::ServicesTest {
 protected:

@@ -147,6 +147,7 @@ TEST_P(Translated, TheStoryAndTheLessonsFit) {
     Launch();
     Play(fmt::format("loaded; language {}", GetParam().code));
     Visit("wait 1");
+    Visit("tap ClaimParcel; gone Parcel 3; wait 1");
     Visit("tap MainMenuUI/Play; until Accept");
     Visit("tap Accept; until DialogueOverlay/Line 30");
     ExpectRoomFor("story.*line.*", "DialogueOverlay/Line");

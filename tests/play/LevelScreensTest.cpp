@@ -1,12 +1,17 @@
+#include <fmt/ranges.h>
+
+#include "commerce/analytics/AnalyticsData.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "guidance/TutorialHooks.h"
 #include "level/LevelTest.h"
 #include "level/LevelTriggers.h"
+#include "online/CacheFile.h"
 #include "screens/collection/CollectionSignals.h"
 #include "screens/level/LevelScreenSignals.h"
 #include "screens/level/hud/GoalProgressBar.h"
 #include "screens/level/recipes/RecipeItems.h"
 #include "stations/StationSignals.h"
+#include "support/ServicesTest.h"
 #include "ui/effects/CoinAmountVFX.h"
 #include "ui/effects/CoinAnimationHandler.h"
 
@@ -186,9 +191,30 @@ struct Ending {
     const char* play;
     bool isWon;
     const char* lastButton;
+    const char* stage;  ///< As analytics name it.
 };
 
-class LevelEndings : public LevelScreens, public testing::WithParamInterface<Ending> {};
+class LevelEndings : public LevelScreens, public testing::WithParamInterface<Ending> {
+protected:
+    /// "status venue stage" of every progression that analytics were given, sent or still waiting in their batch.
+    static std::vector<std::string> ReportedProgressions() {
+        static constexpr std::array Statuses{"undefined", "start", "complete", "fail"};
+        std::vector<std::string> reported;
+        for (const std::string& line : Testing::ReadAnalyticsLines()) {
+            const Drive::Json event = Drive::Json::parse(line);
+            if (event["event"] != "progression") continue;
+            const auto steps = event["steps"].get<std::vector<std::string>>();
+            reported.push_back(fmt::format("{} {}", event["status"].get<std::string>(), fmt::join(steps, " ")));
+        }
+        const auto batch =
+            Quillbyte::CacheFile::Named("Analytics", "analytics_config2.dat")->ReadObject<FW2AnalyticsBatch>();
+        for (const AnalyticsData& record : batch.value_or(FW2AnalyticsBatch{}).analyticsBatchList) {
+            for (const AnalyticsPlayerProgressionData& step : record.analyticsPlayerProgressionDataEvents)
+                reported.push_back(fmt::format("{} {} {}", Statuses.at(step.status), step.param1, step.param2));
+        }
+        return reported;
+    }
+};
 
 TEST_P(LevelEndings, ContinueExactlyOnce) {
     Open({}, GetParam().level);
@@ -198,15 +224,20 @@ TEST_P(LevelEndings, ContinueExactlyOnce) {
     Wait(4);
     EXPECT_EQ(Logged("Results continue"), 1);
     EXPECT_TRUE(Sees(GetParam().lastButton));
+
+    const std::string stage = fmt::format("Venue01 {}", GetParam().stage);
+    EXPECT_THAT(ReportedProgressions(),
+                testing::ElementsAre("start " + stage, (GetParam().isWon ? "complete " : "fail ") + stage));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, LevelEndings,
-                         testing::Values(Ending{"GoalMissed", "1:3", "wait 1", false, "Replay"},
-                                         Ending{"ChallengeWon", "1:41", "autoplay 2", true, "\"Continue\""},
-                                         Ending{"ChallengeLost", "1:41", "wait 1", false, "Replay"},
-                                         Ending{"ClassicOver", "1:46", "autoplay 2", true, "\"Play Again\""},
-                                         Ending{"EndlessOver", "1:47", "wait 1", true, "\"Play Again\""}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LevelEndings,
+    testing::Values(Ending{"GoalMissed", "1:3", "wait 1", false, "Replay", "Level03"},
+                    Ending{"ChallengeWon", "1:41", "autoplay 2", true, "\"Continue\"", "Challenge01"},
+                    Ending{"ChallengeLost", "1:41", "wait 1", false, "Replay", "Challenge01"},
+                    Ending{"ClassicOver", "1:46", "autoplay 2", true, "\"Play Again\"", "ClassicMode"},
+                    Ending{"EndlessOver", "1:47", "wait 1", true, "\"Play Again\"", "EndlessMode"}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(LevelScreens, TheVideoPaysTheEarningsOnceMoreWithoutTheReward) {
     Open(OneSale() + ", levelReward: {reward: {coins: 25}}", "2:2");

@@ -104,8 +104,18 @@ TEST_F(OutsideServicesTest, RemindersArePendingOnlyWhileThePlayerIsAway) {
     Play("suspend");
     EXPECT_THAT(pending, Contains(AllOf(Field(&Platform::Notification::channelId, "fw2_notif_collectors"),
                                         Field(&Platform::Notification::text, HasSubstr("mana is full")))));
-    Play("resume");
+    const std::size_t reminders = pending.size();
+    Play("resume; wait 1");
     EXPECT_THAT(pending, IsEmpty());
+
+    int refusals = 1;
+    DesktopServices::Get().world.faults.decide = [&refusals](std::string_view operation) {
+        return operation == "ScheduleNotification" && refusals-- > 0 ? Platform::Fault::Fail : Platform::Fault::None;
+    };
+    Play("suspend");
+    EXPECT_EQ(pending.size(), reminders - 1);  // A refused reminder costs only itself.
+    Play("resume");
+    DesktopServices::Get().world.faults = {};
     player.SetUseNotifications(false);
     Play("suspend");
     EXPECT_THAT(pending, IsEmpty());

@@ -59,7 +59,7 @@ PlayerData& ServicesTest::Save() {
     return dynamic_cast<PlayerData&>(*DataManager::Instance()->GetSaveData(0));
 }
 
-std::vector<std::string> ServicesTest::AnalyticsLines() {
+std::vector<std::string> ReadAnalyticsLines() {
     auto lines =
         PlainText::Split(TryReadFile(Application::DataFolder() / "services/analytics.jsonl").value_or(""), '\n');
     lines.pop_back();

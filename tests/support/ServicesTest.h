@@ -10,6 +10,9 @@
 
 namespace Testing {
 
+/// The lines of the analytics file of the running game.
+std::vector<std::string> ReadAnalyticsLines();
+
 /// A device with its save and the online managers, on a clock that only the test moves. Devices share one backend.
 class ServicesTest : public EngineTest {
 protected:
@@ -35,8 +38,7 @@ protected:
     static Quillbyte::PlayFabSyncManager& Sync() { return *Quillbyte::PlayFabSyncManager::Instance(); }
     static Quillbyte::FacebookManager& Social() { return *Quillbyte::FacebookManager::Instance(); }
     static Fizzwick2::PlayerData& Save();
-    /// The lines of the analytics file.
-    static std::vector<std::string> AnalyticsLines();
+    static std::vector<std::string> AnalyticsLines() { return ReadAnalyticsLines(); }
 
     /// A callback that adds its error to `_errors`.
     Quillbyte::ErrorCallback Errors() {

@@ -6,7 +6,8 @@
 namespace Platform {
 
 /// An ad network whose one video is the game's own. A showing goes: application paused, opened, started, ended,
-/// rewarded, closed, application resumed.
+/// rewarded, closed, application resumed. It shows nothing under an app key that is not 8 lower-case hexadecimal
+/// digits, as the network would know no such app.
 class HouseAds final : public IAdNetwork {
 public:
     using Screen = std::function<void(std::function<void()> finished)>;
@@ -19,7 +20,8 @@ public:
     const std::string& AppKey() const { return _appKey; }
 
     void Initialize(const std::string& appKey) override { _appKey = appKey; }
-    void EnableDiagnostics() override {}
+    /// Complains of a key that the network would refuse, and logs every event from now on.
+    void EnableDiagnostics() override;
     void SetListener(Listener listener) override { _listener = std::move(listener); }
     bool IsRewardedVideoAvailable() const override;
     void ShowRewardedVideo(const std::string& placement) override;
@@ -34,6 +36,7 @@ private:
     Listener _listener;
     std::string _appKey;
     bool _isShowing = false;
+    bool _isVerbose = false;
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/text/RichText.h"
+#include "framework/QuillManager.h"
 #include "persistence/PlayerDataController.h"
 #include "screens/player/HeaderSignals.h"
 
@@ -24,6 +25,7 @@ REGISTER_COMPONENT(CrossTitleRewardRoot);
 Routine CrossTitleRewardRoot::InitializeRoutine() {
     const auto fetched = [this](const Rewards& rewards) {
         _rewardList = rewards;
+        if (!_rewardList.empty()) QuillManager::RegisterSequenceWindow(this);
         ShowNextReward();
     };
     PlayFabRewardManager::Instance()->FetchRedeemableRewards(Bind(this, fetched),
@@ -70,7 +72,13 @@ void CrossTitleRewardRoot::DidPressClose() {
     if (std::exchange(_takesTaps, false)) Close();
 }
 
+bool CrossTitleRewardRoot::TryCloseWindow() {
+    DidPressClose();
+    return true;
+}
+
 void CrossTitleRewardRoot::Close() {
+    QuillManager::RemoveSequenceWindow(this);
     EndFramePromise().Then(this, [this] { UnloadToLastMarked(); });
 }
 

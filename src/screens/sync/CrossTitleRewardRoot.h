@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
+#include "framework/scenes/ISequenceWindow.h"
 #include "framework/scenes/UIRoot.h"
 #include "online/feeds/PlayFabRewardManager.h"
 #include "ui/frames/BaseFrame.h"
@@ -8,10 +9,12 @@
 namespace Fizzwick2 {
 
 /// Hands out, one at a time, the rewards that the maker's other games have left for the player. Any failure closes it.
-class CrossTitleRewardRoot : public UIRoot {
+class CrossTitleRewardRoot : public UIRoot, public ISequenceWindow {
 public:
     void DidPressClaim();
     void DidPressClose();
+    /// The back key closes it too, except while a claim is under way.
+    bool TryCloseWindow() override;
 
 private:
     using Rewards = PlayFabRewardManager::Rewards;

@@ -41,7 +41,9 @@ protected:
 TEST_F(Journey, PlayEarnUpgradeAndPlayAgain) {
     Arrive("map:1:8");
     MessageBroker::Publish<EnterMainMenuSignal>();
-    Play("until MainMenuUI/Play 30; wait 1; tap MainMenuUI/Play; wait 0.5; loaded; wait 0.5");
+    Play(
+        "until MainMenuUI/Play 30; wait 1; tap Parcel/Frame/Close; wait 1; tap MainMenuUI/Play; wait 0.5; loaded; wait "
+        "0.5");
     OpenTab("LevelsTab");
     Play("tap \"8\"");
     const RedTub before = StartLevel();

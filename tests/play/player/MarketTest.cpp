@@ -74,6 +74,29 @@ TEST_F(Market, AMissingVideoLeadsToThePermissionAndGivesTheHeaderBack) {
     Play("wait 1; tap NoAds/OK; wait 1; back; wait 1; tap Ignore; wait 1; tap BuyCoins; until MarketUI");
 }
 
+TEST_F(Market, AVideoThatFailsGrantsNothingAndSaysSo) {
+    using Platform::Fault;
+    OpenMap();
+    Desktop().permissions.states[std::string(Platform::WriteStoragePermission)] = Platform::PermissionState::Granted;
+    Player().SpendMana(Player().Mana() - 2);
+    const int adsLeft = Player().RewardedAdsForLocation(Constants::RewardedAdsLocation::RefillMana);
+    // Offline there is no video to show; the other one starts and breaks off.
+    for (const auto& [failure, fault] : {std::pair{"network off", Fault::None}, {"network on", Fault::Fail}}) {
+        Desktop().world.faults.Always("ShowRewardedVideo", fault);
+        Play(failure);
+        Send(LoadNeedMoreManaSignal{5});
+        Play("wait 1; tap FreeRefill; until NoAds 2; wait 2");
+        EXPECT_FALSE(Sees("NeedMana")) << failure;
+        EXPECT_FALSE(Sees("CoinCounter")) << failure;
+        Play("tap NoAds/OK; gone NoAds 2; wait 1");
+        EXPECT_FALSE(Sees("AdPermission")) << failure;
+        EXPECT_TRUE(Sees("CoinCounter")) << failure;
+        EXPECT_EQ(Player().Mana(), 2) << failure;
+        EXPECT_EQ(Player().RewardedAdsForLocation(Constants::RewardedAdsLocation::RefillMana), adsLeft) << failure;
+    }
+    ExpectBackKeyIsFree();
+}
+
 TEST_F(Market, TheSpinnerLeavesWhileTimeStandsStill) {
     OpenMap();
     Time::SetScale(0);

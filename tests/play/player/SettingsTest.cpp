@@ -41,7 +41,7 @@ TEST_F(Settings, StartingOverWaitsFiveSeconds) {
     Play("wait 2.5; tap Confirm; wait 1; loaded; until Play");
     EXPECT_EQ(Player().Coins(), 0);
 
-    Play("wait 1; tap Play; wait 1; back; wait 1");
+    Play("wait 1; tap Parcel/Frame/Close; wait 1; tap Play; wait 1; back; wait 1");
     EXPECT_FALSE(Player().HasAcceptedTerms());
     Play("tap Accept; wait 1");
     EXPECT_TRUE(Player().HasAcceptedTerms());

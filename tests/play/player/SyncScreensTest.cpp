@@ -1,6 +1,8 @@
+#include "framework/config/SharedConfiguration.h"
 #include "play/player/PlayerScreenTest.h"
 #include "screens/sync/SyncConflictSceneData.h"
 #include "screens/sync/VersionUpdateUIRoot.h"
+#include "support/PictureServer.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -11,6 +13,12 @@ protected:
         Desktop().backend.Content().titleData["MiscTest"] = titleData;
         SceneBehaviour::LoadScenePromise(SceneType::VersionUpdateUI);
         Play("wait 1");
+    }
+    /// A newer version, with a picture for this device's asset size.
+    static std::string NewerVersion(std::string_view picture) {
+        const int tier = Quillbyte::SharedConfiguration::Instance()->AssetSize();
+        return fmt::format(R"({{"game_version_android": {{"version": "9.0", "image": {{"{}x": "{}"}}}}}})", tier,
+                           picture);
     }
 };
 
@@ -31,10 +39,40 @@ TEST_F(SyncScreens, TheUpdatePromptClosesOnlyItself) {
         ASSERT_TRUE(Sees("SettingsUI"));
     }
     Play("back; gone SettingsUI 2; wait 1");
-    Announce(R"({"game_version_android": {"version": "9.0", "image": {"6x": "pictures/.."}}})");
+    Announce(NewerVersion("pictures/.."));
     EXPECT_FALSE(Sees("Busy"));
     Play("tap Update; tap UpdatePrompt/Close; gone UpdatePrompt 1; tap Settings; until SettingsUI");
     EXPECT_NE(Desktop().links.LastOpened(), "");
+}
+
+TEST_F(SyncScreens, TheUpdatePictureIsKeptForAWeekAndThenFetchedAgain) {
+    struct Visit {
+        int daysLater;
+        bool serverUp;
+        bool showsPicture;
+        std::size_t downloads;
+    };
+    OpenMap();
+    const auto server = std::make_shared<Testing::PictureServer>();
+    Runtime::Provide<Platform::IDownloads>(server);
+    // A week old, the picture is still shown from the cache; at nine days it is fetched again, and replaced.
+    for (const Visit& visit : {Visit{0, true, true, 1},
+                               {7, false, true, 1},
+                               {2, false, false, 2},
+                               {0, true, true, 3},
+                               {1, false, true, 3}}) {
+        const std::string when = fmt::format("{} days later, server up {}", visit.daysLater, visit.serverUp);
+        server->isDown = !visit.serverUp;
+        Play(fmt::format("clock device {}", visit.daysLater * 86400));
+        Announce(NewerVersion("2031/poster.png"));
+        EXPECT_TRUE(Sees("UpdatePrompt")) << when;
+        EXPECT_EQ(Sees("Announcement"), visit.showsPicture) << when;
+        EXPECT_NE(Sees("Speaker"), visit.showsPicture) << when;
+        EXPECT_FALSE(Sees("Busy")) << when;
+        EXPECT_EQ(server->asked.size(), visit.downloads) << when;
+        Play("tap UpdatePrompt/Close; gone UpdatePrompt 1; wait 1");
+    }
+    EXPECT_THAT(server->asked, testing::Each("https://content.example.com/cdn/fizzwick2/update/2031/poster.png"));
 }
 
 TEST_F(SyncScreens, TwoDevicesKeepWhicheverSaveIsChosen) {
@@ -69,15 +107,21 @@ TEST_F(SyncScreens, AConflictIsAnsweredOnceEvenWhileTimeStandsStill) {
     ExpectBackKeyIsFree();
 }
 
-TEST_F(SyncScreens, AParcelIsCreditedOnce) {
+TEST_F(SyncScreens, AParcelIsCreditedOnceAndTheBackKeyPutsItOff) {
     OpenMap();
     const int coins = Player().Coins();
+    SceneBehaviour::LoadScenePromise(SceneType::CrossTitleRewardUI);
+    Play("wait 1; back; wait 1");
+    EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+    EXPECT_FALSE(Sees("QuitDialog"));
+
     SceneBehaviour::LoadScenePromise(SceneType::CrossTitleRewardUI);
     Play("wait 1");
     DoubleTap("ClaimParcel");
     Play("wait 1");
     EXPECT_EQ(Player().Coins(), coins + 100);
     EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+    ExpectBackKeyIsFree();
 }
 
 }  // namespace
