@@ -5,6 +5,7 @@
 #include "engine/text/TermTable.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
+#include "ui/bars/ManaBar.h"
 #include "ui/localization/Translate.h"
 #include "ui/tooltips/TooltipBubble.h"
 
@@ -57,6 +58,14 @@ protected:
             ++tried;
         }
         EXPECT_GT(tried, 0) << pattern;
+    }
+
+    /// A countdown on the screen is written in the language's own units: only English reads "5h 3m 9s".
+    void ExpectOwnUnits(std::string_view target) const {
+        const Ref<Label> label = Drive::Aim(target).object->GetComponent<Label>();
+        ASSERT_TRUE(label) << target;
+        const bool english = std::regex_match(label->Text(), std::regex(R"(\d+[dhms]( \d+[dhms])*)"));
+        EXPECT_EQ(english, GetParam().code == "en") << target << ": " << label->Text();
     }
 
 private:
@@ -118,6 +127,8 @@ TEST_P(Translated, ThePlayersScreensFit) {
     Visit("wait 1");
     VisitTooltips();
     Visit("tap Quests");
+    ExpectOwnUnits("DailyQuestsUI/Frame/Content/Today/Value");
+    ExpectOwnUnits("DailyQuestsUI/Frame/Content/Week/Value");
     ExpectRoomFor("quest.daily.*name", "Quest1/QuestName");
     ExpectRoomFor("quest.daily.*description", "Quest1/Task");
     Visit("back; wait 1; tap Market");
@@ -155,6 +166,32 @@ TEST_P(Translated, TheStoryAndTheLessonsFit) {
     ExpectRoomFor("story.*summary", "SummaryText");
     Visit("tap SkipIt; until Speech 30");
     ExpectRoomFor("tutorial.*", "Speech");
+}
+
+TEST(Countdowns, AreWrittenTheWayEachLanguageWritesThem) {
+    const struct {
+        std::string_view language, days, hours, mana, stat;
+    } cases[] = {
+        {"English", "2d 5h", "5h 9s", "+1 in 4m 12s", "12s"},
+        {"Japanese", "2日5時間", "5時間9秒", "あと4分12秒で+1", "12秒"},
+        {"German", "2 T. 5 Std.", "5 Std. 9 Sek.", "+1 in 4 Min. 12 Sek.", "12 Sek."},
+        {"Russian", "2 д 5 ч", "5 ч 9 с", "+1 через 4 мин 12 с", "12 с"},
+    };
+    for (const auto& [language, days, hours, mana, stat] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        EXPECT_EQ(Fizzwick2::CountdownText(TimeSpan::FromDays(2) + TimeSpan(5, 0, 0)), days);
+        EXPECT_EQ(Fizzwick2::CountdownText(TimeSpan(5, 0, 9)), hours);
+        EXPECT_EQ(Fizzwick2::ManaCountdown::TextFor(TimeSpan(0, 4, 12)), mana);
+        EXPECT_EQ(Fizzwick2::WithUnit("12", "s"), stat);
+    }
+    Localization::SetLanguage("English");
+}
+
+TEST(Countdowns, TheNameThatNobodyChoseIsSaidInTheLanguageToo) {
+    ASSERT_TRUE(Localization::SetLanguage("Korean"));
+    EXPECT_EQ(Fizzwick2::ShownName("Player"), "플레이어");
+    EXPECT_EQ(Fizzwick2::ShownName("Mia"), "Mia");
+    Localization::SetLanguage("English");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Translated, testing::ValuesIn(Localization::Languages), [](const auto& info) {

@@ -10,6 +10,7 @@
 #include "online/social/FacebookManager.h"
 #include "persistence/PlayerDataController.h"
 #include "platform/Notifications.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -90,7 +91,7 @@ void NotificationService::OnApplicationPause(bool paused) {
 
 void NotificationService::RegisterNotification(const Reminder& reminder) const {
     const std::string text =
-        Format(_textByTerm.at(reminder.kind.term), PlayerDataController::Get().CurrentPlayerName());
+        Format(_textByTerm.at(reminder.kind.term), ShownName(PlayerDataController::Get().CurrentPlayerName()));
     try {
         const int id = Center().Schedule({.channelId = std::string(reminder.kind.channel),
                                           .title = UNIVERSAL_TITLE,

@@ -5,6 +5,7 @@
 #include "persistence/PlayerDataController.h"
 #include "screens/map/NameChooserUISceneData.h"
 #include "screens/player/prompts/AgePromptSceneData.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -92,7 +93,7 @@ void DialogueManager::ParseScene() {
 void DialogueManager::PerformLine(const DialogueLine& line) {
     // Parsed only now, since the player may have given their name a line ago.
     _dialoguePanel->SetText(
-        ParseDialogueLine(line.lineID.Translate(), PlayerDataController::Get().CurrentPlayerName()));
+        ParseDialogueLine(line.lineID.Translate(), ShownName(PlayerDataController::Get().CurrentPlayerName())));
     for (const auto& [id, expression, position] : line.actorActions) {
         DialogueActor& actor = *_activeActors.at(id);
         actor.SetExpression(expression);

@@ -3,6 +3,7 @@
 #include "engine/text/RichText.h"
 #include "persistence/PlayerDataController.h"
 #include "screens/player/LevelProgress.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -15,7 +16,7 @@ void SyncPlayerDataSet::AssignValues(const PlayerData& record) {
     const auto portrait = PortraitOf(info.CurrentIcon());
     _playerProfile->SetSprite(portrait);
     _playerProfile->SetEnabled(portrait != nullptr);
-    _playerName->SetText(LiteralText(info.PlayerName()));
+    _playerName->SetText(LiteralText(ShownName(info.PlayerName())));
     const LevelProgress progress(PlayerDataController::Get().GetPlayerLevelByExperience(info.TotalExperience()));
     _playerExp->SetProgress(progress.level, progress.fill, progress.text);
     _playerCoins->SetText(std::to_string(record.Resources().Coins()));

@@ -5,6 +5,7 @@
 #include "online/TimeCheatPreventionController.h"
 #include "persistence/PlayerDataController.h"
 #include "persistence/PlayerDataSignals.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -12,8 +13,10 @@ REGISTER_COMPONENT(ManaCountdown);
 REGISTER_COMPONENT(ManaBar);
 
 std::string ManaCountdown::TextFor(TimeSpan remaining) {
-    if (remaining.TotalMinutes() >= 1) return Format("+1 in {0}m {1}s", remaining.Minutes(), remaining.Seconds());
-    return remaining > TimeSpan() ? Format("+1 in {0}s", remaining.Seconds()) : "";
+    const Amount seconds{remaining.Seconds(), "unit.seconds"};
+    if (remaining.TotalMinutes() >= 1)
+        return Format(Translate("mana.next"), AmountsText({{remaining.Minutes(), "unit.minutes"}, seconds}));
+    return remaining > TimeSpan() ? Format(Translate("mana.next"), AmountsText({seconds})) : "";
 }
 
 std::string ManaCountdown::AmountText(int mana) {

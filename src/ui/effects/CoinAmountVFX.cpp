@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "framework/pools/ObjectRecycler.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -15,7 +16,7 @@ void CoinAmountVFX::Show(Vec2 position, float payment, float tip, bool deduct) {
 
 std::string CoinAmountVFX::TipText(float tip) {
     const int cents = RoundToInt(tip * 100);
-    return Format("{0}<sup>.{1:00}</sup>", cents / 100, cents % 100);
+    return Format(Translate("unit.cents"), cents / 100, Format("{0:00}", cents % 100));
 }
 
 void CoinAmountVFX::SetAmounts(float payment, float tip, bool deduct) {

@@ -1,8 +1,15 @@
 #include "ui/localization/Translate.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <iterator>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Format.h"
+#include "persistence/records/FW2PlayerInfo.h"
 
 namespace Fizzwick2 {
 
@@ -17,6 +24,23 @@ const std::string& TranslateMember(std::string_view prefix, Enum member, std::st
 
 constexpr std::string_view Classifier = "shop.general.classifier.type.";
 constexpr std::string_view Attribute = "shop.general.attribute.";
+
+/// The tables' unit suffixes and the terms that write a number with them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> UnitTerms{{
+    {"s", "unit.seconds"},
+    {"h", "unit.hours"},
+    {"/h", "unit.perhour"},
+    {"%", "unit.percent"},
+}};
+
+std::string Joined(std::span<const Amount> amounts) {
+    std::string text;
+    for (const Amount& amount : amounts) {
+        std::string part = Engine::Format(Translate(amount.unit), amount.count);
+        text = text.empty() ? std::move(part) : Engine::Format(Translate("unit.join"), text, part);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -71,6 +95,31 @@ const std::string& Translate(WorkerAppearance appearance) {
 std::string TranslateTooltip(WorkerAppearance appearance) {
     if (appearance == WorkerAppearance::AllVenues) return Translate("tooltip.worker.location.all");
     return Engine::Format(Translate("tooltip.worker.location.specific"), Translate(appearance));
+}
+
+std::string AmountsText(std::initializer_list<Amount> amounts) {
+    return Joined({amounts.begin(), amounts.size()});
+}
+
+std::string CountdownText(Engine::TimeSpan left) {
+    const std::vector<Amount> parts =
+        left.Days() > 0 ? std::vector<Amount>{{left.Days(), "unit.days"}, {left.Hours(), "unit.hours"}}
+                        : std::vector<Amount>{{left.Hours(), "unit.hours"},
+                                              {left.Minutes(), "unit.minutes"},
+                                              {left.Seconds(), "unit.seconds"}};
+    std::vector<Amount> shown;
+    std::ranges::copy_if(parts, std::back_inserter(shown), [](const Amount& part) { return part.count > 0; });
+    return Joined(shown);
+}
+
+std::string WithUnit(std::string_view number, std::string_view unit) {
+    const auto term = std::ranges::find(UnitTerms, unit, &std::pair<std::string_view, std::string_view>::first);
+    if (term == UnitTerms.end()) return std::string(number).append(unit);
+    return Engine::Format(Translate(term->second), number);
+}
+
+std::string ShownName(const std::string& playerName) {
+    return playerName == FW2PlayerInfo::DefaultName ? Translate("player.defaultname") : playerName;
 }
 
 }  // namespace Fizzwick2

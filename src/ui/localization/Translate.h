@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "engine/core/DateTime.h"
 
 #include "engine/text/Localization.h"
 #include "gamedata/chests/ChestTypes.h"
@@ -33,5 +36,20 @@ const std::string& Translate(DisplayItemSubtype subtype);
 const std::string& Translate(ShopItemAttributeType attribute);
 const std::string& Translate(FurnishingAttributeType attribute);
 const std::string& Translate(ChestType chest);
+
+/// A whole number of something, as its unit's term ("unit.minutes": "{0}m") writes it.
+struct Amount {
+    int count;
+    std::string_view unit;
+};
+/// The amounts side by side, as the current language joins them: "4m 12s", "4分12秒".
+std::string AmountsText(std::initializer_list<Amount> amounts);
+/// What is left of a wait: days and hours while it lasts a day or more, otherwise hours, minutes and seconds, each
+/// part that is 0 left out: "2d 5h", "5h 9s".
+std::string CountdownText(Engine::TimeSpan left);
+/// A number with the unit that a table gives it ("s", "h", "/h" or "%"; nothing, or any other, stays as it is).
+std::string WithUnit(std::string_view number, std::string_view unit);
+/// The name to show for a player, in which the name that nobody chose is said in the current language.
+std::string ShownName(const std::string& playerName);
 
 }  // namespace Fizzwick2

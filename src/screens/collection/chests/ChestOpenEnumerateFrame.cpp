@@ -113,7 +113,7 @@ Routine ChestOpenEnumerateFrame::RevealNext() {
     card->Initialize(reward);
     _chest->PopUp();
     _itemsRemainingText->Owner()->SetActive(true);
-    _itemsRemainingText->SetText(Format("Items Remaining: {0} ", _drawOrder.size() - _drawItems.size()));
+    _itemsRemainingText->SetText(Format(Translate("chest.items.remaining"), _drawOrder.size() - _drawItems.size()));
     _rewardNameText->SetText(ChestDrawItem::NameOf(reward.drawType));
     const bool isPatron = reward.drawType == ChestDrawType::PatronToken;
     AudioManager::Get().PlaySFX(isPatron ? AudioId::ChestRevealPatron : AudioId::ChestRevealResource);

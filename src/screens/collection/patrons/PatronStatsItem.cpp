@@ -48,8 +48,8 @@ void PatronStatsItem::SetStatsInfo(const IconSprite& sprite, std::string title, 
 void PatronStatsItem::SetUpgradeValueStrings(int currentValue, int upgradeValue, std::string suffix) {
     _suffix = std::move(suffix);
     _target = upgradeValue > 0 ? upgradeValue : currentValue;
-    _currentValue->SetText(std::to_string(currentValue) + _suffix);
-    _upgradeValue->SetText(upgradeValue > 0 ? std::to_string(upgradeValue) + _suffix : "");
+    _currentValue->SetText(WithUnit(std::to_string(currentValue), _suffix));
+    _upgradeValue->SetText(upgradeValue > 0 ? WithUnit(std::to_string(upgradeValue), _suffix) : "");
     _upgradeValue->Owner()->SetLocalScale(1);
 }
 
@@ -88,7 +88,7 @@ Routine PatronStatsItem::CountUp() {
 }
 
 void PatronStatsItem::ShowUpgradeValue(int value) {
-    _upgradeValue->SetText(std::to_string(value) + _suffix);
+    _upgradeValue->SetText(WithUnit(std::to_string(value), _suffix));
 }
 
 void PatronStatsItem::Bounce() {

@@ -19,7 +19,7 @@ const LevelDisplayReference& LookOf(int level) {
 }
 
 std::string ValueText(const WorkerAbilitySet& ability, int level) {
-    return ability.UseLevels() ? std::to_string(ability.GetValue(level)) + ability.suffix : "";
+    return ability.UseLevels() ? WithUnit(std::to_string(ability.GetValue(level)), ability.suffix) : "";
 }
 
 std::string Describe(const WorkerAbilitySet& ability, int level, NextLevelLine next) {

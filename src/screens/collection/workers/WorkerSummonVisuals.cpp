@@ -36,7 +36,7 @@ void WorkerSlotVisual::SetSelected(const WorkerData* worker) {
 void WorkerSlotVisual::SetUnlocked(bool unlocked) {
     _padlock->SetActive(!unlocked);
     _vacancy->SetActive(unlocked);
-    if (!unlocked) _nameLabel->SetText("LOCKED");
+    if (!unlocked) _nameLabel->SetTerm("worker.slot.locked");
 }
 
 void WorkerSummonPreview::SetSelected(const WorkerData* worker, bool instant) {

@@ -2,6 +2,7 @@
 
 #include "framework/motion/Lerper.h"
 #include "level/LevelSignals.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -9,13 +10,13 @@ namespace {
 constexpr float FadeSeconds = 0.5f;
 constexpr float Darkness = 0.69f;
 
-const char* FailLabel(LevelFailType type) {
+const char* FailTerm(LevelFailType type) {
     switch (type) {
-        case LevelFailType::CoinsStolen: return "NO STOLEN\nCOINS";
-        case LevelFailType::OverdoneItem: return "NO OVERCOOKED\nITEMS";
-        case LevelFailType::UnfulfilledPatron: return "NO DISSATISFIED\nPATRONS";
-        case LevelFailType::WastedItem: return "NO DISCARDED\nITEMS";
-        default: return "LEVEL\nFAILED";
+        case LevelFailType::CoinsStolen: return "fail.coinsstolen";
+        case LevelFailType::OverdoneItem: return "fail.overdoneitem";
+        case LevelFailType::UnfulfilledPatron: return "fail.unfulfilledpatron";
+        case LevelFailType::WastedItem: return "fail.wasteditem";
+        default: return "fail.level";
     }
 }
 
@@ -41,7 +42,7 @@ void FailHighlightAnimations::ShowAnimation() {
 
 void FailHighlightAnimations::SetAnimationVisuals(Asset<Sprite> sprite, LevelFailType type) {
     _failIcon->SetSprite(std::move(sprite));
-    _failText->SetText(FailLabel(type));
+    _failText->SetTerm(FailTerm(type));
 }
 
 }  // namespace Fizzwick2

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "framework/motion/Lerper.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -53,7 +54,7 @@ void StepBar::SetStepProgress(int step) {
     _comboGlow->SetActive(step >= PayingStep);
     _timerFill->SetColor(tint);
     _barMaxObj->SetActive(isMax);
-    if (isMax) Announce("MAX COMBO");
+    if (isMax) Announce(Translate("combo.max"));
 
     for (int place = 0; const auto& segment : _steps) {
         if (!segment->IsShown()) continue;
@@ -63,7 +64,7 @@ void StepBar::SetStepProgress(int step) {
 }
 
 void StepBar::ShowText() {
-    if (_progress >= PayingStep && _progress != _maxProgress) Announce(Format("{0}x COMBO!", _progress));
+    if (_progress >= PayingStep && _progress != _maxProgress) Announce(Format(Translate("combo.count"), _progress));
 }
 
 void StepBar::Announce(std::string text) {

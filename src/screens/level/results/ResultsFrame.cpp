@@ -69,7 +69,7 @@ void ResultsFrame::SetBottomBar() {
     const bool won = _results.didComplete;
     const bool isMode = !HasStars(_results.levelType);
     const bool isFree = OnBoardingController::Get().FreeControlStarted();
-    _nextLevelText->SetText(isMode ? "Play Again" : "Continue");
+    _nextLevelText->SetTerm(isMode ? "results.playagain" : "results.continue");
     _homeButton->SetActive(isFree && (isMode || !won));
     _menuButton->SetActive(isFree && (isMode || !won));
     _replayButton->SetActive(isFree ? !isMode : !won);

@@ -7,6 +7,7 @@
 #include "gamedata/Constants.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/effects/RewardArrow.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -45,7 +46,7 @@ void ShopAttributeItem::SetValues(const ShopAttribute& attribute, int level, boo
 }
 
 std::string ShopAttributeItem::TextFor(float value) const {
-    return ToText(value) + _suffix;
+    return WithUnit(ToText(value), _suffix);
 }
 
 Routine ShopAttributeItem::CountUp() {

@@ -7,6 +7,7 @@
 #include "online/TimeCheatPreventionController.h"
 #include "screens/collection/chests/ChestRewardData.h"
 #include "screens/player/HeaderSignals.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -17,18 +18,9 @@ StatsDataController& Stats() {
     return StatsDataController::Get();
 }
 
-std::string Part(int count, std::string_view unit) {
-    return count > 0 ? Format("{0}{1}", count, unit) : "";
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(DailyQuestsUIRoot);
-
-std::string DailyQuestsUIRoot::CountdownText(TimeSpan left) {
-    if (left.Days() > 0) return Part(left.Days(), "d ") + Part(left.Hours(), "h");
-    return Part(left.Hours(), "h ") + Part(left.Minutes(), "m ") + Part(left.Seconds(), "s");
-}
 
 Routine DailyQuestsUIRoot::InitializeRoutine() {
     Publish<HidePlayerInfo>();

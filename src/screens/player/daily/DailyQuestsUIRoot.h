@@ -11,9 +11,6 @@ namespace Fizzwick2 {
 /// Today's quests, and the week's chests that their points open.
 class DailyQuestsUIRoot : public WindowUIRoot {
 public:
-    /// "2d 5h", or "5h 3m 9s" on the last day; a part that is 0 is left out.
-    static std::string CountdownText(TimeSpan left);
-
     void DidPressBack() override;
 
 private:

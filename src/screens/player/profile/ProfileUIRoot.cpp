@@ -11,6 +11,7 @@
 #include "screens/map/NameChooserUISceneData.h"
 #include "screens/player/HeaderSignals.h"
 #include "screens/player/LevelProgress.h"
+#include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
 
@@ -38,7 +39,7 @@ Routine ProfileUIRoot::InitializeRoutine() {
 void ProfileUIRoot::LoadPlayerProfile() {
     const auto& player = PlayerDataController::Get();
     if (const auto sprite = PortraitOf(player.CurrentPlayerAvatar())) _portrait->SetSprite(sprite);
-    _playerName->SetText(LiteralText(player.CurrentPlayerName()));
+    _playerName->SetText(LiteralText(ShownName(player.CurrentPlayerName())));
     const LevelProgress progress(player.CurrentPlayerLevelInfo());
     _progressGroup->SetProgress(progress.level, progress.fill, progress.text);
     _coinsText->SetText(std::to_string(player.Coins()));

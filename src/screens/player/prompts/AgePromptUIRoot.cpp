@@ -26,7 +26,7 @@ void AgePromptUIRoot::Check() const {
 
 Routine AgePromptUIRoot::InitializeRoutine() {
     _welcomeText->SetText(
-        Format(Translate("prompt.age.header"), LiteralText(PlayerDataController::Get().CurrentPlayerName())));
+        Format(Translate("prompt.age.header"), LiteralText(ShownName(PlayerDataController::Get().CurrentPlayerName()))));
     _slider->SetValueWithoutNotify(StartingAge);
     DidChangeSliderAge();
     Open();
