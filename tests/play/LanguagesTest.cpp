@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/TermTable.h"
 #include "engine/ui/Label.h"
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "ui/bars/ManaBar.h"
 #include "ui/localization/Translate.h"
@@ -168,7 +169,9 @@ TEST_P(Translated, TheStoryAndTheLessonsFit) {
     ExpectRoomFor("tutorial.*", "Speech");
 }
 
-TEST(Countdowns, AreWrittenTheWayEachLanguageWritesThem) {
+using Countdowns = Testing::EngineTest;
+
+TEST_F(Countdowns, AreWrittenTheWayEachLanguageWritesThem) {
     const struct {
         std::string_view language, days, hours, mana, stat;
     } cases[] = {
@@ -187,7 +190,7 @@ TEST(Countdowns, AreWrittenTheWayEachLanguageWritesThem) {
     Localization::SetLanguage("English");
 }
 
-TEST(Countdowns, TheNameThatNobodyChoseIsSaidInTheLanguageToo) {
+TEST_F(Countdowns, TheNameThatNobodyChoseIsSaidInTheLanguageToo) {
     ASSERT_TRUE(Localization::SetLanguage("Korean"));
     EXPECT_EQ(Fizzwick2::ShownName("Player"), "플레이어");
     EXPECT_EQ(Fizzwick2::ShownName("Mia"), "Mia");

@@ -95,10 +95,9 @@ TEST_F(LevelScreens, ACombosEndIsAnnouncedOnlyIfItPaid) {
 }
 
 TEST_F(LevelScreens, CoinsFlyUntilTheLastBurstHasLanded) {
+    Open(Barts(1));
     EXPECT_EQ(CoinAmountVFX::TipText(0.5f), "0<sup>.50</sup>");
     EXPECT_EQ(CoinAmountVFX::TipText(2.999f), "3<sup>.00</sup>");
-
-    Open(Barts(1));
     const auto coins = Scenes::FindAll<CoinAnimationHandler>().at(0);
     Component::Publish(OnPaymentTapped{{0, 0}, 13, 2, 12.9f, 0.5f});
     Component::Publish(OnPaymentTapped{{1, 0}, 0, 0, 0, 0});

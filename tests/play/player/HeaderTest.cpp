@@ -3,14 +3,16 @@
 #include "play/player/PlayerScreenTest.h"
 #include "screens/map/PopupSignals.h"
 #include "screens/player/header/ResourceFlights.h"
+#include "support/EngineTest.h"
 #include "ui/bars/ManaBar.h"
 
 namespace Fizzwick2 {
 namespace {
 
 using Header = PlayerScreenTest;
+using HeaderFigures = Testing::EngineTest;
 
-TEST(HeaderFigures, TheCountdownAndTheBurstSizes) {
+TEST_F(HeaderFigures, TheCountdownAndTheBurstSizes) {
     EXPECT_EQ(ManaCountdown::TextFor(TimeSpan(0, 4, 12)), "+1 in 4m 12s");
     EXPECT_EQ(ManaCountdown::TextFor(TimeSpan(0, 1, 0)), "+1 in 1m 0s");
     EXPECT_EQ(ManaCountdown::TextFor(TimeSpan(0, 0, 59)), "+1 in 59s");
