@@ -61,6 +61,16 @@ protected:
         EXPECT_GT(tried, 0) << pattern;
     }
 
+    /// The countdown under the mana, which shows only while the mana is below the player's capacity.
+    static void ExpectRoomForTheManaCountdown() {
+        const auto countdown = Scenes::FindAll<Fizzwick2::ManaCountdown>(true).at(0)->Owner()->Find("Countdown");
+        countdown->SetActive(true);
+        const Ref<Label> label = countdown->Find("Time")->GetComponent<Label>();
+        label->SetText(Fizzwick2::ManaCountdown::TextFor(TimeSpan(0, 59, 59)));
+        ExpectFit(*label);
+        countdown->SetActive(false);
+    }
+
     /// A countdown on the screen is written in the language's own units: only English reads "5h 3m 9s".
     void ExpectOwnUnits(std::string_view target) const {
         const Ref<Label> label = Drive::Aim(target).object->GetComponent<Label>();
@@ -126,6 +136,7 @@ TEST_P(Translated, TheCollectionFits) {
 TEST_P(Translated, ThePlayersScreensFit) {
     Arrive("map:1:30");
     Visit("wait 1");
+    ExpectRoomForTheManaCountdown();
     VisitTooltips();
     Visit("tap Quests");
     ExpectOwnUnits("DailyQuestsUI/Frame/Content/Today/Value");
