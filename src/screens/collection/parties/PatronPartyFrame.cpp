@@ -48,6 +48,7 @@ void PatronPartyFrame::DidPressBack() {
 }
 
 void PatronMechanicsFrame::DidPressBack() {
+    Log::Info("CLOSE MECHANICS");
     Publish<HideMechanics>();
 }
 

@@ -72,10 +72,12 @@ void PatronPartyInfoFrame::OnAdsFinishedPlaying() {
 }
 
 void PatronPartyInfoFrame::OnAdsSkippedPlaying() {
+    Log::Info("PARTY: ADS SKIPPED PLAYING");
     Publish<ShowFailedAdsSignal>();
 }
 
 void PatronPartyInfoFrame::OnAdsFailed() {
+    Log::Info("Potluck Party Failed");
     Publish(ShowNoAvailableAdsSignal{.checkPermission = true});
 }
 

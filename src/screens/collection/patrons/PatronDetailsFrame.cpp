@@ -121,6 +121,7 @@ void PatronDetailsFrame::DidPressUpgrade() {
 }
 
 Routine PatronDetailsFrame::GiveTokens() {
+    Log::Info("TutotrialGiveBartTokens");
     auto& patrons = PatronDataController::Get();
     const int tokens = patrons.GetPatronTokenRequirementToUpgrade(LevelInfo().patronLevel).cost;
     const auto show = [&](int count) {
@@ -131,6 +132,7 @@ Routine PatronDetailsFrame::GiveTokens() {
     show(0);
     co_await NextFrame();
 
+    Log::Info("AnimatingResourcePromise");
     const Deferred landed;
     Publish(OnResourceEarned{.instant = true,
                              .type = ResourceType::Tokens,
@@ -139,6 +141,7 @@ Routine PatronDetailsFrame::GiveTokens() {
                              .destinationTransform = _tokenIcon,
                              .deferred = landed});
     co_await landed;
+    Log::Info("GivingBartTokens");
     for (int count = 0; count < tokens; ++count) {
         show(count);
         co_await NextFrame();
