@@ -114,5 +114,40 @@ TEST_F(Onboarding, LeavingInTheMiddleOfALessonSwitchesSavingAndTouchesBackOn) {
     EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
 }
 
+/// A player who has come as far as a lesson's level, and has not yet seen the lesson.
+class LaterLesson : public Testing::GameTest, public testing::WithParamInterface<std::pair<const char*, int>> {
+protected:
+    void SetUp() override {
+        const auto [key, level] = GetParam();
+        LaunchAt(fmt::format("map:1:{}", level));
+        std::erase(PlayerDataController::Get().PlayerTutorialData().CompletedTutorials(), key);
+        PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+        Play("wait 1");
+        _driver->Restart(Drive::Driver::Ending::Kill);
+        Play("loaded; wait 6");
+        MessageBroker::Publish(EnterGameSignal{0, static_cast<std::uint16_t>(level - 1)});
+        Play("wait 1; loaded");
+    }
+
+    static bool IsCompleted() {
+        return std::ranges::count(PlayerDataController::Get().PlayerTutorialData().CompletedTutorials(),
+                                  GetParam().first) > 0;
+    }
+};
+
+TEST_P(LaterLesson, CanBeFollowedToItsEnd) {
+    bool shown = false;
+    std::string last;
+    for (int move = 0; move < 100 && !IsCompleted(); ++move) {
+        shown |= Drive::IsInLesson();
+        last = Drive::FollowOnce(*_driver);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(IsCompleted()) << "stuck at: " << last;
+}
+
+// The tall flasks come later than the first walk goes.
+INSTANTIATE_TEST_SUITE_P(BeyondTheFirstWalk, LaterLesson, testing::Values(std::pair{"P19", 20}));
+
 }  // namespace
 }  // namespace Fizzwick2
