@@ -4,6 +4,7 @@
 #include "guidance/dialogue/LevelProgressionService.h"
 #include "guidance/onboarding/OnBoardingController.h"
 #include "guidance/tutorial/TutorialService.h"
+#include "guidance/tutorial/TutorialTriggerController.h"
 #include "level/LevelSignals.h"
 #include "persistence/DataManager.h"
 #include "persistence/PlayerDataController.h"
@@ -87,6 +88,19 @@ TEST_F(GuidanceTest, ALessonThatNeedsAWinIsForgottenWithALostLevel) {
     finish();
     MessageBroker::Publish(ResultsStartSignal{.didComplete = true});
     EXPECT_THAT(Record().CompletedTutorials(), ElementsAre("P1"));
+}
+
+TEST_F(GuidanceTest, ALessonThatNeedsAWinIsForgottenWhenItsLevelIsQuit) {
+    auto& game = TutorialTriggerController::Get();
+    OnBoardingController::Get().UpdateStep(DavezizeT1Done);
+    const auto lessons = game.GetInGameTutorials(1, 2);
+    const auto needsWin =
+        std::ranges::find_if(lessons, [](const auto& lesson) { return lesson->saveKeyOnLevelFinished; });
+    ASSERT_NE(needsWin, lessons.end());
+    game.TutorialFinished(*needsWin);
+    game.DeactivateTutorialOverlay();
+    MessageBroker::Publish(ResultsStartSignal{.didComplete = true});
+    EXPECT_THAT(Record().CompletedTutorials(), testing::IsEmpty());
 }
 
 TEST_F(GuidanceTest, TwoSequencesWithOneIdAreRefused) {

@@ -3,9 +3,12 @@
 
 #include "drive/autoplay/Newcomer.h"
 #include "gamedata/venues/VenueDataController.h"
+#include "gamedata/workers/WorkerDataController.h"
+#include "guidance/TutorialHooks.h"
 #include "guidance/onboarding/OnBoardingController.h"
 #include "guidance/tutorial/TutorialOverlay.h"
 #include "level/LevelSignals.h"
+#include "level/patrons/PatronManager.h"
 #include "persistence/PlayerDataController.h"
 #include "stations/dragdrop/TouchManager.h"
 #include "support/GameTest.h"
@@ -112,6 +115,66 @@ TEST_F(Onboarding, LeavingInTheMiddleOfALessonSwitchesSavingAndTouchesBackOn) {
     _driver->Restart(Drive::Driver::Ending::Kill);
     Play("loaded");
     EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
+}
+
+/// A player who has come as far as a lesson's level, and has not yet seen the lesson.
+class LaterLesson : public Testing::GameTest {
+protected:
+    /// Plays the level; `hire` runs just before it loads.
+    void Reach(
+        const char* key, int level, const std::function<void()>& hire = [] {}) {
+        _key = key;
+        LaunchAt(fmt::format("map:1:{}", level));
+        std::erase(PlayerDataController::Get().PlayerTutorialData().CompletedTutorials(), key);
+        PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+        Play("wait 1");
+        _driver->Restart(Drive::Driver::Ending::Kill);
+        Play("loaded; wait 6");
+        hire();
+        MessageBroker::Publish(EnterGameSignal{0, static_cast<std::uint16_t>(level - 1)});
+        Play("wait 1; loaded");
+    }
+
+    /// Follows the lesson, once it has begun, to its end.
+    void FollowToTheEnd() {
+        bool shown = false;
+        std::string last;
+        for (int move = 0; move < 100 && !IsCompleted(); ++move) {
+            shown |= Drive::IsInLesson();
+            last = Drive::FollowOnce(*_driver);
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(IsCompleted()) << "stuck at: " << last;
+    }
+
+    bool IsCompleted() const {
+        return std::ranges::count(PlayerDataController::Get().PlayerTutorialData().CompletedTutorials(), _key) > 0;
+    }
+
+    static int CoinsOnTheCounter() { return Scenes::FindAll<PatronManager>().front()->ActivePaymentCount(); }
+
+private:
+    std::string _key;
+};
+
+TEST_F(LaterLesson, TheTallFlasksBeyondTheFirstWalkCanBeFollowedToTheirEnd) {
+    Reach("P19", 20);
+    FollowToTheEnd();
+}
+
+TEST_F(LaterLesson, AWorkerWhoCollectsLeavesTheCoinsThatALessonAsksToTap) {
+    Reach("P21", 22, [] {
+        auto& workers = WorkerDataController::Get();
+        workers.AddWorker("tere");
+        if (!workers.AbilityIsActive(WorkerAbility::Collector)) workers.AddWorkerAbility(WorkerAbility::Collector, 0);
+    });
+    for (int slice = 0; slice < 400 && CoinsOnTheCounter() == 0; ++slice) Play("autoplay 4 0.1");
+    // Four piles at once are hard to come by on cue; the counter's own signal stands in for them.
+    MessageBroker::Publish(TableFullWithPaymentsSignal{});
+    Play("wait 5");
+    ASSERT_TRUE(Drive::IsInLesson());
+    EXPECT_GT(CoinsOnTheCounter(), 0);
+    FollowToTheEnd();
 }
 
 }  // namespace

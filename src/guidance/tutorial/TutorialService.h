@@ -24,6 +24,8 @@ public:
 
     void TutorialStarted(const TutorialSequence& sequence);
     void TutorialFinished(const Asset<TutorialSequence>& sequence);
+    /// The scene is left. A level quit from its pause menu has no results, and counts as lost.
+    void ForgetQueuedCompletions() { _queuedCompletedTutorials.clear(); }
 
     Ref<ITutorialOverlay> activeTutorialOverlay;
     Asset<OrderList> activeOrderListOverride;

@@ -77,6 +77,7 @@ void TutorialTriggerController::DeactivateTutorialOverlay() {
     Service().activeVenueUIStep = VenueUITutorialType::None;
     Service().activeTutorialOverlay = nullptr;
     Service().activeOrderListOverride = nullptr;
+    Service().ForgetQueuedCompletions();
 }
 
 void TutorialTriggerController::InitializeOverrideOrderList(Asset<OrderList> orderList) {

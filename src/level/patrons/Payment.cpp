@@ -3,6 +3,7 @@
 #include "engine/animation/Skeleton.h"
 #include "framework/pools/ObjectRecycler.h"
 #include "gamedata/workers/WorkerDataController.h"
+#include "guidance/tutorial/TutorialTriggerController.h"
 #include "level/LevelSignals.h"
 #include "level/LevelTriggers.h"
 #include "level/obstacles/Thief.h"
@@ -85,6 +86,8 @@ void Payment::CollectPayment() {
 
 Routine Payment::AutoCollect() {
     co_await Seconds(AutoCollectSeconds);
+    // A lesson may be waiting for the player to tap this very pile, with nothing else in reach.
+    co_await Until([] { return !TutorialTriggerController::Get().HasActiveTutorialRunning(); });
     CollectPayment();
 }
 
