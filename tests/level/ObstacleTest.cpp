@@ -1,6 +1,8 @@
 #include "framework/pools/ObjectRecycler.h"
 #include "guidance/TutorialHooks.h"
 #include "guidance/TutorialSignals.h"
+#include "guidance/tutorial/ITutorialOverlay.h"
+#include "guidance/tutorial/TutorialTriggerController.h"
 #include "level/LevelTest.h"
 #include "level/LevelTriggers.h"
 #include "level/obstacles/Loiterer.h"
@@ -51,6 +53,24 @@ TEST_F(ObstacleTest, AThiefTakesAPileComesBackAndIsChasedOffByATapOnTheNext) {
     Wait(12);
     Tap(pile);
     EXPECT_EQ(Day().Payments(), 6);
+}
+
+TEST_F(ObstacleTest, AThiefWaitsOutALessonThatKeepsThePlayersHandsFromHim) {
+    struct Lesson : Object, ITutorialOverlay {
+        bool TutorialRunning() const override { return running; }
+        bool running = true;
+    } lesson;
+    Open(WithThief(Barts(1)));
+    ServeFully(NextPatron());
+    TutorialTriggerController::Get().InitializeTutorialOverlay(&lesson);
+    Await<Thief>();
+    Wait(10);
+    EXPECT_EQ(Thefts(), 0);
+
+    lesson.running = false;
+    Wait(1.5f);
+    EXPECT_EQ(Thefts(), 1);
+    TutorialTriggerController::Get().DeactivateTutorialOverlay();
 }
 
 TEST_F(ObstacleTest, ATheftLosesALevelThatForbidsItUnlessThePileIsCollectedDuringTheSnatch) {

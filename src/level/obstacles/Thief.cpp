@@ -5,6 +5,7 @@
 #include "framework/util/Vibration.h"
 #include "gamedata/Constants.h"
 #include "guidance/TutorialSignals.h"
+#include "guidance/tutorial/TutorialTriggerController.h"
 #include "level/LevelTriggers.h"
 #include "level/obstacles/ObstacleManager.h"
 #include "level/patrons/Payment.h"
@@ -91,7 +92,13 @@ void Thief::Appear() {
     _thiefSkeleton->AddAnimation("sneak", false, sneakDelay);
     _thiefSkeleton->AddAnimation("idle", true, sneakDelay);
     _muttering = StartRoutine(Mutter(sneakDelay));
-    _waiting = StartRoutine(SendAfter(_attributes.waitingTime, EventStartStealing));
+    _waiting = StartRoutine(WaitingToSteal());
+}
+
+Routine Thief::WaitingToSteal() {
+    co_await Seconds(_attributes.waitingTime);
+    co_await Until([] { return !TutorialTriggerController::Get().HasActiveTutorialRunning(); });
+    _thiefFsm.SendEvent(EventStartStealing);
 }
 
 Routine Thief::Mutter(float lingerDelay) {

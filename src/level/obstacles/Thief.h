@@ -37,6 +37,8 @@ private:
 
     void LeaveWith(std::string_view animation);
     Routine SendAfter(float seconds, std::string_view event);
+    /// Lingers, and lingers on while a lesson holds the player's hands, for nobody could shoo him away then.
+    Routine WaitingToSteal();
     Routine Mutter(float lingerDelay);
 
     Ref<SkeletonRenderer> _thiefSkeleton;
