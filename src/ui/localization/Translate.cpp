@@ -103,10 +103,10 @@ std::string AmountsText(std::initializer_list<Amount> amounts) {
 
 std::string CountdownText(Engine::TimeSpan left) {
     const std::vector<Amount> parts =
-        left.Days() > 0 ? std::vector<Amount>{{left.Days(), "unit.days"}, {left.Hours(), "unit.hours"}}
-                        : std::vector<Amount>{{left.Hours(), "unit.hours"},
-                                              {left.Minutes(), "unit.minutes"},
-                                              {left.Seconds(), "unit.seconds"}};
+        left.Days() > 0
+            ? std::vector<Amount>{{left.Days(), "unit.days"}, {left.Hours(), "unit.hours"}}
+            : std::vector<Amount>{
+                  {left.Hours(), "unit.hours"}, {left.Minutes(), "unit.minutes"}, {left.Seconds(), "unit.seconds"}};
     std::vector<Amount> shown;
     std::ranges::copy_if(parts, std::back_inserter(shown), [](const Amount& part) { return part.count > 0; });
     return Joined(shown);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/core/DateTime.h"
-
 #include "engine/text/Localization.h"
 #include "gamedata/chests/ChestTypes.h"
 #include "gamedata/patrons/PatronTypes.h"

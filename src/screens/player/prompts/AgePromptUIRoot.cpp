@@ -25,8 +25,8 @@ void AgePromptUIRoot::Check() const {
 }
 
 Routine AgePromptUIRoot::InitializeRoutine() {
-    _welcomeText->SetText(
-        Format(Translate("prompt.age.header"), LiteralText(ShownName(PlayerDataController::Get().CurrentPlayerName()))));
+    _welcomeText->SetText(Format(Translate("prompt.age.header"),
+                                 LiteralText(ShownName(PlayerDataController::Get().CurrentPlayerName()))));
     _slider->SetValueWithoutNotify(StartingAge);
     DidChangeSliderAge();
     Open();
