@@ -24,7 +24,7 @@ void Play(Platform::Window& window, Engine::Runtime& runtime) {
     while (!Engine::Application::WantsToQuit() && window.Pump(runtime)) {
         const auto now = Stopwatch::now();
         runtime.Step(std::min<Duration>(now - std::exchange(lastFrame, now), LongestFrame).count());
-        Engine::Runtime::Get<Engine::RenderSystem>().Draw();
+        Engine::Runtime::Get<Engine::RenderSystem>().Draw(window.BufferAge());
         window.Present();
 
         const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate();

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/core/Files.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 
 namespace Drive {
@@ -85,6 +86,18 @@ const Command Shot("shot", [](Driver& driver, const Arguments& arguments) {
 });
 
 const Command Stats("stats", [](Driver& driver, const Arguments&) { return driver.Stats(); });
+
+const Command Redraw("redraw", [](Driver&, const Arguments& arguments) {
+    const std::string& what = arguments.Word(0);
+    if (what != "all" && what != "changes") throw std::runtime_error("Say redraw all or redraw changes.");
+    Runtime::Get<RenderSystem>().SetFullRedraw(what == "all");
+    return Json();
+});
+
+const Command Measure("measure", [](Driver& driver, const Arguments&) {
+    driver.Measure();
+    return Json();
+});
 
 }  // namespace
 }  // namespace Drive

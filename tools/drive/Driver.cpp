@@ -182,18 +182,31 @@ void Driver::SetSuspended(bool suspended) {
 
 void Driver::Draw() {
     if (!_window) _window.emplace("fizzwick-drive", _options.size, Platform::Window::Mode::Offscreen);
-    Runtime::Get<RenderSystem>().Draw();
-    Runtime::Get<RenderSystem>().Finish();
+    auto& rendering = Runtime::Get<RenderSystem>();
+    rendering.Draw(_window->BufferAge());
+    rendering.Finish();
+    _frameCosts.push_back(rendering.Cost());
 }
 
 Bitmap Driver::Screenshot() {
-    Draw();
-    return Runtime::Get<RenderSystem>().Screenshot();
+    if (!_window) _window.emplace("fizzwick-drive", _options.size, Platform::Window::Mode::Offscreen);
+    return Runtime::Get<RenderSystem>().Screenshot(_window->BufferAge());
+}
+
+void Driver::Measure() {
+    _stepMilliseconds.clear();
+    _drawMilliseconds.clear();
+    _frameCosts.clear();
 }
 
 Json Driver::Stats() const {
     auto& rendering = Runtime::Get<RenderSystem>();
     rendering.Paint();
+    const auto screens = [&](float (*part)(const FrameCost&)) {
+        std::vector<float> shares(_frameCosts.size());
+        std::ranges::transform(_frameCosts, shares.begin(), part);
+        return Percentile(std::move(shares), 0.5f);
+    };
     const double stepped = std::accumulate(_stepMilliseconds.begin(), _stepMilliseconds.end(), 0.0) / 1000;
     const double played = static_cast<double>(_stepMilliseconds.size()) / _options.framesPerSecond;
     return {{"frames", _stepMilliseconds.size()},
@@ -202,6 +215,10 @@ Json Driver::Stats() const {
             {"cpu_ms_p99", Percentile(_stepMilliseconds, 0.99f)},
             {"draw_ms_p50", Percentile(_drawMilliseconds, 0.5f)},
             {"draw_calls", rendering.DrawCalls()},
+            {"screens_filled", screens([](const FrameCost& cost) { return cost.Filled(); })},
+            {"screens_filled_opaque", screens([](const FrameCost& cost) { return cost.opaque; })},
+            {"screens_filled_blended", screens([](const FrameCost& cost) { return cost.blended; })},
+            {"screens_copied", screens([](const FrameCost& cost) { return cost.copied; })},
             {"objects", CountObjects(Scenes::AllRoots())},
             {"rss_mb", ResidentMegabytes()}};
 }

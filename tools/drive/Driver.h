@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/FramePlan.h"
 #include "platform/desktop/Window.h"
 
 namespace Drive {
@@ -54,6 +55,8 @@ public:
 
     Engine::Bitmap Screenshot();
     Json Stats() const;
+    /// Forgets the frames measured so far, so that the next stats are of what follows.
+    void Measure();
 
     Engine::DateTime TrueTime() const { return _trueTime; }
     /// Lets real time go by without a frame, on every clock.
@@ -76,6 +79,7 @@ private:
     bool _hasQuit = false;
     std::vector<float> _stepMilliseconds;
     std::vector<float> _drawMilliseconds;
+    std::vector<Engine::FrameCost> _frameCosts;
 };
 
 /// The words after a command's name. A word in double quotes keeps them, and may hold spaces.

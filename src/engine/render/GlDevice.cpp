@@ -122,34 +122,26 @@ GlDevice::~GlDevice() {
     glDeleteProgram(_filtered.name);
 }
 
-void GlDevice::Draw(const DrawList& list, TexturePool& pool, int width, int height, Color background) {
+void GlDevice::Draw(const DrawList& list, TexturePool& pool, const FramePlan& plan, int width, int height,
+                    Color background) {
     Upload(pool);
-    glViewport(0, 0, width, height);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    _width = width, _height = height;
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    ReserveIndices(list.Vertices().size() / 4);
-
-    for (const auto& [state, firstQuad, quadCount] : list.Batches()) {
-        const Program& program = state.shading == Shading::Filtered ? _filtered : _plain;
-        glUseProgram(program.name);
-        glUniform2f(program.screenSize, static_cast<float>(width), static_cast<float>(height));
-        (state.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[state.maskSurface].name);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[state.surface].name);
-        glDrawElements(GL_TRIANGLES, quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
-                       BufferOffset(firstQuad * sizeof(QuadIndices)));
+    UploadQuads(list, plan);
+    glViewport(0, 0, width, height);
+    glClearColor(background.r, background.g, background.b, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [area, firstRun, runCount] : plan.regions) {
+        glScissor(area.x, area.y, area.width, area.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const FramePlan::Run& run : std::span(plan.runs).subspan(firstRun, runCount)) DrawRun(run);
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
-Bitmap GlDevice::ReadPixels(int width, int height) const {
+Bitmap GlDevice::ReadPixels() const {
+    const int width = _width, height = _height;
     Bitmap screen(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, screen.Pixels().data());
     for (int y = 0; y < height / 2; ++y) {
@@ -209,14 +201,28 @@ void GlDevice::Upload(TexturePool& pool) {
     pool.Uploads().clear();
 }
 
-void GlDevice::ReserveIndices(size_t quadCount) {
-    if (quadCount <= _indexedQuads) return;
-    _indexedQuads = std::bit_ceil(quadCount);
-    std::vector<GLuint> indices;
-    for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
-        for (const GLuint corner : QuadIndices) indices.push_back(4 * quad + corner);
+void GlDevice::UploadQuads(const DrawList& list, const FramePlan& plan) {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    _indices.clear();
+    for (const uint32_t quad : plan.quads) {
+        for (const GLuint corner : QuadIndices) _indices.push_back(4 * quad + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(GLuint), _indices.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::DrawRun(const FramePlan::Run& run) {
+    const Program& program = run.state.shading == Shading::Filtered ? _filtered : _plain;
+    glUseProgram(program.name);
+    glUniform2f(program.screenSize, static_cast<float>(_width), static_cast<float>(_height));
+    (run.state.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[run.state.maskSurface].name);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[run.state.surface].name);
+    glDrawElements(GL_TRIANGLES, run.count * static_cast<int>(QuadIndices.size()), GL_UNSIGNED_INT,
+                   BufferOffset(run.first * sizeof(QuadIndices)));
 }
 
 }  // namespace Engine

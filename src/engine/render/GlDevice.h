@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/TexturePool.h"
 
 namespace Engine {
 
 /// Carries out a draw list in the current OpenGL ES 3 context. Nothing else in the engine calls OpenGL.
 /// What it makes there is freed with the context, so it is harmless for the context to go first.
+/// It draws what a plan says into the screen's buffer, which keeps what was there before.
 class GlDevice {
 public:
     GlDevice();
@@ -17,9 +19,9 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    void Draw(const DrawList& list, TexturePool& pool, int width, int height, Color background);
+    void Draw(const DrawList& list, TexturePool& pool, const FramePlan& plan, int width, int height, Color background);
     /// What was last drawn; to be called before the buffers are swapped.
-    Bitmap ReadPixels(int width, int height) const;
+    Bitmap ReadPixels() const;
     /// Waits until the drawing is really done, for those who time it.
     void Finish() const;
 
@@ -37,15 +39,17 @@ private:
     static Program Link(const char* defines);
     static void Reshape(Surface& surface, TexturePool::Shape shape);
     void Upload(TexturePool& pool);
-    void ReserveIndices(size_t quadCount);
+    void UploadQuads(const DrawList& list, const FramePlan& plan);
+    void DrawRun(const FramePlan::Run& run);
 
     void* _context;
     Program _plain;
     Program _filtered;
     unsigned _vertexArray = 0;
     std::array<unsigned, 2> _buffers{};  // Vertices, indices.
-    size_t _indexedQuads = 0;
+    std::vector<unsigned> _indices;
     std::vector<Surface> _surfaces;
+    int _width = 0, _height = 0;
 };
 
 }  // namespace Engine

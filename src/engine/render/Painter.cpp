@@ -73,9 +73,10 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush) {
     const Rect ink{rect.min + (sprite.ink.min - sprite.box.min) * stretch,
                    rect.max + (sprite.ink.max - sprite.box.max) * stretch};
     if (!IsVisible(ink, brush)) return;
-    Source source = Prepare(sprite, ink.Size(), brush);
-    if (sprite.opaque) AllowUnblended(source, ink);
-    Emit(source, ink, Whole);
+    const Source source = Prepare(sprite, ink.Size(), brush);
+    const Rect solid = sprite.opaque ? sprite.ink : sprite.solid;
+    EmitAroundSolid(source, ink, Whole, (solid.min - sprite.ink.min) / sprite.ink.Size(),
+                    (solid.max - sprite.ink.min) / sprite.ink.Size());
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float borderScale) {
@@ -90,7 +91,17 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& br
     const Source source = Prepare(sprite, size * borderScale, brush);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            Emit(source, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}});
+            const Rect patch{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, part{{us[x], vs[y]}, {us[x + 1], vs[y + 1]}};
+            const bool middle = x == 1 && y == 1;
+            if (!middle) {
+                Emit(source, patch, part);
+                continue;
+            }
+            // The part of the sprite's own middle that is solid, as a share of that middle.
+            const Rect stretched{sprite.box.min + part.min * size, sprite.box.min + part.max * size};
+            const Rect solid = (sprite.opaque ? sprite.ink : sprite.solid).Intersection(stretched);
+            EmitAroundSolid(source, patch, part, (solid.min - stretched.min) / stretched.Size(),
+                            (solid.max - stretched.min) / stretched.Size());
         }
     }
 }
@@ -188,6 +199,26 @@ Painter::Source Painter::Prepare(const Sprite& sprite, Vec2 inkSize, const Brush
     const bool small =
         crowded(sprite.area.width, _toScreen.x * inkSize.x) && crowded(sprite.area.height, _toScreen.y * inkSize.y);
     return Prepare(*sprite.texture, sprite.area, brush.material.blur ? BlurLevel : small ? 1 : 0, brush);
+}
+
+void Painter::EmitAroundSolid(const Source& source, const Rect& rect, const Rect& part, Vec2 solidFrom, Vec2 solidTo) {
+    solidFrom = glm::clamp(solidFrom, 0.f, 1.f), solidTo = glm::clamp(solidTo, 0.f, 1.f);
+    if (!(solidFrom.x < solidTo.x && solidFrom.y < solidTo.y)) return Emit(source, rect, part);
+    const auto lerp = [](const Rect& whole, Vec2 share) { return whole.min + whole.Size() * share; };
+    Source solid = source;
+    AllowUnblended(solid, {lerp(rect, solidFrom), lerp(rect, solidTo)});
+    if (solid.state.shading != Shading::Opaque) return Emit(source, rect, part);
+
+    // Cut along the solid part's edges into up to nine pieces, of which the middle one hides what is under it.
+    const std::array<float, 4> xs{0, solidFrom.x, solidTo.x, 1}, ys{0, solidFrom.y, solidTo.y, 1};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Vec2 from(xs[x], ys[y]), to(xs[x + 1], ys[y + 1]);
+            if (!(from.x < to.x && from.y < to.y)) continue;
+            const Rect piece{lerp(rect, from), lerp(rect, to)}, shown{lerp(part, from), lerp(part, to)};
+            Emit(x == 1 && y == 1 ? solid : source, piece, shown);
+        }
+    }
 }
 
 void Painter::AllowUnblended(Source& source, const Rect& rect) {

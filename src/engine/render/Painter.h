@@ -61,6 +61,8 @@ private:
     Source Prepare(const Texture& texture, PixelRect area, int level, const Brush& brush);
     Source Prepare(const Sprite& sprite, Vec2 inkSize, const Brush& brush);
     void AllowUnblended(Source& source, const Rect& rect);
+    /// Emits the part, drawing unblended where it is worth it the share of it between the two corners, which is solid.
+    void EmitAroundSolid(const Source& source, const Rect& rect, const Rect& part, Vec2 solidFrom, Vec2 solidTo);
     /// `part` is the share of the source that `rect` shows, from (0, 0) at its bottom left to (1, 1).
     void Emit(const Source& source, const Rect& rect, const Rect& part);
     void EmitClipped(const Source& source, const ConvexPolygon& shape, const Affine& screenToTexel);

@@ -11,16 +11,24 @@ namespace Engine {
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::Draw() {
-    if (!_device) _device = std::make_unique<GlDevice>();
+void RenderSystem::Draw(int bufferAge) {
+    if (!_device) {
+        _device = std::make_unique<GlDevice>();
+        // Whatever was painted before there was a device to take it must be uploaded again.
+        _painter.Pool().Forget();
+        _planner.Forget();
+    }
     const DrawList& list = Paint();
     const Color background = _cameras.empty() ? Color::Black() : _cameras.front()->Background();
-    _device->Draw(list, _painter.Pool(), Screen::Width(), Screen::Height(), background);
+    const int width = Screen::Width(), height = Screen::Height();
+    const FramePlan& plan = _planner.Plan(list, _painter.Pool(), width, height, background, bufferAge);
+    _cost = plan.cost;
+    _device->Draw(list, _painter.Pool(), plan, width, height, background);
 }
 
-Bitmap RenderSystem::Screenshot() {
-    Draw();
-    return _device->ReadPixels(Screen::Width(), Screen::Height());
+Bitmap RenderSystem::Screenshot(int bufferAge) {
+    Draw(bufferAge);
+    return _device->ReadPixels();
 }
 
 void RenderSystem::Finish() {
@@ -38,6 +46,8 @@ const DrawList& RenderSystem::Paint() {
         _painter.SetView(camera->WorldToScreen());
         PaintGroup(0, *camera);
     }
+    // With no device to take them, uploads would pile up.
+    if (!_device) _painter.Pool().Uploads().clear();
     return _painter.List();
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/FramePlan.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
@@ -18,10 +19,15 @@ public:
     RenderSystem();
     ~RenderSystem();
 
-    /// Draws what every camera sees into the current OpenGL ES 3 context, at the size of the Screen.
-    void Draw();
+    /// Draws what every camera sees into the current OpenGL ES 3 context, at the size of the Screen. Only what changed
+    /// is drawn again; `bufferAge` says how many frames old the picture on the screen is, or 0 if that is not known.
+    void Draw(int bufferAge = 0);
     /// Draws, and returns the picture.
-    Bitmap Screenshot();
+    Bitmap Screenshot(int bufferAge = 0);
+    /// Draws every frame whole, as a check on the savings: the pictures must be the same.
+    void SetFullRedraw(bool full) { _planner.SetFullRedraw(full); }
+    /// Of the last frame drawn.
+    const FrameCost& Cost() const { return _cost; }
     /// Waits until what was drawn is really done, for those who time it.
     void Finish();
     /// The part of Draw that needs no context: sorts the renderers and gathers their quads.
@@ -61,6 +67,8 @@ private:
     void PaintAtItsObject(Renderer& renderer);
 
     Painter _painter;
+    FramePlanner _planner;
+    FrameCost _cost;
     std::unique_ptr<GlDevice> _device;
     std::vector<Camera*> _cameras;
     std::vector<Entry> _entries;

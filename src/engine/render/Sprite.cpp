@@ -52,6 +52,7 @@ Asset<SpriteAtlas> SpriteAtlas::Load(const AssetEntry& entry) {
             .border = {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()},
             .tile = sprite["tile"].AsBool(),
             .opaque = sprite["opaque"].AsBool(),
+            .solid = Rect::FromNode(sprite["solid"]),
         });
     }
     return atlas;

@@ -26,6 +26,7 @@ struct Sprite {
     Border border;
     bool tile = false;
     bool opaque = false;
+    Rect solid;  ///< A part of the ink where every pixel is opaque, if it is large; empty otherwise.
 
     static Asset<Sprite> Named(std::string_view name);
     /// All of a texture, a grid unit to a pixel, with its pivot in the middle.

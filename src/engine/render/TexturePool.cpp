@@ -27,11 +27,18 @@ Bitmap WithBorder(const Bitmap& source) {
 }  // namespace
 
 TexturePool::~TexturePool() {
+    Forget();
+}
+
+void TexturePool::Forget() {
     for (const auto* pages : {&_shared, &_large}) {
         for (const auto& page : *pages) {
             if (page) page->evicted = true;
         }
     }
+    _shared.clear();
+    _large.clear();
+    _uploads.clear();
 }
 
 void TexturePool::BeginFrame() {

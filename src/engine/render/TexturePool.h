@@ -46,6 +46,8 @@ public:
 
     /// Lets go of what has not been drawn for a while.
     void BeginFrame();
+    /// Lets go of everything, so that all is uploaded again when next drawn.
+    void Forget();
 
     /// Where a level of the texture lies for this frame; its upload is queued if it is not there yet.
     Spot Locate(const Texture& texture, int level) {
@@ -58,6 +60,7 @@ public:
     int SurfaceCount() const { return 1 + static_cast<int>(_large.size()); }
     Shape ShapeOf(int surface) const;
     std::vector<Upload>& Uploads() { return _uploads; }
+    const std::vector<Upload>& Uploads() const { return _uploads; }
 
 private:
     void Refresh(const Texture& texture, int level);

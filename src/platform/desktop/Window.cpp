@@ -50,6 +50,64 @@ void QueueKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
+/// The buffer age of GLX_EXT_buffer_age or EGL_EXT_buffer_age, whichever kind of context SDL made.
+class Window::AgeQuery {
+public:
+    AgeQuery() {
+        _glxDisplay = Find<void* (*)()>("glXGetCurrentDisplay");
+        _glxDrawable = Find<unsigned long (*)()>("glXGetCurrentDrawable");
+        _glxQuery = Find<void (*)(void*, unsigned long, int, unsigned*)>("glXQueryDrawable");
+        const auto extensions = Find<const char* (*)(void*, int)>("glXQueryExtensionsString");
+        if (_glxDisplay && _glxDisplay() && extensions && Lists(extensions(_glxDisplay(), 0), "GLX_EXT_buffer_age")) {
+            return;
+        }
+        _glxQuery = nullptr;
+        _eglDisplay = Find<void* (*)()>("eglGetCurrentDisplay");
+        _eglSurface = Find<void* (*)(int)>("eglGetCurrentSurface");
+        _eglQuery = Find<unsigned (*)(void*, void*, int, int*)>("eglQuerySurface");
+        const auto query = Find<const char* (*)(void*, int)>("eglQueryString");
+        if (!(_eglDisplay && _eglDisplay() && query &&
+              Lists(query(_eglDisplay(), EglExtensions), "EGL_EXT_buffer_age"))) {
+            _eglQuery = nullptr;
+        }
+    }
+
+    int Age() const {
+        if (_glxQuery) {
+            unsigned age = 0;
+            _glxQuery(_glxDisplay(), _glxDrawable(), GlxBackBufferAge, &age);
+            return static_cast<int>(age);
+        }
+        int age = 0;
+        if (_eglQuery && _eglQuery(_eglDisplay(), _eglSurface(EglDraw), EglBufferAge, &age)) return age;
+        return 0;
+    }
+
+private:
+    static constexpr int GlxBackBufferAge = 0x20F4, EglBufferAge = 0x313D, EglDraw = 0x3059, EglExtensions = 0x3055;
+
+    template <class Function>
+    static Function Find(const char* name) {
+        return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    }
+
+    static bool Lists(const char* extensions, std::string_view name) {
+        for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+            const size_t end = std::min(rest.find(' '), rest.size());
+            if (rest.substr(0, end) == name) return true;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        return false;
+    }
+
+    void* (*_glxDisplay)() = nullptr;
+    unsigned long (*_glxDrawable)() = nullptr;
+    void (*_glxQuery)(void*, unsigned long, int, unsigned*) = nullptr;
+    void* (*_eglDisplay)() = nullptr;
+    void* (*_eglSurface)(int) = nullptr;
+    unsigned (*_eglQuery)(void*, void*, int, int*) = nullptr;
+};
+
 WindowSize WindowSize::Parse(const std::string& text) {
     WindowSize size;
     char excess = 0;
@@ -85,8 +143,10 @@ Window::Video::~Video() {
 Window::Window(const std::string& title, WindowSize size, Mode mode)
     : _video(mode),
       _window(Open(title, size, mode), &SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext) {
+      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext),
+      _mode(mode) {
     if (!_context) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
+    if (mode != Mode::Offscreen) _age = std::make_unique<AgeQuery>();
     SDL_SetWindowMinimumSize(_window.get(), Smallest.width, Smallest.height);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -104,6 +164,12 @@ bool Window::Pump(Runtime& runtime) {
         Handle(event, runtime);
     }
     return !_closed;
+}
+
+int Window::BufferAge() const {
+    // Nothing is ever presented offscreen, so the picture stays where it was drawn.
+    if (_mode == Mode::Offscreen) return 1;
+    return _age->Age();
 }
 
 void Window::Present() {

@@ -33,6 +33,9 @@ public:
     /// Hands the engine what has happened since the last call. While the window is minimised, this sleeps until it
     /// is back. False once the player has closed it.
     bool Pump(Engine::Runtime& runtime);
+    /// How many frames old the picture in the buffer about to be drawn is: 1 if it holds the last one presented, and
+    /// 0 if nobody knows.
+    int BufferAge() const;
     void Present();
 
 private:
@@ -46,10 +49,15 @@ private:
     void MeasureScreen();
     Engine::Vec2 ToPixels(int x, int y) const;
 
+    /// Asks the window system, when it can tell.
+    class AgeQuery;
+
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<AgeQuery> _age;
     std::vector<std::int64_t> _fingers;  ///< The system's id of each finger that is down, at the index the game knows.
+    Mode _mode;
     bool _closed = false;
 };
 

@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int RecipeVersion = 1;
+constexpr int RecipeVersion = 2;
+/// A solid core smaller than this share of its sprite is not worth drawing apart.
+constexpr float SmallestSolidShare = 0.25f;
 
 template <class T>
 Node Scalar(const T& value) {
@@ -38,6 +40,42 @@ std::vector<SpritePicture> ReadSheet(const fs::path& file) {
     }
 }
 
+/// The largest upright rectangle of wholly opaque pixels, found row by row from the heights of the opaque columns.
+PixelRect LargestOpaqueRect(const Bitmap& pixels) {
+    const int width = pixels.Width();
+    std::vector<int> heights(width + 1, 0);
+    std::vector<int> rising;
+    PixelRect best;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < width; ++x) heights[x] = pixels.At(x, y).a == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > best.width * best.height) best = {left, y - height + 1, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+/// The part of the ink where every pixel is opaque, in the ink's units; empty if it is small.
+SheetRect SolidPart(const SpritePicture& picture) {
+    const Bitmap& pixels = picture.pixels;
+    const PixelRect solid = LargestOpaqueRect(pixels);
+    if (pixels.Width() == 0 || static_cast<float>(solid.width * solid.height) <
+                                   SmallestSolidShare * static_cast<float>(pixels.Width() * pixels.Height())) {
+        return {};
+    }
+    const float across = picture.ink.width / static_cast<float>(pixels.Width());
+    const float down = picture.ink.height / static_cast<float>(pixels.Height());
+    return {picture.ink.x + static_cast<float>(solid.x) * across, picture.ink.y + static_cast<float>(solid.y) * down,
+            static_cast<float>(solid.width) * across, static_cast<float>(solid.height) * down};
+}
+
 /// What SpriteAtlas::Load reads.
 Node Describe(const std::vector<SpritePicture>& pictures, const PackedAtlas& atlas) {
     Node pages(Node::Kind::List);
@@ -55,6 +93,7 @@ Node Describe(const std::vector<SpritePicture>& pictures, const PackedAtlas& atl
         sprite.Set("border", List(picture.slice[0], picture.slice[1], picture.slice[2], picture.slice[3]));
         sprite.Set("tile", Scalar(picture.tile));
         sprite.Set("opaque", Scalar(picture.pixels.IsOpaque()));
+        sprite.Set("solid", WithYUp(SolidPart(picture)));
     }
 
     Node description(Node::Kind::Map);

@@ -1,0 +1,296 @@
+#include "engine/render/FramePlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+#include "engine/render/ClipStack.h"
+
+namespace Engine {
+namespace {
+
+/// Beyond this many rectangles the nearest are merged: each costs a pass over the list and its own draw calls.
+constexpr size_t MostRegions = 32;
+/// Past this many, damage is scattered all over, and its bounding box is drawn.
+constexpr size_t MostBoxesToMerge = 128;
+/// How many frames back the screen's picture may be and still be brought up to date by parts.
+constexpr size_t RememberedFrames = 4;
+constexpr float TexelRange = 65535;
+
+uint64_t Mix(uint64_t value) {
+    value += 0x9e3779b97f4a7c15ull;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
+    return value ^ (value >> 31);
+}
+
+uint64_t HashBytes(const void* data, size_t size, uint64_t seed) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    uint64_t hash = seed;
+    for (size_t at = 0; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        hash = Mix(hash ^ word);
+    }
+    return hash;
+}
+
+int Area(const PixelRect& rect) {
+    return rect.width * rect.height;
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::span<const Vertex, 4> CornersOf(const DrawList& list, int quad) {
+    return list.Vertices().subspan(4 * static_cast<size_t>(quad)).first<4>();
+}
+
+ConvexPolygon Outline(std::span<const Vertex, 4> corners) {
+    return {corners[0].position, corners[1].position, corners[2].position, corners[3].position};
+}
+
+ConvexPolygon Outline(const PixelRect& rect) {
+    const Vec2 low(rect.x, rect.y), high(rect.x + rect.width, rect.y + rect.height);
+    return {low, {high.x, low.y}, high, {low.x, high.y}};
+}
+
+/// Every pixel that the quad may touch.
+PixelRect OuterBounds(std::span<const Vertex, 4> corners, int width, int height) {
+    Vec2 low = corners[0].position, high = low;
+    for (const Vertex& corner : corners) low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+    const int left = std::clamp(static_cast<int>(std::floor(low.x)), 0, width);
+    const int bottom = std::clamp(static_cast<int>(std::floor(low.y)), 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(high.x)), 0, width);
+    const int top = std::clamp(static_cast<int>(std::ceil(high.y)), 0, height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// The pixels that an upright rectangular quad wholly covers; empty for any other shape.
+PixelRect InnerBounds(std::span<const Vertex, 4> corners) {
+    Vec2 low = corners[0].position, high = low;
+    for (const Vertex& corner : corners) low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+    const Vec2 size = high - low;
+    if (std::abs(Outline(corners).Area() - size.x * size.y) > 1e-3f * (1 + size.x * size.y)) return {};
+    const int left = static_cast<int>(std::ceil(low.x)), bottom = static_cast<int>(std::ceil(low.y));
+    return {left, bottom, static_cast<int>(std::floor(high.x)) - left, static_cast<int>(std::floor(high.y)) - bottom};
+}
+
+/// Whether the quad reads any texel of the part of a surface's layer that an upload replaces.
+bool Reads(std::span<const Vertex, 4> corners, const DrawState& state, const TexturePool::Upload& upload,
+           const TexturePool& pool) {
+    const auto reads = [&](int surface, auto texelOf) {
+        if (surface != upload.surface || texelOf(corners[0]).layer != upload.layer) return false;
+        const auto shape = pool.ShapeOf(surface);
+        Vec2 low(TexelRange), high(0);
+        for (const Vertex& corner : corners) {
+            const Texel texel = texelOf(corner);
+            low = glm::min(low, Vec2(texel.u, texel.v)), high = glm::max(high, Vec2(texel.u, texel.v));
+        }
+        const Vec2 perTexel = Vec2(shape.width, shape.height) / TexelRange;
+        low = low * perTexel - 1.f, high = high * perTexel + 1.f;  // Filtering reaches a pixel further.
+        return low.x < upload.x + upload.pixels.Width() && high.x > upload.x &&
+               low.y < upload.y + upload.pixels.Height() && high.y > upload.y;
+    };
+    return reads(state.surface, [](const Vertex& vertex) { return vertex.texel; }) ||
+           (state.shading == Shading::Filtered && reads(state.maskSurface, [](const Vertex& v) { return v.mask; }));
+}
+
+}  // namespace
+
+void FramePlan::Clear() {
+    regions.clear();
+    runs.clear();
+    quads.clear();
+    cost = {};
+}
+
+const FramePlan& FramePlanner::Plan(const DrawList& list, const TexturePool& pool, int width, int height,
+                                    Color background, int bufferAge) {
+    const bool resized = width != _width || height != _height;
+    const bool everything = _fullRedraw || _forgotten || resized;
+    if (everything) _recent.clear();
+    _list = &list;
+    _width = width, _height = height;
+    _plan.Clear();
+    _backgroundHash = HashBytes(&background, sizeof background, 1);
+    Hash(list, pool);
+    HashTiles();
+    FindDamage(everything ? 0 : bufferAge);
+
+    AddRegions(0, static_cast<int>(_quadHashes.size()));
+    std::swap(_tileHashes, _lastTileHashes);
+    _forgotten = false;
+    return _plan;
+}
+
+void FramePlanner::Forget() {
+    _forgotten = true;
+}
+
+void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
+    const int quadCount = static_cast<int>(list.Vertices().size() / 4);
+    _quadHashes.resize(quadCount);
+    _quadBounds.resize(quadCount);
+    _quadStates.resize(quadCount);
+    _occluders.clear();
+    for (const auto& batch : list.Batches()) {
+        const uint64_t stateHash = HashBytes(&batch.state, sizeof batch.state, 2);
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const auto corners = CornersOf(list, quad);
+            uint64_t hash = HashBytes(corners.data(), corners.size_bytes(), stateHash);
+            // A picture replaced under a quad changes it as much as a move would.
+            for (const auto& upload : pool.Uploads()) {
+                if (Reads(corners, batch.state, upload, pool)) hash = Mix(hash ^ ++_uploadsSeen);
+            }
+            _quadHashes[quad] = hash;
+            _quadBounds[quad] = OuterBounds(corners, _width, _height);
+            _quadStates[quad] = batch.state;
+            if (batch.state.shading == Shading::Opaque && Area(InnerBounds(corners)) > 0) _occluders.push_back(quad);
+        }
+    }
+}
+
+void FramePlanner::HashTiles() {
+    _across = (_width + TileSide - 1) / TileSide;
+    _down = (_height + TileSide - 1) / TileSide;
+    _tileHashes.assign(static_cast<size_t>(_across) * _down, _backgroundHash);
+    for (size_t quad = 0; quad < _quadHashes.size(); ++quad) {
+        const PixelRect& bounds = _quadBounds[quad];
+        if (Area(bounds) == 0) continue;
+        for (int y = bounds.y / TileSide; y <= (bounds.y + bounds.height - 1) / TileSide; ++y) {
+            for (int x = bounds.x / TileSide; x <= (bounds.x + bounds.width - 1) / TileSide; ++x) {
+                uint64_t& tile = _tileHashes[static_cast<size_t>(y) * _across + x];
+                tile = Mix(tile ^ _quadHashes[quad]);
+            }
+        }
+    }
+}
+
+void FramePlanner::FindDamage(int bufferAge) {
+    const size_t tileCount = _tileHashes.size();
+    if (_lastTileHashes.size() != tileCount) _recent.clear();
+    if (_recent.size() < RememberedFrames) _recent.emplace_back();
+    std::ranges::rotate(_recent, _recent.end() - 1);
+    std::vector<uint8_t>& changed = _recent.front();
+    changed.resize(tileCount);
+    for (size_t tile = 0; tile < tileCount; ++tile) {
+        changed[tile] = _lastTileHashes.size() != tileCount || _tileHashes[tile] != _lastTileHashes[tile];
+    }
+
+    // The screen's picture is brought up to date with every change since it was drawn.
+    if (bufferAge >= 1 && static_cast<size_t>(bufferAge) <= _recent.size()) {
+        _damage = changed;
+        for (int age = 1; age < bufferAge; ++age) {
+            for (size_t tile = 0; tile < tileCount; ++tile) _damage[tile] |= _recent[age][tile];
+        }
+    } else {
+        _damage.assign(tileCount, 1);
+    }
+    GatherRegions(_damage);
+}
+
+void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
+    // Runs along each row, each stacked onto the run of the row below if that spans the same columns.
+    _boxes.clear();
+    for (int y = 0; y < _down; ++y) {
+        for (int x = 0; x < _across; ++x) {
+            if (!tiles[static_cast<size_t>(y) * _across + x]) continue;
+            const int left = x;
+            while (x + 1 < _across && tiles[static_cast<size_t>(y) * _across + x + 1]) ++x;
+            const auto below = std::ranges::find_if(
+                _boxes, [&](const Box& box) { return box.top == y - 1 && box.left == left && box.right == x; });
+            if (below != _boxes.end()) {
+                below->top = y;
+            } else {
+                _boxes.push_back({left, y, x, y});
+            }
+        }
+    }
+    const auto merged = [](const Box& a, const Box& b) {
+        return Box{std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+                   std::max(a.top, b.top)};
+    };
+    const auto size = [](const Box& box) { return (box.right - box.left + 1) * (box.top - box.bottom + 1); };
+    if (_boxes.size() > MostBoxesToMerge) {
+        _boxes.front() = std::accumulate(_boxes.begin(), _boxes.end(), _boxes.front(), merged);
+        _boxes.resize(1);
+    }
+    while (_boxes.size() > MostRegions) {
+        size_t bestA = 0, bestB = 1;
+        int leastGrowth = std::numeric_limits<int>::max();
+        for (size_t a = 0; a < _boxes.size(); ++a) {
+            for (size_t b = a + 1; b < _boxes.size(); ++b) {
+                const int growth = size(merged(_boxes[a], _boxes[b])) - size(_boxes[a]) - size(_boxes[b]);
+                if (growth < leastGrowth) leastGrowth = growth, bestA = a, bestB = b;
+            }
+        }
+        _boxes[bestA] = merged(_boxes[bestA], _boxes[bestB]);
+        _boxes.erase(_boxes.begin() + static_cast<long>(bestB));
+    }
+    _areas.clear();
+    for (const Box& box : _boxes) {
+        const int x = box.left * TileSide, y = box.bottom * TileSide;
+        _areas.push_back(
+            {x, y, std::min((box.right + 1) * TileSide, _width) - x, std::min((box.top + 1) * TileSide, _height) - y});
+    }
+}
+
+void FramePlanner::AddRegions(int from, int to) {
+    const float screenArea = static_cast<float>(_width) * static_cast<float>(_height);
+    for (const PixelRect& area : _areas) {
+        _plan.regions.push_back({area, static_cast<int>(_plan.runs.size()), 0});
+        const ConvexPolygon outline = Outline(area);
+        for (int quad = StartOf(area, from, to); quad < to; ++quad) {
+            if (Area(Intersection(_quadBounds[quad], area)) == 0 || IsHidden(quad, area, to)) continue;
+            AddRun(quad);
+            const float covered = Outline(CornersOf(*_list, quad)).Intersection(outline).Area() / screenArea;
+            (_plan.runs.back().state.shading == Shading::Opaque ? _plan.cost.opaque : _plan.cost.blended) += covered;
+        }
+    }
+}
+
+int FramePlanner::StartOf(const PixelRect& area, int from, int to) const {
+    if (_fullRedraw) return from;
+    for (auto occluder = _occluders.rbegin(); occluder != _occluders.rend(); ++occluder) {
+        if (*occluder >= to) continue;
+        if (*occluder < from) break;
+        if (Contains(InnerBounds(CornersOf(*_list, *occluder)), area)) return *occluder;
+    }
+    return from;
+}
+
+void FramePlanner::AddRun(int quad) {
+    const DrawState& state = _quadStates[quad];
+    FramePlan::Region& region = _plan.regions.back();
+    if (region.runCount == 0 || !(_plan.runs.back().state == state) ||
+        _plan.runs.back().first + _plan.runs.back().count != static_cast<int>(_plan.quads.size())) {
+        _plan.runs.push_back({state, static_cast<int>(_plan.quads.size()), 0});
+        ++region.runCount;
+    }
+    _plan.quads.push_back(static_cast<uint32_t>(quad));
+    ++_plan.runs.back().count;
+}
+
+bool FramePlanner::IsHidden(int quad, const PixelRect& area, int to) const {
+    if (_fullRedraw) return false;
+    const PixelRect reach = Intersection(_quadBounds[quad], area);
+    for (auto occluder = _occluders.rbegin(); occluder != _occluders.rend(); ++occluder) {
+        if (*occluder >= to) continue;
+        if (*occluder <= quad) break;
+        if (Contains(InnerBounds(CornersOf(*_list, *occluder)), reach)) return true;
+    }
+    return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/render/RenderSystem.h"
+#include "support/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Bitmap;
+using Engine::RenderSystem;
+using Engine::Runtime;
+
+/// A screen, reached by touches from a profile, on which the picture is then taken.
+struct Screen {
+    std::string name;
+    std::string profile;  // Empty for a new player's.
+    std::string reach;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class Redraw : public GameTest, public testing::WithParamInterface<Screen> {
+protected:
+    /// The share of pixels that differ between what was drawn bit by bit and a frame drawn whole.
+    static int DifferingPixels() {
+        RenderSystem& rendering = Runtime::Get<RenderSystem>();
+        const Bitmap saved = rendering.Screenshot(1);
+        rendering.SetFullRedraw(true);
+        const Bitmap whole = rendering.Screenshot(1);
+        rendering.SetFullRedraw(false);
+        int differing = 0;
+        for (size_t i = 0; i < whole.Pixels().size(); ++i) differing += saved.Pixels()[i] != whole.Pixels()[i];
+        return differing;
+    }
+};
+
+TEST_P(Redraw, DrawingOnlyWhatChangedGivesThePictureOfAWholeFrame) {
+    const Screen& screen = GetParam();
+    const Drive::Options drawn{.drawEveryFrame = true};
+    screen.profile.empty() ? Launch(drawn) : LaunchAt(screen.profile, drawn);
+    Play(screen.reach);
+    // A few frames apart, so that things move in between and the kept layer is used.
+    for (int look = 0; look < 3; ++look) {
+        EXPECT_EQ(DifferingPixels(), 0) << "look " << look;
+        Play("wait 0.7");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Redraw,
+    testing::Values(Screen{"MenuUnderParcel", "", "loaded; wait 3"},
+                    Screen{"Menu", "", "loaded; wait 2; tap CrossTitleRewardUI/Parcel/Frame/Close; wait 2"},
+                    Screen{"Map", "map:1:40", "wait 2"}, Screen{"Level", "1:40", "until Hud/Pause; wait 6"},
+                    Screen{"Shop", "map:1:40",
+                           "wait 2; tap \"Venue\"; wait 2; tap VenueUI/Frame/Window/ShopTab; wait 2"},
+                    Screen{"Paused", "1:40", "until Hud/Pause; wait 4; tap Hud/Pause; wait 2"},
+                    Screen{"Results", "1:5", "until Hud/Pause; autoplay 3; until Results/Buttons 30; wait 3"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Testing
