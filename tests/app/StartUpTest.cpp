@@ -5,6 +5,7 @@
 #include "framework/SystemRoot.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/scenes/SceneRoot.h"
+#include "gamedata/patrons/PatronDataController.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "guidance/dialogue/LevelProgressionController.h"
 #include "guidance/onboarding/OnBoardingController.h"
@@ -137,6 +138,18 @@ TEST_F(StartUpTest, TheDeveloperProfileHasComeAsFarAsTheLevelAskedFor) {
     EXPECT_FALSE(venues.VenueIsUnlocked(1));
     const auto& item = venues.VenueDataForIndex(0)->ShopItemDataForIndex(0);
     EXPECT_GT(venues.GetShopItemLevel(0, item.itemKey), item.minLevel);
+    const VenueData& venue = *venues.VenueDataForIndex(0);
+    for (const auto& shopItem : venue.shopItems.Items()) {
+        EXPECT_EQ(venues.IsNewShopItem(0, shopItem.itemKey),
+                  venues.GetShopItemLevel(0, shopItem.itemKey) == shopItem.minLevel)
+            << shopItem.itemKey;
+    }
+    for (const auto& furnishing : venue.furnishings.Items()) {
+        EXPECT_EQ(venues.IsNewFurnishing(0, furnishing.itemKey),
+                  venues.GetFurnishingLevel(0, furnishing.itemKey) == furnishing.minLevel)
+            << furnishing.itemKey;
+    }
+    EXPECT_THAT(PatronDataController::Get().GetUnlockedPatrons(), testing::Contains(PatronList::TutorialGuest));
 
     for (const char* text : {"0:1", "3:1", "1:48", "1", "1:2x"}) {
         EXPECT_THROW(DeveloperLevel::Parse(text), std::invalid_argument) << text;

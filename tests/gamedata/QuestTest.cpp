@@ -138,6 +138,21 @@ TEST_F(QuestTest, TheLoginRotationWrapsLapsesAndSurvivesADamagedIndex) {
     EXPECT_TRUE(_stats.CanClaimLoginReward());
 }
 
+/// Minutes after midnight at which a profile is made.
+class NewProfileTest : public GameDataTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { Begin(DateTime(2031, 3, 12, 0, 0, 0, DateTimeKind::Local).AddMinutes(GetParam())); }
+};
+
+TEST_P(NewProfileTest, ClaimsItsFirstLoginBonusAtOnce) {
+    _stats.CheckIfExpiredLoginReward();
+    ASSERT_TRUE(_stats.CanClaimLoginReward());
+    _stats.ClaimLoginReward();
+    EXPECT_EQ(_stats.GetNextClaimableRewardIndex(), 1);
+    EXPECT_FALSE(_stats.CanClaimLoginReward());
+}
+INSTANTIATE_TEST_SUITE_P(Times, NewProfileTest, testing::Values(0, 2 * 60, 4 * 60 - 1, 4 * 60, 12 * 60, 24 * 60 - 1));
+
 TEST_F(QuestTest, TimeInTheBackgroundIsNotPlayTime) {
     const int before = _stats.GetTimePlayedInSeconds();
     PassHours(1);

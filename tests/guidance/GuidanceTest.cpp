@@ -104,9 +104,28 @@ TEST_F(GuidanceTest, ALessonThatNeedsAWinIsForgottenWhenItsLevelIsQuit) {
 }
 
 TEST_F(GuidanceTest, TwoSequencesWithOneIdAreRefused) {
-    TutorialSequenceList list;
-    ReadInto(Bake::ParseYaml("uiTutorials: [{tutorial: {id: twin}}, {tutorial: {id: twin}}]"), list);
-    EXPECT_THROW(list.Check(), ContentError);
+    for (const char* twins : {"[{tutorial: {id: twin}}, {tutorial: {id: twin}}]",
+                              "[{tutorial: {id: one, saveAnalyticsOnStart: true, analyticsID: tutorial.p.1}},"
+                              " {tutorial: {id: two, saveAnalyticsOnStart: true, analyticsID: tutorial.p.01}}]"}) {
+        TutorialSequenceList list;
+        ReadInto(Bake::ParseYaml(fmt::format("uiTutorials: {}", twins)), list);
+        EXPECT_THROW(list.Check(), ContentError) << twins;
+    }
+}
+
+TEST_F(GuidanceTest, ALessonsAnalyticsIdOfFewerThanThreePiecesIsRefusedWhereItIsWritten) {
+    const auto complaint = [](std::string_view id) -> std::string {
+        const std::string lesson = fmt::format("type: TutorialSequence\nid: some\nanalyticsID: {}\n", id);
+        try {
+            Table::FromContent<TutorialSequence>(Bake::ParseYaml(lesson, "lessons/some.yaml"));
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "nothing";
+    };
+    EXPECT_THAT(complaint("P1"), testing::StartsWith("lessons/some.yaml:3: "));
+    EXPECT_THAT(complaint("tutorial.p"), testing::StartsWith("lessons/some.yaml:3: "));
+    EXPECT_EQ(complaint("tutorial.p.1"), "nothing");
 }
 
 TEST_F(GuidanceTest, ADialogueThatDirectsAnAbsentActorIsRefused) {

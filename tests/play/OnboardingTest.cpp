@@ -1,6 +1,8 @@
 #include <random>
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "drive/autoplay/Newcomer.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "gamedata/workers/WorkerDataController.h"
@@ -12,6 +14,7 @@
 #include "persistence/PlayerDataController.h"
 #include "stations/dragdrop/TouchManager.h"
 #include "support/GameTest.h"
+#include "support/ServicesTest.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -53,6 +56,16 @@ TEST_F(Onboarding, WhoeverFollowsTheHandPassesEveryStepAndEveryLaterLesson) {
     EXPECT_EQ(steps.size(), static_cast<int>(DavezizeFreeControlStart));
     EXPECT_EQ(VenueDataController::Get().FurthestLevelCompleted(0), 6);
     EXPECT_TRUE(Drive::Follow(*_driver, 14, 3600));
+
+    std::vector<std::string> lessonStarts;
+    for (const std::string& line : Testing::ReadAnalyticsLines()) {
+        const Drive::Json event = Drive::Json::parse(line);
+        const std::string id = event.value("id", "");
+        if (event["event"] == "design" && id.starts_with("Tutorial:")) lessonStarts.push_back(id);
+    }
+    EXPECT_GE(lessonStarts.size(), 10u);
+    EXPECT_EQ(std::set(lessonStarts.begin(), lessonStarts.end()).size(), lessonStarts.size())
+        << fmt::format("{}", fmt::join(lessonStarts, " "));
 }
 
 TEST_F(Onboarding, AKillAfterEveryStepLosesNone) {

@@ -21,6 +21,10 @@ class DeveloperStart : public Component {
             PlayThrough(venue, venue < asked.venue ? Constants::LEVEL_COUNT_PER_VENUE : asked.level);
         }
         SkipIntroductions();
+        // Whom the lessons' party brings to everyone who has come so far.
+        if (asked.venue > 0 || asked.level >= _levelsBeforeParty) {
+            PatronDataController::Get().UnlockPatronWithSaveKey(PatronList::TutorialGuest);
+        }
         DismissNews();
         for (const auto& service : ServiceRegistry::Get().All()) service->OnDataSynced();
 
@@ -36,11 +40,16 @@ class DeveloperStart : public Component {
         if (!venues.VenueIsUnlocked(venueID)) venues.UnlockVenue(venueID);
         for (int level = 0; level < completed; ++level) Win(venueID, level, venue.levelData[level]->levelReward);
 
+        // An item that the player has bought, they have opened, and it is no longer new.
         for (const auto& item : venue.shopItems.Items()) {
-            venues.SetShopItemLevel({venueID, item.saveIndex}, Upgrade(venueID, item, completed));
+            const int level = Upgrade(venueID, item, completed);
+            venues.SetShopItemLevel({venueID, item.saveIndex}, level);
+            if (level > item.minLevel) venues.SetSeenShopItem(venueID, item.itemKey);
         }
         for (const auto& item : venue.furnishings.Items()) {
-            venues.SetFurnishingLevel({venueID, item.saveIndex}, Upgrade(venueID, item, completed));
+            const int level = Upgrade(venueID, item, completed);
+            venues.SetFurnishingLevel({venueID, item.saveIndex}, level);
+            if (level > item.minLevel) venues.SetSeenFurnishing(venueID, item.itemKey);
         }
     }
 
@@ -96,9 +105,11 @@ class DeveloperStart : public Component {
 
     int _stars = 1;
     int _levelsPerUpgrade = 1;
+    /// How many levels of the first venue are won before the lessons throw their party.
+    int _levelsBeforeParty = 0;
     Asset<DialogueDataList> _story;
 
-    REFLECT(DeveloperStart, Component, _stars, _levelsPerUpgrade, _story);
+    REFLECT(DeveloperStart, Component, _stars, _levelsPerUpgrade, _levelsBeforeParty, _story);
 };
 
 REGISTER_COMPONENT(DeveloperStart);

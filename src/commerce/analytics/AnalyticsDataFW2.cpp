@@ -60,6 +60,14 @@ std::string Numbered(std::string_view name, int number) {
     return fmt::format("{}{:02}", name, number);
 }
 
+/// The pieces of a tutorial id, at least as many as it takes to number it: the second and the third.
+std::vector<std::string> TutorialPieces(std::string_view tutorialID) {
+    constexpr std::size_t NumberedPieces = 3;
+    auto pieces = Quillbyte::PlainText::Split(tutorialID, '.');
+    pieces.resize(std::max(pieces.size(), NumberedPieces));
+    return pieces;
+}
+
 /// The name of a value of an enumeration that counts from 0.
 template <class Enum>
 std::string_view NameOf(Enum value, std::initializer_list<std::string_view> names) {
@@ -105,10 +113,14 @@ std::string GetXPLevelNumber(int xpLevelNumber) {
     return Numbered("XPLevel", xpLevelNumber);
 }
 
+bool IsTutorialID(std::string_view tutorialID) {
+    const auto pieces = TutorialPieces(tutorialID);
+    return !pieces[1].empty() && !pieces[2].empty();
+}
+
 std::string GetTutorialNumber(std::string_view tutorialID) {
     using namespace Quillbyte::PlainText;
-    auto pieces = Split(tutorialID, '.');
-    pieces.resize(3);
+    const auto pieces = TutorialPieces(tutorialID);
     const auto shown = [](const std::string& piece) {
         const auto number = ParseInt(piece);
         return number ? Numbered("", *number) : ToUpper(piece);

@@ -52,6 +52,8 @@ std::string GetPPLevelNumber(int ppLevelNumber);
 std::string GetXPLevelNumber(int xpLevelNumber);
 /// "tutorial.1.2" gives "Tutorial01_02"; a missing piece is left empty.
 std::string GetTutorialNumber(std::string_view tutorialID);
+/// The id has the second and the third piece that GetTutorialNumber needs.
+bool IsTutorialID(std::string_view tutorialID);
 
 /// "Venue01_" and the tag.
 std::string GetVenueTag(int venueNumber, std::string_view tag);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "commerce/analytics/AnalyticsDataFW2.h"
+
 namespace Fizzwick2 {
 
 namespace {
@@ -77,15 +79,32 @@ TutorialData TutorialData::FromNode(const Node& node) {
             .showDynamicThiefFade = step.thief};
 }
 
+TutorialAnalyticsID TutorialAnalyticsID::FromNode(const Node& node) {
+    const std::string& text = node.AsText();
+    if (!AnalyticsIds::IsTutorialID(text)) {
+        node.Fail(fmt::format("the analyticsID '{}' needs three pieces parted by '.', such as tutorial.p.1", text));
+    }
+    return {text};
+}
+
 REGISTER_TABLE(TutorialSequence);
 REGISTER_TABLE(TutorialSequenceList);
 
+void TutorialSequence::Check() const {
+    Require(!saveAnalyticsOnStart || !analyticsID.text.empty(), "a lesson that reports its start needs an analyticsID");
+}
+
 void TutorialSequenceList::Check() const {
     std::set<std::string> ids;
+    std::set<std::string> reported;
     const auto check = [&](const auto& wrappers) {
         for (const TutorialSequenceWrapper& wrapper : wrappers) {
             Require(wrapper.tutorial != nullptr, "an entry names no tutorial");
-            Require(ids.insert(wrapper.tutorial->id).second, "two sequences have the id '{}'", wrapper.tutorial->id);
+            const TutorialSequence& lesson = *wrapper.tutorial;
+            Require(ids.insert(lesson.id).second, "two sequences have the id '{}'", lesson.id);
+            const std::string number = AnalyticsIds::GetTutorialNumber(lesson.analyticsID.text);
+            Require(!lesson.saveAnalyticsOnStart || reported.insert(number).second, "two sequences are reported as {}",
+                    number);
         }
     };
     check(davezizeTutorials);

@@ -83,12 +83,20 @@ struct TutorialData {
     static TutorialData FromNode(const Node& node);
 };
 
+/// How analytics know a lesson: pieces parted by ".", of which the second and the third tell it from the others, such
+/// as "tutorial.p.1". Content with fewer pieces is refused where it is written.
+struct TutorialAnalyticsID {
+    std::string text;
+
+    static TutorialAnalyticsID FromNode(const Node& node);
+};
+
 /// One lesson, and what finishing it records.
 struct TutorialSequence : Table {
     std::string id;
     TutorialKey tutorialSaveKey = TutorialKey::NA;
     bool saveAnalyticsOnStart = false;
-    std::string analyticsID;
+    TutorialAnalyticsID analyticsID;
     bool saveKeyOnSequenceFinished = false;
     /// Counts as completed only if the level in which it played is won.
     bool saveKeyOnLevelFinished = false;
@@ -107,6 +115,8 @@ struct TutorialSequence : Table {
     /// The key as the save stores it.
     std::string TutorialSaveString() const { return std::string(EnumName(tutorialSaveKey)); }
     bool OverrideOrderList() const { return orderList != nullptr; }
+
+    void Check() const override;
 
     REFLECT(TutorialSequence, Table, id, tutorialSaveKey, saveAnalyticsOnStart, analyticsID, saveKeyOnSequenceFinished,
             saveKeyOnLevelFinished, saveOnBoardingStep, onBoardingStepToSave, disableSaving, trigger, tutorialSteps,

@@ -76,7 +76,7 @@ void TutorialService::TutorialStarted(const TutorialSequence& sequence) {
     auto& player = PlayerDataController::Get();
     if (!sequence.saveAnalyticsOnStart) return;
     if (!AddOnce(player.PlayerTutorialData().TutorialsStarted(), sequence.TutorialSaveString())) return;
-    AnalyticsController::Get().TriggerTutorialStarted(sequence.analyticsID);
+    AnalyticsController::Get().TriggerTutorialStarted(sequence.analyticsID.text);
     player.Save(SaveDataType::SoftData);
 }
 

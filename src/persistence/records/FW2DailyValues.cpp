@@ -10,6 +10,9 @@ using Constants::RewardedAdsLocation;
 FW2DailyValues::FW2DailyValues() {
     ResetRewardedAdValues();
     RepairDates();
+    // As if the last bonus had been claimed a day ago, so that a new player's first day is ready at once, even
+    // before 04:00.
+    RefreshLastClaimDate(Clock::Now().AddHours(-Constants::DAILY_HOURS_GAP));
 }
 
 int FW2DailyValues::RewardedAdsForLocation(RewardedAdsLocation location) const {

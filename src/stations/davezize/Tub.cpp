@@ -114,7 +114,7 @@ void Tub::Consume() {
     --_portions;
     RestartRoutine(_scoopRoutine, Scoop());
     CheckIfEmpty();
-    if (_portions == 0 && !IsRefilling()) AudioManager::Get().PlaySFX(AudioId::StockEmpty);
+    if (_portions == 0) AudioManager::Get().PlaySFX(AudioId::StockEmpty);
 }
 
 Routine Tub::Scoop() {

@@ -14,7 +14,7 @@
 
 namespace Testing {
 
-/// A player on the map before level 18, who knows eight patrons and has three workers for two slots.
+/// A player on the map before level 18, who knows nine patrons and has three workers for two slots.
 class CollectionFixture : public GameTest {
 protected:
     void SetUp() override {

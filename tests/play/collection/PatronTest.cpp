@@ -27,20 +27,20 @@ protected:
 };
 
 TEST_F(PatronScreen, ListsTheKnownThenTheLockedAndSortsOnlyTheKnown) {
-    EXPECT_TRUE(Sees("\"Patrons (8/11)\""));
-    EXPECT_EQ(CellName(1), "glar");
+    EXPECT_TRUE(Sees("\"Patrons (9/11)\""));
+    EXPECT_EQ(CellName(1), "bart");
     Play("tap Sort");
     EXPECT_EQ(CellName(1), "lynn");
 
     Patrons().UnlockPatronWithSaveKey("poll");
     Play("tap Host; until Potluck; wait 0.5; back; wait 1");
-    EXPECT_TRUE(Sees("\"Patrons (9/11)\""));
-    EXPECT_EQ(CellName(1), "glar");
+    EXPECT_TRUE(Sees("\"Patrons (10/11)\""));
+    EXPECT_EQ(CellName(1), "bart");
 
     Grid()->JumpToLineIndex(4);
     std::vector<std::string> tail;
     for (int index = 11; index < Grid()->CellCount(); ++index) tail.push_back(CellName(index));
-    EXPECT_THAT(tail, ElementsAre("Empty", "Separator", "aeon", "poe", "Empty", "Empty"));
+    EXPECT_THAT(tail, ElementsAre("Empty", "Separator", "poe", "Empty", "Empty", "Empty"));
     Play("tap poe; until \"Complete challenge 2 in Davezize.\"");
     Patrons().SetPatronGachable("poe");
     MessageBroker::Publish(UpdatePatronInfo{});

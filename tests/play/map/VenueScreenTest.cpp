@@ -93,6 +93,22 @@ TEST_F(VenueScreen, TheCountdownEndsWithTheBoostEvenAtExactlyNoTimeLeft) {
     EXPECT_FALSE(Sees("BoostStatus"));
 }
 
+TEST_F(VenueScreen, TheUpgradeCardOfABoostedCollectorShowsTheLevelsOwnValues) {
+    Arrive();
+    const auto& furnishings = Venues().VenueDataForIndex(0)->furnishings;
+    Venues().SetFurnishingLevel({0, furnishings.SaveIndexForKey("coins")}, 2);
+    Venues().SetLastBoostDateForCollector(
+        0, CollectorType::Coins, TimeCheatPreventionController::Get().GetAdjustedTime(), Constants::BoostType::Free);
+    Player().EarnCoins(1000);
+    OpenItem("FurnishingsTab", "coins");
+    EXPECT_EQ(TextOf("ShopWindow/Attribute1/Current"), "60/h");
+    Play("tap Buy; wait 2.2");
+    EXPECT_EQ(TextOf("UpgradeCard/Attribute1/Current"), "30/h");
+    EXPECT_EQ(TextOf("UpgradeCard/Attribute1/Next"), "50/h");
+    EXPECT_FALSE(Sees("UpgradeCard/Attribute1/Boosted"));
+    EXPECT_TRUE(Sees("UpgradeCard/Plate/Boosted"));
+}
+
 TEST_F(VenueScreen, AVideoBoostsForEightHours) {
     Arrive();
     OpenItem("FurnishingsTab", "coins");

@@ -11,6 +11,7 @@
 #include "stations/davezize/RandomOrderGenerator.h"
 #include "stations/davezize/Tub.h"
 #include "stations/dragdrop/TouchManager.h"
+#include "ui/audio/AudioFixture.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -155,6 +156,24 @@ TEST_F(PotionShopTest, AStockManagerRestocksUnasked) {
     EXPECT_EQ(empty.Count(), 0);
     EXPECT_TRUE(The<Tub>("BlueTub")->IsRefilling());
 }
+
+struct LastPourTest : PotionShopTest, testing::WithParamInterface<bool> {};
+
+TEST_P(LastPourTest, TheLastPourSaysTheTubIsEmptyEvenWhenADispenserRefillsIt) {
+    const bool dispenser = GetParam();
+    OpenFor("red", dispenser ? std::vector{WorkerAbility::EssenceDispenser} : std::vector<WorkerAbility>{});
+    FillTubs();
+    const auto& ears = Runtime::Provide<Engine::IAudioDevice>(std::make_shared<Testing::Ears>());
+    const auto tub = The<Tub>("RedTub");
+    while (tub->Supply() > 0) {
+        Press("SingleShelf");
+        Drag("RedTub", "SinglePlace1");
+        Drag("SinglePlace1", "Trash");
+    }
+    EXPECT_EQ(std::ranges::count(ears.sounds, "sfx/StockEmpty", [](const auto& sound) { return sound->clip; }), 1);
+    EXPECT_EQ(tub->IsRefilling(), dispenser);
+}
+INSTANTIATE_TEST_SUITE_P(Workers, LastPourTest, testing::Bool());
 
 TEST_F(PotionShopTest, LockedStationsNeitherRestockNorGlow) {
     Open(Barts(1), "1:5");

@@ -19,12 +19,14 @@ constexpr float CountSeconds = 0.5f;
 
 REGISTER_COMPONENT(ShopAttributeItem);
 
-int ShopAttributeItem::Fill(const std::vector<Ref<ShopAttributeItem>>& rows, const ShopEntry& entry, int level) {
+int ShopAttributeItem::Fill(const std::vector<Ref<ShopAttributeItem>>& rows, const ShopEntry& entry, int level,
+                            bool withBoost) {
     const std::vector<ShopAttribute> attributes = entry.Attributes();
     const int shown = static_cast<int>(std::min(rows.size(), attributes.size()));
+    const bool boosted = withBoost && entry.IsBoosted();
     for (int i = 0; i < std::ssize(rows); ++i) {
         rows[i]->Owner()->SetActive(i < shown);
-        if (i < shown) rows[i]->SetValues(attributes[i], level, attributes[i].doublesWithBoost && entry.IsBoosted());
+        if (i < shown) rows[i]->SetValues(attributes[i], level, boosted && attributes[i].doublesWithBoost);
     }
     return shown;
 }

@@ -11,8 +11,9 @@ namespace Fizzwick2 {
 /// A row with one of an item's numbers: what it is at a level and, behind an arrow, at the next.
 class ShopAttributeItem : public Component {
 public:
-    /// Fills a row for each of the item's attributes, hides the others, and returns how many are shown.
-    static int Fill(const std::vector<Ref<ShopAttributeItem>>& rows, const ShopEntry& entry, int level);
+    /// Fills a row for each of the item's attributes, hides the others, and returns how many are shown. `withBoost`
+    /// shows what a running boost makes of the values; without it they are the level's own.
+    static int Fill(const std::vector<Ref<ShopAttributeItem>>& rows, const ShopEntry& entry, int level, bool withBoost);
 
     void HideUpgrade() { _upgradeRoot->SetActive(false); }
     /// Counts from the one value to the other.

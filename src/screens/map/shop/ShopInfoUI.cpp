@@ -83,7 +83,7 @@ void ShopInfoUI::RefreshData() {
     _tags->SetText(TagsOf(item));
     _description->SetTerm(item.ItemDescription());
     _portrait->Show(*_entry, _entry->Level());
-    ShopAttributeItem::Fill(_attributeItems, *_entry, _entry->Level());
+    ShopAttributeItem::Fill(_attributeItems, *_entry, _entry->Level(), true);
     RefreshCost();
     RefreshStock();
     RefreshBoost();

@@ -36,7 +36,8 @@ void VenueUIUpgrade::SetData(ShopEntry entry) {
     _portrait->Show(entry, entry.Level() - 1);
     _itemLevel->SetText(Format(Translate("label.progresslevel"), entry.Level()));
     _description->SetTerm(entry.Data().ItemDescription());
-    _attributeCount = ShopAttributeItem::Fill(_attributeItems, entry, entry.Level() - 1);
+    // What the level itself brings. A running boost passes, and the portrait shows it.
+    _attributeCount = ShopAttributeItem::Fill(_attributeItems, entry, entry.Level() - 1, false);
     for (const auto& row : _attributeItems) row->HideUpgrade();
 }
 
