@@ -25,8 +25,10 @@ Game::Game(LaunchOptions options) {
     _runtime.emplace(std::move(info), options.seed);
 
     Runtime::Provide<LaunchOptions>(std::make_shared<LaunchOptions>(options));
-    auto& services = Platform::DesktopServices::Provide(
-        {.backendFile = options.backendFile, .offline = options.offline, .opensLinks = options.attended});
+    auto& services = Platform::DesktopServices::Provide({.backendFile = options.backendFile,
+                                                         .offline = options.offline,
+                                                         .opensLinks = options.attended,
+                                                         .steppedClock = bool(options.trueTime)});
     if (options.trueTime) services.world.trueTime = options.trueTime;
     if (options.attended) {
         Runtime::Get<MovieAudience>();

@@ -44,12 +44,65 @@ TEST_F(DesktopServicesTest, TheBackendKeepsAnyTextForItsOwnPlayerOnly) {
     EXPECT_THAT(Fetch({})->entries, Not(IsSupersetOf(hostile)));
 }
 
-TEST_F(DesktopServicesTest, ADamagedBackendFileIsAFailedLogin) {
-    Engine::WriteFileAtomically(_folder.Path() / "backend.sqlite", std::string(4096, 'x'));
-    Session().FailedToLogIn.Add(&_listener, Errors());
+TEST_F(DesktopServicesTest, ADamagedBackendFileIsToldOnceAndLeftAsItIs) {
+    const auto file = _folder.Path() / "backend.sqlite";
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+    for (const std::string& damage : {noise, std::string("not a database\n"), std::string()}) {
+        const bool isFolder = damage.empty();
+        if (isFolder) {
+            std::filesystem::create_directory(file);
+        } else {
+            Engine::WriteFileAtomically(file, damage);
+        }
+        const Testing::ExpectedErrors told("The cloud file " + file.string() + " cannot be used");
+        Boot();
+        _errors.clear();
+        Session().FailedToLogIn.Add(&_listener, Errors());
+        StartSync();
+        Sync().SaveAndSync();
+        Settle();
+        EXPECT_THAT(_errors, SizeIs(2)) << "both logins fail";
+        EXPECT_TRUE(Sync().IsInitialized());
+        EXPECT_THAT(told.Heard(), ElementsAre(HasSubstr("plays on offline")));
+        if (isFolder) {
+            EXPECT_TRUE(std::filesystem::is_empty(file));
+        } else {
+            EXPECT_EQ(Engine::ReadFile(file), damage);
+        }
+        std::filesystem::remove_all(file);
+    }
+}
+
+TEST_F(DesktopServicesTest, AFileThatAnotherProgramHoldsMakesAnswersLateButNoFrameSlow) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
     StartSync();
-    EXPECT_THAT(_errors, SizeIs(1));
-    EXPECT_TRUE(Sync().IsInitialized());
+    Database other(_folder.Path() / "backend.sqlite", "");
+    std::optional<Database::Transaction> hold(other);
+
+    std::optional<Result<UserData>> answer;
+    Desktop().backend.GetUserData({}, [&](const Result<UserData>& result) { answer = result; });
+    const auto start = Clock::now();
+    RunFor(1);
+    EXPECT_LT(Clock::now() - start, 500ms);
+    EXPECT_FALSE(answer);
+
+    hold.reset();
+    for (int i = 0; i < 5000 && !answer; ++i) {
+        Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(*answer);
+
+    // Nor does the end of the game wait for the file.
+    hold.emplace(other);
+    Desktop().backend.GetUserData({}, {});
+    Step();
+    const auto end = Clock::now();
+    Boot();
+    EXPECT_LT(Clock::now() - end, 500ms);
 }
 
 TEST_F(DesktopServicesTest, DownloadsSpeakHttpAndNothingElse) {

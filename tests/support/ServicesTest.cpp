@@ -17,9 +17,8 @@ void ServicesTest::Boot(const std::string& device) {
     ApplicationInfo info{.version = "1.2"};
     Platform::ChooseFolders(info, _folder.Path() / device);
     _runtime.emplace(info);
-    Platform::DesktopServices::Provide({.backendFile = _folder.Path() / "backend.sqlite"}).world.trueTime = [this] {
-        return _now;
-    };
+    Platform::DesktopServices::Provide({.backendFile = _folder.Path() / "backend.sqlite", .steppedClock = true})
+        .world.trueTime = [this] { return _now; };
 
     Build("{name: Saves, DataManager: {dataFiles: [{fileName: player.dat, type: PlayerData}]}}");
     Sync().initOnStart = false;

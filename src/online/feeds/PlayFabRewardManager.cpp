@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Format.h"
 #include "online/MinimumVersion.h"
 #include "online/PlayFabManager.h"
 #include "online/feeds/ContentFeed.h"
@@ -12,7 +13,34 @@ namespace Quillbyte {
 
 using nlohmann::json;
 
+namespace {
+
+constexpr float ScriptTimeLimitSeconds = 5;
+
+}  // namespace
+
 REGISTER_COMPONENT(PlayFabRewardManager);
+
+void PlayFabRewardManager::RunScriptInTime(const std::string& function, json parameters,
+                                           ResultCallback<JsonValue> result, ErrorCallback error) {
+    const auto isSettled = std::make_shared<bool>(false);
+    const auto first = [isSettled](auto callback) {
+        return [isSettled, callback](const auto& value) {
+            if (!std::exchange(*isSettled, true)) Notify(callback, value);
+        };
+    };
+    const ErrorCallback giveUp = first(error);
+    PlayFabManager::Instance()->RunScript(function, std::move(parameters), Bind(this, first(result)),
+                                          Bind(this, giveUp));
+    StartRoutine(CallAfter(ScriptTimeLimitSeconds, [giveUp] {
+        giveUp(Format("[Timeout] No answer came within {0} seconds", ScriptTimeLimitSeconds));
+    }));
+}
+
+Routine PlayFabRewardManager::CallAfter(float seconds, std::function<void()> action) {
+    co_await RealSeconds(seconds);
+    action();
+}
 
 void PlayFabRewardManager::FetchRedeemableRewards(ResultCallback<Rewards> result, ErrorCallback error) {
     if (const auto reason = WhyBackendIsOutOfReach()) return Notify(error, *reason);
@@ -27,8 +55,7 @@ void PlayFabRewardManager::FetchRedeemableRewards(ResultCallback<Rewards> result
         Fail(error, "Failed to fetch redeemable rewards: " + reason);
     };
     Print("Fetching redeemable rewards");
-    PlayFabManager::Instance()->RunScript("FetchRedeemableRewards", json::object(), Bind(this, fetched),
-                                          Bind(this, failed));
+    RunScriptInTime("FetchRedeemableRewards", json::object(), fetched, failed);
 }
 
 PlayFabRewardManager::Rewards PlayFabRewardManager::IngestRewardData(const JsonValue& answer) const {
@@ -65,7 +92,7 @@ void PlayFabRewardManager::RedeemRewards(const Rewards& rewards, ResultCallback<
     };
     const auto failed = [=, this](const std::string& reason) { Fail(error, "Failed to redeem rewards: " + reason); };
     Print("Redeeming rewards");
-    PlayFabManager::Instance()->RunScript("RedeemRewards", {{"rewards", idsByTitle}}, redeemed, Bind(this, failed));
+    RunScriptInTime("RedeemRewards", {{"rewards", idsByTitle}}, redeemed, failed);
 }
 
 void PlayFabRewardManager::Fail(const ErrorCallback& error, const std::string& message) const {

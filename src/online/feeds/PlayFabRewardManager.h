@@ -5,6 +5,7 @@
 
 #include "framework/Singleton.h"
 #include "online/Callbacks.h"
+#include "online/JsonValue.h"
 #include "online/feeds/PlayFabGameContent.h"
 
 namespace Quillbyte {
@@ -28,6 +29,11 @@ public:
     void RedeemRewards(const Rewards& rewards, ResultCallback<Rewards> result, ErrorCallback error = {});
 
 private:
+    /// A script that gets no answer in time has failed, and an answer after that is ignored, so that nobody waits for
+    /// ever on a reward.
+    void RunScriptInTime(const std::string& function, nlohmann::json parameters, ResultCallback<JsonValue> result,
+                         ErrorCallback error);
+    static Routine CallAfter(float seconds, std::function<void()> action);
     Rewards IngestRewardData(const JsonValue& answer) const;
     void Fail(const ErrorCallback& error, const std::string& message) const;
 

@@ -9,6 +9,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* RedeemScript = "RedeemRewards";
+
 json CheckIn(const ScriptContext& context) {
     const bool isFirstTime = !context.database
                                   .Run(
@@ -26,9 +28,11 @@ json UnredeemedRewards(const ScriptContext& context) {
     for (const json& reward : json::parse(context.rewardsJson)) {
         const std::string title = reward.at("title_id");
         const std::string id = reward.at("reward_id");
-        const auto redeemed = context.database.Run(
-            "SELECT 1 FROM redeemed WHERE account = ? AND title = ? AND reward = ?", {context.player, title, id});
-        if (redeemed.empty()) rewards.push_back(reward);
+        const auto taken = context.database.Run(
+            "SELECT 1 FROM redeemed WHERE account = ?1 AND title = ?2 AND reward = ?3 "
+            "UNION SELECT 1 FROM claims WHERE account = ?1 AND title = ?2 AND reward = ?3 AND run = ?4",
+            {context.player, title, id, context.run});
+        if (taken.empty()) rewards.push_back(reward);
     }
     return rewards;
 }
@@ -41,7 +45,7 @@ json RedeemRewards(const json& parameter, const ScriptContext& context) {
         const std::string id = reward.at("reward_id");
         const json ids = asked.value(title, json::array());
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
-        context.database.Run("REPLACE INTO redeemed VALUES (?, ?, ?)", {context.player, title, id});
+        context.database.Run("REPLACE INTO claims VALUES (?, ?, ?, ?)", {context.player, title, id, context.run});
         redeemed[title].push_back(id);
     }
     return {{"redeemed", redeemed}};
@@ -54,10 +58,28 @@ ScriptResult RunCloudScript(const std::string& function, const std::string& para
     try {
         if (function == "CheckIn") return {CheckIn(context).dump()};
         if (function == "FetchRedeemableRewards") return {json{{"rewards", UnredeemedRewards(context)}}.dump()};
-        if (function == "RedeemRewards") return {RedeemRewards(json::parse(parameterJson), context).dump()};
+        if (function == RedeemScript) return {RedeemRewards(json::parse(parameterJson), context).dump()};
         return {.error = ScriptError{"CloudScriptNotFound", "There is no script named " + function}};
     } catch (const json::exception& error) {
         return {.error = ScriptError{"CloudScriptException", error.what()}};
+    }
+}
+
+bool IsRedemption(const std::string& function) {
+    return function == RedeemScript;
+}
+
+void ConfirmRedemption(const ScriptContext& context, const std::string& answerJson) {
+    const json answer = json::parse(answerJson, nullptr, false);
+    if (!answer.is_object() || !answer.contains("redeemed") || !answer["redeemed"].is_object()) return;
+    for (const auto& [title, ids] : answer["redeemed"].items()) {
+        for (const json& id : ids) {
+            if (!id.is_string()) continue;
+            const std::string reward = id;
+            context.database.Run("INSERT OR IGNORE INTO redeemed VALUES (?, ?, ?)", {context.player, title, reward});
+            context.database.Run("DELETE FROM claims WHERE account = ? AND title = ? AND reward = ?",
+                                 {context.player, title, reward});
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 #include "platform/desktop/Database.h"
 
+#include <chrono>
+#include <thread>
+
 #include <sqlite3.h>
 
 namespace Platform {
 namespace {
 
-// Another copy of the game may share the file.
-constexpr int BusyTimeoutMilliseconds = 2000;
+constexpr auto BusyPoll = std::chrono::milliseconds(1);
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
     if (const auto* number = std::get_if<std::int64_t>(&parameter)) {
@@ -31,7 +33,8 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, const char* schema) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, const char* schema, Waiting waiting)
+    : _waiting(std::move(waiting)), _connection(nullptr, sqlite3_close) {
     std::error_code ignored;  // Opening reports a folder that could not be made.
     std::filesystem::create_directories(file.parent_path(), ignored);
 
@@ -39,7 +42,7 @@ Database::Database(const std::filesystem::path& file, const char* schema) : _con
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     Check(status);
-    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    sqlite3_busy_handler(connection, WaitForFile, this);
     Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
 }
 
@@ -58,7 +61,16 @@ std::vector<Database::Row> Database::Run(const char* statement, std::initializer
 }
 
 void Database::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(_connection.get()));
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    const int primary = status & 0xff;
+    throw DatabaseError(sqlite3_errmsg(_connection.get()), primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+}
+
+int Database::WaitForFile(void* database, int attempt) {
+    const auto& waiting = static_cast<Database*>(database)->_waiting;
+    if (!waiting || !waiting(attempt)) return 0;
+    std::this_thread::sleep_for(BusyPoll);
+    return 1;
 }
 
 Database::Transaction::Transaction(Database& database) : _database(database) {

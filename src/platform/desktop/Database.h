@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -15,7 +16,10 @@ struct sqlite3;
 namespace Platform {
 
 struct DatabaseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    DatabaseError(const std::string& message, bool busy) : std::runtime_error(message), busy(busy) {}
+
+    /// Another user of the file held it for longer than the wait allowed.
+    bool busy;
 };
 
 /// An SQLite file. Statements are literals and every value is a bound parameter. Failures throw `DatabaseError`.
@@ -43,14 +47,22 @@ public:
         Database& _database;
     };
 
+    /// Asked each time another user of the file holds it up, counting from 0 for each hold-up: true waits a moment
+    /// and tries again, false gives up. Without one a hold-up is an error at once.
+    using Waiting = std::function<bool(int attempt)>;
+
     /// Opens or creates the file and runs `schema`, a list of statements.
-    Database(const std::filesystem::path& file, const char* schema);
+    Database(const std::filesystem::path& file, const char* schema, Waiting waiting = {});
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     std::vector<Row> Run(const char* statement, std::initializer_list<Parameter> parameters = {});
 
 private:
     void Check(int status) const;
+    static int WaitForFile(void* database, int attempt);
 
+    Waiting _waiting;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

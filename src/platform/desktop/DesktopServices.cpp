@@ -4,6 +4,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "platform/ServiceSettings.h"
 #include "platform/desktop/LocalIdentity.h"
 
@@ -75,6 +76,7 @@ void ProvidePart(const std::shared_ptr<DesktopServices>& whole, Interface& part)
 DesktopServices::DesktopServices(const DesktopOptions& options, const std::filesystem::path& folder,
                                  const LocalServiceContent& content)
     : System(Engine::Phase::Services),
+      steppedClock(options.steppedClock),
       device(ThisDevice(folder / "device-id")),
       events(folder / "analytics.jsonl"),
       backend(world, options.backendFile.empty() ? folder / "backend.sqlite" : options.backendFile, content.Title()),
@@ -109,6 +111,8 @@ DesktopServices& DesktopServices::Provide(const DesktopOptions& options) {
 
 void DesktopServices::Tick() {
     downloads.Poll();
+    if (steppedClock) backend.CatchUp(Engine::Time::UnscaledDelta());
+    backend.Poll();
     world.mailbox.Deliver();
 }
 

@@ -21,6 +21,9 @@ struct DesktopOptions {
     bool offline = false;
     /// Off wherever no player sits in front of the game.
     bool opensLinks = false;
+    /// The game is stepped on a clock of its own, ahead of real time. Each frame then lets the backend's file catch up
+    /// with the requests so far, so that answers keep to the frames that they would take on a healthy disk.
+    bool steppedClock = false;
 };
 
 class LocalServiceContent;
@@ -37,6 +40,7 @@ public:
 
     void Tick() override;
 
+    const bool steppedClock;
     LocalWorld world;
     Device device;
     EventLog events;

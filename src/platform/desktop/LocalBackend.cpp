@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "platform/desktop/CloudScripts.h"
 #include "platform/desktop/LocalIdentity.h"
 
@@ -18,15 +19,19 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS user_data (account TEXT, key TEXT, value TEXT, PRIMARY KEY (account, key));
     CREATE TABLE IF NOT EXISTS statistics (account TEXT, name TEXT, value INTEGER, PRIMARY KEY (account, name));
     CREATE TABLE IF NOT EXISTS redeemed (account TEXT, title TEXT, reward TEXT, PRIMARY KEY (account, title, reward));
+    CREATE TABLE IF NOT EXISTS claims (
+        account TEXT, title TEXT, reward TEXT, run TEXT, PRIMARY KEY (account, title, reward));
 )";
 
 constexpr std::string_view DeviceLogin = "device";
 constexpr std::string_view SocialLogin = "social";
 constexpr int PlayerIdDigits = 16;
 constexpr int TicketDigits = 48;
+constexpr int RunDigits = 16;
 
 const Error NoConnection{2, "ConnectionError", "The backend cannot be reached"};
 const Error Unavailable{1123, "ServiceUnavailable", "The backend is unavailable"};
+const Error Unusable{Unavailable.code, "UnusableBackendFile", "The backend's file cannot be used"};
 const Error NotLoggedIn{1074, "NotAuthenticated", "This request needs a login"};
 const Error WrongTitle{1004, "InvalidTitleId", "The title id is not this backend's"};
 const Error NoAccount{BackendError::AccountNotFound, "AccountNotFound", "No such account"};
@@ -67,13 +72,13 @@ std::vector<T> Slice(const std::vector<T>& list, int start, int count) {
 }  // namespace
 
 LocalBackend::LocalBackend(LocalWorld& world, std::filesystem::path file, TitleContent content)
-    : _world(world), _file(std::move(file)), _content(std::move(content)) {}
+    : _world(world), _file(std::move(file)), _content(std::move(content)), _run(RandomId(RunDigits)) {}
 
 template <class T>
-Result<T> LocalBackend::Perform(const std::function<Result<T>()>& work) {
-    if (!_world.IsOnline()) return NoConnection;
+Result<T> LocalBackend::Perform(bool online, const std::function<Result<T>()>& work, std::stop_token stop) {
+    if (!online) return NoConnection;
     try {
-        if (!_database) _database.emplace(_file, Schema);
+        if (auto refusal = Open(stop)) return *refusal;
         Database::Transaction transaction(*_database);
         Result<T> result = work();
         if (result) transaction.Commit();
@@ -83,12 +88,51 @@ Result<T> LocalBackend::Perform(const std::function<Result<T>()>& work) {
     }
 }
 
+std::optional<Error> LocalBackend::Open(std::stop_token stop) {
+    if (_unusable || _database) return _unusable;
+    try {
+        _database.emplace(_file, Schema, [this, stop, since = 0.0](int attempt) mutable {
+            if (attempt == 0) {
+                since = WaitingClock();
+                _worker.MarkHeldUp();
+            }
+            return !stop.stop_requested() && WaitingClock() - since < HeldFileSeconds;
+        });
+    } catch (const DatabaseError& error) {
+        if (error.busy) throw;  // Worth another try with the next request.
+        _unusable = Error{Unusable.code, Unusable.name, error.what()};
+    }
+    return _unusable;
+}
+
+double LocalBackend::WaitingClock() const {
+    if (_isStepped) return _steppedSeconds;
+    return std::chrono::duration<double>(Worker::Clock::now().time_since_epoch()).count();
+}
+
+void LocalBackend::CatchUp(float frameSeconds) {
+    _isStepped = true;
+    _steppedSeconds = _steppedSeconds + frameSeconds;
+    _worker.CatchUp(Patience);
+}
+
+void LocalBackend::Complain(const Error& failure) {
+    if (failure.name != Unusable.name || std::exchange(_hasComplained, true)) return;
+    Engine::Log::Error("The cloud file {} cannot be used ({}). The game plays on offline and leaves the file as it is.",
+                       _file.string(), failure.message);
+}
+
 template <class T>
 void LocalBackend::Answer(std::string_view operation, Reply<T> reply, std::function<Result<T>()> work) {
     const Fault fault = _world.faults.For(operation);
     if (fault == Fault::Stall) return;
-    _world.mailbox.Post([this, fault, reply = std::move(reply), work = std::move(work)] {
-        Result<T> result = fault == Fault::Fail ? Unavailable : Perform(work);
+    const auto outcome = std::make_shared<std::optional<Result<T>>>();
+    auto perform = [this, fault, online = _world.IsOnline(), outcome, work = std::move(work)](std::stop_token stop) {
+        outcome->emplace(fault == Fault::Fail ? Result<T>(Unavailable) : Perform(online, work, stop));
+    };
+    _worker.Post(std::move(perform), [this, fault, outcome, reply = std::move(reply)] {
+        Result<T> result = std::move(outcome->value());
+        if (!result) Complain(result.Failure());
         if (fault == Fault::LoseAnswer) return;
         if (result && fault == Fault::Nonsense) {
             T value = *result;
@@ -112,22 +156,23 @@ void LocalBackend::AnswerPlayer(std::string_view operation, Reply<T> reply, std:
 
 void LocalBackend::LogInWithDevice(const DeviceIdentity& device, const LoginOptions& options,
                                    Reply<LoginResult> reply) {
-    Answer<LoginResult>("LogInWithDevice", std::move(reply),
-                        [=, this] { return LogIn(DeviceLogin, device.id, device.model, options); });
+    Answer<LoginResult>("LogInWithDevice", std::move(reply), [=, this, titleId = _content.titleId] {
+        return LogIn(DeviceLogin, device.id, device.model, options, titleId);
+    });
 }
 
 void LocalBackend::LogInWithFacebook(const std::string& accessToken, const LoginOptions& options,
                                      Reply<LoginResult> reply) {
-    Answer<LoginResult>("LogInWithFacebook", std::move(reply), [=, this]() -> Result<LoginResult> {
-        const auto user = Verify(accessToken);
-        if (!user) return BadToken;
-        return LogIn(SocialLogin, user->id, user->fullName, options);
-    });
+    Answer<LoginResult>("LogInWithFacebook", std::move(reply),
+                        [=, this, user = Verify(accessToken), titleId = _content.titleId]() -> Result<LoginResult> {
+                            if (!user) return BadToken;
+                            return LogIn(SocialLogin, user->id, user->fullName, options, titleId);
+                        });
 }
 
 Result<LoginResult> LocalBackend::LogIn(std::string_view kind, const std::string& id, const std::string& name,
-                                        const LoginOptions& options) {
-    if (options.titleId != _content.titleId) return WrongTitle;
+                                        const LoginOptions& options, const std::string& titleId) {
+    if (options.titleId != titleId) return WrongTitle;
     const auto account = AccountOf(kind, id);
     if (!account && !options.createAccount) return NoAccount;
 
@@ -143,16 +188,16 @@ Result<LoginResult> LocalBackend::LogIn(std::string_view kind, const std::string
 }
 
 void LocalBackend::LinkFacebookAccount(const std::string& accessToken, Reply<Done> reply) {
-    AnswerPlayer<Done>("LinkFacebookAccount", std::move(reply), [=, this](Player player) -> Result<Done> {
-        const auto user = Verify(accessToken);
-        if (!user) return BadToken;
-        const auto owner = AccountOf(SocialLogin, user->id);
-        if (owner == player) return Done{};
-        if (FacebookOf(player)) return AlreadyLinked;
-        if (owner) return AlreadyClaimed;
-        _database->Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {SocialLogin, user->id, user->fullName, player});
-        return Done{};
-    });
+    AnswerPlayer<Done>(
+        "LinkFacebookAccount", std::move(reply), [=, this, user = Verify(accessToken)](Player player) -> Result<Done> {
+            if (!user) return BadToken;
+            const auto owner = AccountOf(SocialLogin, user->id);
+            if (owner == player) return Done{};
+            if (FacebookOf(player)) return AlreadyLinked;
+            if (owner) return AlreadyClaimed;
+            _database->Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {SocialLogin, user->id, user->fullName, player});
+            return Done{};
+        });
 }
 
 void LocalBackend::UnlinkDevice(const std::string& deviceId, Reply<Done> reply) {
@@ -191,14 +236,34 @@ void LocalBackend::UpdateUserData(const TextMap& entries, Reply<std::uint32_t> r
 
 void LocalBackend::ExecuteCloudScript(const std::string& function, const std::string& parameterJson, bool,
                                       Reply<ScriptResult> reply) {
-    AnswerPlayer<ScriptResult>("ExecuteCloudScript", std::move(reply), [=, this](Player player) {
-        return RunCloudScript(function, parameterJson, {*_database, player, _world.ServerTime(), _content.rewardsJson});
-    });
+    AnswerPlayer<ScriptResult>(
+        "ExecuteCloudScript", Confirming(function, std::move(reply)),
+        [=, this, now = _world.ServerTime(), rewards = _content.rewardsJson](Player player) {
+            return RunCloudScript(function, parameterJson, {*_database, player, now, rewards, _run});
+        });
+}
+
+Reply<ScriptResult> LocalBackend::Confirming(const std::string& function, Reply<ScriptResult> reply) {
+    if (!IsRedemption(function)) return reply;
+    return [this, player = _session, reply = std::move(reply)](const Result<ScriptResult>& script) {
+        if (script && !script->error) {
+            _worker.Post([this, player, answer = script->json](std::stop_token stop) {
+                Perform<Done>(
+                    true,
+                    [&] {
+                        ConfirmRedemption({*_database, player, {}, {}, _run}, answer);
+                        return Done{};
+                    },
+                    stop);
+            });
+        }
+        if (reply) reply(script);
+    };
 }
 
 void LocalBackend::GetTitleData(const std::vector<std::string>& keys, Reply<TextMap> reply) {
-    AnswerPlayer<TextMap>("GetTitleData", std::move(reply), [=, this](Player) {
-        TextMap data = _content.titleData;
+    AnswerPlayer<TextMap>("GetTitleData", std::move(reply), [=, all = _content.titleData](Player) {
+        TextMap data = all;
         if (!keys.empty())
             std::erase_if(data, [&](const auto& entry) { return !std::ranges::count(keys, entry.first); });
         return data;
@@ -207,16 +272,16 @@ void LocalBackend::GetTitleData(const std::vector<std::string>& keys, Reply<Text
 
 void LocalBackend::GetTitleNews(int maxEntries, Reply<std::vector<NewsItem>> reply) {
     AnswerPlayer<std::vector<NewsItem>>("GetTitleNews", std::move(reply),
-                                        [=, this](Player) { return Slice(_content.news, 0, maxEntries); });
+                                        [=, news = _content.news](Player) { return Slice(news, 0, maxEntries); });
 }
 
 void LocalBackend::GetTime(Reply<UtcTime> reply) {
-    AnswerPlayer<UtcTime>("GetTime", std::move(reply), [this](Player) { return _world.ServerTime(); });
+    AnswerPlayer<UtcTime>("GetTime", std::move(reply), [now = _world.ServerTime()](Player) { return now; });
 }
 
 void LocalBackend::GetContentUrl(const std::string& key, Reply<std::string> reply) {
     AnswerPlayer<std::string>("GetContentUrl", std::move(reply),
-                              [=, this](Player) { return _content.contentHost + "/" + key; });
+                              [address = _content.contentHost + "/" + key](Player) { return address; });
 }
 
 void LocalBackend::GetAccountInfo(const std::string& playerId, Reply<AccountInfo> reply) {

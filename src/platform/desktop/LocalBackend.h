@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
 #include "platform/Backend.h"
 #include "platform/desktop/Database.h"
 #include "platform/desktop/LocalWorld.h"
+#include "platform/desktop/Worker.h"
 
 namespace Platform {
 
@@ -20,11 +22,20 @@ struct TitleContent {
 
 /// The backend as an SQLite file. Several data folders that share one file act as several devices.
 /// Accounts that are linked to the social network are all friends of each other.
+/// The file is only touched on a thread of its own, so that a slow disk or another program that holds the file makes
+/// answers late but never a frame slow. A file that is no database is left alone, and every request fails.
 class LocalBackend final : public IBackend {
 public:
     LocalBackend(LocalWorld& world, std::filesystem::path file, TitleContent content);
 
     TitleContent& Content() { return _content; }
+
+    /// Hands the answers whose work is done to the mailbox.
+    void Poll() { _worker.Poll(); }
+    /// For a clock that runs ahead of real time, called once a frame of `frameSeconds`: waits until the file has been
+    /// dealt with for every request so far, unless another program holds it or the disk is unusually slow. A wait
+    /// for the file then counts this clock's time.
+    void CatchUp(float frameSeconds);
 
     bool IsLoggedIn() const override { return !_session.empty(); }
     std::string TitleId() const override { return _content.titleId; }
@@ -57,28 +68,51 @@ public:
 private:
     using Player = const std::string&;
 
-    /// Runs `work` on the next frame, in one transaction, and answers with what it returns.
+    static constexpr Worker::Clock::duration Patience = std::chrono::milliseconds(250);
+    /// How long to wait for another copy of the game, which may share the file.
+    static constexpr double HeldFileSeconds = 2;
+
+    /// Runs `work` on the worker's thread, in one transaction, and answers with what it returns on a later frame.
+    /// `work` runs away from the game, so it must use nothing but the file and what it holds itself.
     template <class T>
     void Answer(std::string_view operation, Reply<T> reply, std::function<Result<T>()> work);
     /// The same for a request made in the session that is open now; without one it is refused.
     template <class T>
     void AnswerPlayer(std::string_view operation, Reply<T> reply, std::function<Result<T>(Player)> work);
-    template <class T>
-    Result<T> Perform(const std::function<Result<T>()>& work);
 
+    // These run on the worker's thread.
+    template <class T>
+    Result<T> Perform(bool online, const std::function<Result<T>()>& work, std::stop_token stop);
+    std::optional<Error> Open(std::stop_token stop);
+    double WaitingClock() const;
     Result<LoginResult> LogIn(std::string_view kind, const std::string& id, const std::string& name,
-                              const LoginOptions& options);
+                              const LoginOptions& options, const std::string& titleId);
     std::optional<std::string> AccountOf(std::string_view kind, const std::string& id);
     std::optional<FacebookInfo> FacebookOf(Player player);
-    std::optional<FacebookInfo> Verify(const std::string& accessToken) const;
     UserData ReadUserData(Player player);
     std::vector<LeaderboardRow> Ranking(Player player, const LeaderboardQuery& query);
 
+    // These run on the game's.
+    std::optional<FacebookInfo> Verify(const std::string& accessToken) const;
+    Reply<ScriptResult> Confirming(const std::string& function, Reply<ScriptResult> reply);
+    void Complain(const Error& failure);
+
     LocalWorld& _world;
-    std::filesystem::path _file;
+    const std::filesystem::path _file;
     TitleContent _content;
-    std::optional<Database> _database;  // Opened by the first request, so that a bad file is that request's error.
-    std::string _session;               // The id of the player who is logged in.
+    const std::string _run;  // Tells this run's redemptions from those of runs that ended before their answer came.
+    std::string _session;    // The id of the player who is logged in.
+    bool _hasComplained = false;
+
+    // Written by the game's thread only.
+    std::atomic<bool> _isStepped = false;
+    std::atomic<double> _steppedSeconds = 0;
+
+    // The worker's own. The file is opened by the first request, so that a bad file is that request's error.
+    std::optional<Database> _database;
+    std::optional<Error> _unusable;  // Why the file cannot be used at all; it is not tried again.
+
+    Worker _worker{_world.mailbox};  // Last, so that its thread ends before what it uses.
 };
 
 }  // namespace Platform

@@ -124,5 +124,22 @@ TEST_F(SyncScreens, AParcelIsCreditedOnceAndTheBackKeyPutsItOff) {
     ExpectBackKeyIsFree();
 }
 
+TEST_F(SyncScreens, AParcelWhoseClaimGoesUnansweredClosesAndIsOfferedAgain) {
+    Launch();
+    Play("loaded; until ClaimParcel 2");
+    const int coins = Player().Coins();
+    Desktop().world.faults.Always("ExecuteCloudScript", Platform::Fault::LoseAnswer);
+    Play("tap ClaimParcel; gone CrossTitleRewardUI 8");
+    EXPECT_EQ(Player().Coins(), coins);
+    ExpectBackKeyIsFree();
+
+    _driver->Restart();
+    Play("loaded; until ClaimParcel 2; tap ClaimParcel; gone CrossTitleRewardUI 2");
+    EXPECT_EQ(Player().Coins(), coins + 100);
+    _driver->Restart();
+    Play("loaded; wait 2");
+    EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+}
+
 }  // namespace
 }  // namespace Fizzwick2
