@@ -195,7 +195,7 @@ void PlayerDataController::TakePlayerInfoSnapshot() {
 
 void PlayerDataController::SetPlayerName(const std::string& name) {
     Info().SetPlayerName(name);
-    Publish(UpdatePlayerName{name});
+    Publish(UpdatePlayerName{Info().PlayerName()});
 }
 
 void PlayerDataController::SetPlayerAvatar(AvatarIndex key) {

@@ -163,6 +163,18 @@ TEST(SaveFormat, NullsAreRepairedWithDefaults) {
     EXPECT_EQ(save->PatronInfo("bart").patronSaveKey, "bart");
 }
 
+TEST(SaveFormat, AnOverlongPlayerNameIsCutAndTheRestOfTheSaveKept) {
+    OpenedSave opened;
+    const auto name = std::get<Nrbf::Reference>(opened.At({"_playerInfo", "_pName"}));
+    std::string& text = std::get<std::string>(opened.document.objects[name.index]);
+    text.clear();
+    while (text.size() < 5000) text += "Bartholomew ";
+    const auto save = opened.Load();
+    EXPECT_EQ(save->PlayerInfo().PlayerName(), "Bartholomew Bart");
+    EXPECT_EQ(save->Resources().Coins(), 123'456);
+    EXPECT_EQ(save->GetLevelStars(1, 39), 3);
+}
+
 TEST(SaveFormat, AnAddedMemberIsIgnoredButADamagedNameIsNot) {
     OpenedSave opened;
     auto& members = opened.ClassNamed("Fizzwick2.PlayerData").members;

@@ -66,6 +66,30 @@ TEST(PlayerData, CountsStopAtTheirBoundsRatherThanWrap) {
     EXPECT_EQ(save.GetVenueTotalExp(1), 6'400'000u);
 }
 
+TEST(PlayerInfo, ANameKeepsItsFirstLettersAndCodePointsButAnyRealNameFits) {
+    std::string piled = "a";
+    for (int i = 0; i < 900; ++i) piled += "\u0301";
+    const std::string decomposed =
+        "Hoa\u0300ng Thi\u0323\u0302 Nguye\u0302\u0303n";  // Vietnamese, as some keyboards type it
+    const std::pair<std::string, std::string> cases[] = {
+        {"Bartholomew Fizz", "Bartholomew Fizz"},
+        {"Éléonore-Amélie", "Éléonore-Amélie"},
+        {"Александр Пушкин", "Александр Пушкин"},
+        {"やまだはなこ山田花子", "やまだはなこ山田花子"},
+        {"김민준", "김민준"},
+        {"王小明", "王小明"},
+        {"زهرة 🍺👨‍👩‍👧", "زهرة 🍺👨‍👩‍👧"},
+        {decomposed, decomposed},
+        {"Bartholomew Fizzwick", "Bartholomew Fizz"},
+        {piled, piled.substr(0, 1 + 2 * (FW2PlayerInfo::NameCodePoints - 1))},
+    };
+    FW2PlayerInfo info;
+    for (const auto& [name, kept] : cases) {
+        info.SetPlayerName(name);
+        EXPECT_EQ(info.PlayerName(), kept) << name.substr(0, 40);
+    }
+}
+
 TEST(DailyValues, DaysAndWeeksTurnAtFourInTheMorningEvenWhenTheClocksChange) {
     const ScopedTimeZone zone("Europe/Berlin");
     const auto october = [](int day, int hour, int minute) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <ft2build.h>
+#include <hb-ot.h>
 #include <hb.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -81,6 +82,75 @@ void ClosePinholes(GlyphBitmap& outlined, const std::vector<uint8_t>& filled, in
     }
 }
 
+/// The strike of a bitmap font that is the smallest not under `pixelSize`, or else the largest.
+int StrikeFor(FT_Face face, float pixelSize) {
+    int chosen = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i) {
+        const auto height = [&](int strike) { return static_cast<float>(face->available_sizes[strike].y_ppem) / 64; };
+        const bool chosenTooSmall = height(chosen) < pixelSize;
+        if (chosenTooSmall ? height(i) > height(chosen) : height(i) >= pixelSize && height(i) < height(chosen)) {
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+/// A colour glyph's picture, premultiplied blue, green, red and alpha, as a bitmap.
+Bitmap FromBgra(const FT_Bitmap& source) {
+    Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const uint8_t* row = source.buffer + static_cast<ptrdiff_t>(y) * source.pitch;
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const uint8_t* bgra = row + 4 * x;
+            bitmap.At(x, y) = {bgra[2], bgra[1], bgra[0], bgra[3]};
+        }
+    }
+    return bitmap;
+}
+
+/// `source` at `width` x `height`, halved while it is twice as large and then sampled between pixels.
+std::vector<Pixel> Resampled(Bitmap source, int width, int height) {
+    while (source.Width() >= 2 * width && source.Height() >= 2 * height) source = source.Halved();
+    std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
+    const float stepX = static_cast<float>(source.Width()) / static_cast<float>(width);
+    const float stepY = static_cast<float>(source.Height()) / static_cast<float>(height);
+    for (int y = 0; y < height; ++y) {
+        const float sourceY =
+            std::clamp((static_cast<float>(y) + 0.5f) * stepY - 0.5f, 0.0f, static_cast<float>(source.Height() - 1));
+        const int top = FloorToInt(sourceY), bottom = std::min(top + 1, source.Height() - 1);
+        const float down = sourceY - static_cast<float>(top);
+        for (int x = 0; x < width; ++x) {
+            const float sourceX =
+                std::clamp((static_cast<float>(x) + 0.5f) * stepX - 0.5f, 0.0f, static_cast<float>(source.Width() - 1));
+            const int left = FloorToInt(sourceX), right = std::min(left + 1, source.Width() - 1);
+            const float across = sourceX - static_cast<float>(left);
+            const auto blend = [&](uint8_t Pixel::*of) {
+                const float upper = Lerp<float>(source.At(left, top).*of, source.At(right, top).*of, across);
+                const float lower = Lerp<float>(source.At(left, bottom).*of, source.At(right, bottom).*of, across);
+                return static_cast<uint8_t>(std::lround(Lerp(upper, lower, down)));
+            };
+            pixels[static_cast<size_t>(y) * width + x] = {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b),
+                                                          blend(&Pixel::a)};
+        }
+    }
+    return pixels;
+}
+
+/// A colour font holds its glyphs as pictures of a few sizes; this scales the nearest to `pixelSize`.
+GlyphBitmap RasterizePicture(FT_Face face, uint32_t glyph, float pixelSize) {
+    if (FT_Select_Size(face, StrikeFor(face, pixelSize)) != 0) return {};
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || slot->bitmap.width == 0 || slot->bitmap.rows == 0) return {};
+    const float scale = pixelSize / static_cast<float>(face->size->metrics.y_ppem);
+    GlyphBitmap bitmap{.left = RoundToInt(static_cast<float>(slot->bitmap_left) * scale),
+                       .top = RoundToInt(static_cast<float>(slot->bitmap_top) * scale),
+                       .width = std::max(RoundToInt(static_cast<float>(slot->bitmap.width) * scale), 1),
+                       .height = std::max(RoundToInt(static_cast<float>(slot->bitmap.rows) * scale), 1)};
+    bitmap.colors = Resampled(FromBgra(slot->bitmap), bitmap.width, bitmap.height);
+    return bitmap;
+}
+
 }  // namespace
 
 struct FontFace::Shaper {
@@ -113,6 +183,7 @@ FontFace::FontFace(std::shared_ptr<const std::string> file, int index) : _file(s
         hb_blob_create(_file->data(), _file->size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), index));
     if (hb_face_get_glyph_count(face.get()) == 0) throw std::runtime_error("The file is not a font.");
+    _colored = hb_ot_color_has_png(face.get());
     _shaper = std::make_unique<Shaper>();
     _shaper->font.reset(hb_font_create(face.get()));
     _shaper->buffer.reset(hb_buffer_create());
@@ -126,16 +197,18 @@ bool FontFace::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(_shaper->font.get(), character, &glyph);
 }
 
-std::vector<FaceGlyph> FontFace::Shape(std::u16string_view text, int start, int end,
-                                       std::string_view languageCode) const {
+std::vector<FaceGlyph> FontFace::Shape(std::u16string_view text, int start, int end, std::string_view languageCode,
+                                       bool rightToLeft) const {
     hb_buffer_t* buffer = _shaper->buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()), start,
                         end - start);
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer, hb_language_from_string(languageCode.data(), static_cast<int>(languageCode.size())));
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(_shaper->font.get(), buffer, Features.data(), Features.size());
+    // The shaper gives right-to-left glyphs from left to right; lines are broken and reordered in the text's order.
+    if (rightToLeft) hb_buffer_reverse(buffer);
 
     std::vector<FaceGlyph> glyphs(hb_buffer_get_length(buffer));
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, nullptr);
@@ -152,6 +225,7 @@ std::vector<FaceGlyph> FontFace::Shape(std::u16string_view text, int start, int 
 GlyphBitmap FontFace::Rasterize(uint32_t glyph, float pixelSize, float spread) {
     if (!_rasterizer) _rasterizer = std::make_unique<Rasterizer>(*_file, _index);
     FT_Face face = _rasterizer->face.get();
+    if (_colored) return RasterizePicture(face, glyph, pixelSize);
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 0, 0) != 0) return {};
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 

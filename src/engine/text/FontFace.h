@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace Engine {
 
@@ -19,13 +20,16 @@ struct FaceGlyph {
     Vec2 offset{};
 };
 
-/// The coverage of one glyph, top row first.
+/// The coverage of one glyph, top row first, or the picture of a glyph in its own colours.
 struct GlyphBitmap {
     int left = 0;  ///< Pixels from the pen to the first column.
     int top = 0;   ///< Pixels from the baseline up to the first row.
     int width = 0;
     int height = 0;
     std::vector<uint8_t> coverage;
+    std::vector<Pixel> colors;  ///< Instead of coverage, in a colour font.
+
+    bool Empty() const { return coverage.empty() && colors.empty(); }
 };
 
 /// One face of a font file. It shapes text and, only when asked for pictures, rasterises glyphs.
@@ -36,9 +40,13 @@ public:
     ~FontFace();
 
     bool Has(char32_t character) const;
-    /// Shapes `text[start, end)`; the rest of `text` is its context.
-    std::vector<FaceGlyph> Shape(std::u16string_view text, int start, int end, std::string_view languageCode) const;
-    /// `spread` grows the glyph by that many pixels on every side, with round corners.
+    /// Its glyphs are pictures in their own colours, which are neither tinted nor outlined.
+    bool IsColored() const { return _colored; }
+    /// Shapes `text[start, end)`; the rest of `text` is its context. The glyphs come in the order of the text, even
+    /// when it runs from right to left.
+    std::vector<FaceGlyph> Shape(std::u16string_view text, int start, int end, std::string_view languageCode,
+                                 bool rightToLeft = false) const;
+    /// `spread` grows the glyph by that many pixels on every side, with round corners; a colour glyph ignores it.
     GlyphBitmap Rasterize(uint32_t glyph, float pixelSize, float spread);
 
 private:
@@ -47,6 +55,7 @@ private:
 
     std::shared_ptr<const std::string> _file;
     int _index;
+    bool _colored = false;
     std::unique_ptr<Shaper> _shaper;
     std::unique_ptr<Rasterizer> _rasterizer;
 };

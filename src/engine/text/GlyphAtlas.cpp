@@ -15,8 +15,13 @@ Bitmap Framed(const GlyphBitmap& glyph) {
     Bitmap bitmap(glyph.width + 2 * Margin, glyph.height + 2 * Margin);
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
-            const uint8_t ink = glyph.coverage[y * glyph.width + x];
-            bitmap.At(x + Margin, y + Margin) = {ink, ink, ink, ink};
+            const size_t at = static_cast<size_t>(y) * glyph.width + x;
+            if (glyph.colors.empty()) {
+                const uint8_t ink = glyph.coverage[at];
+                bitmap.At(x + Margin, y + Margin) = {ink, ink, ink, ink};
+            } else {
+                bitmap.At(x + Margin, y + Margin) = glyph.colors[at];
+            }
         }
     }
     return bitmap;
@@ -37,7 +42,7 @@ const GlyphAtlas::Picture& GlyphAtlas::Get(const Key& key) {
 GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
     const auto size = static_cast<float>(key.pixelSize);
     const GlyphBitmap glyph = key.face->Rasterize(key.glyph, size, static_cast<float>(key.spread) / 4);
-    if (glyph.coverage.empty()) return {};
+    if (glyph.Empty()) return {};
     const Bitmap bitmap = Framed(glyph);
     if (std::max(bitmap.Width(), bitmap.Height()) > PageSize) return {};
 

@@ -12,7 +12,8 @@ namespace Engine {
 
 class FontFace;
 
-/// White pictures of glyphs, each made the first time it is drawn at a size. It starts afresh when it is full.
+/// Pictures of glyphs, white or in a colour font's own colours, each made the first time it is drawn at a size. It
+/// starts afresh when it is full.
 class GlyphAtlas {
 public:
     static constexpr int LargestSize = 256;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+
+#include <unicode/ubidi.h>
 
 namespace Engine {
 namespace {
@@ -80,7 +83,56 @@ float LargestFittingSize(const ShapedText& text, const TextBox& box) {
     return small;
 }
 
+/// The glyphs of a line from left to right, as the indices of `glyphs`.
+std::vector<size_t> VisualOrder(const std::vector<ShapedGlyph>& glyphs, const Line& line) {
+    std::vector<size_t> order(line.end - line.start);
+    std::iota(order.begin(), order.end(), line.start);
+    const auto first = glyphs.begin() + static_cast<ptrdiff_t>(line.start);
+    const auto last = glyphs.begin() + static_cast<ptrdiff_t>(line.end);
+    if (std::all_of(first, last, [](const ShapedGlyph& glyph) { return glyph.level == 0; })) return order;
+
+    std::vector<UBiDiLevel> levels;
+    levels.reserve(order.size());
+    for (auto glyph = first; glyph != last; ++glyph) levels.push_back(glyph->level);
+    std::vector<int32_t> logical(order.size());
+    ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), logical.data());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = line.start + static_cast<size_t>(logical[i]);
+    return order;
+}
+
+ShapedText Cut(const ShapedText& text, int letters, const ShapedText& tail) {
+    ShapedText cut{.styles = text.styles, .letterCount = letters + 1, .baseLevel = text.baseLevel};
+    for (const ShapedGlyph& glyph : text.glyphs) {
+        if (glyph.letter >= letters) break;
+        cut.glyphs.push_back(glyph);
+    }
+    while (!cut.glyphs.empty() && cut.glyphs.back().blank) cut.glyphs.pop_back();
+    const int style = cut.glyphs.empty() ? 0 : cut.glyphs.back().style;
+    const float scale = cut.styles.empty() ? 1 : cut.styles[style].scale;
+    for (ShapedGlyph glyph : tail.glyphs) {
+        glyph.letter = letters;
+        glyph.style = style;
+        glyph.advance *= scale;
+        glyph.offset *= scale;
+        glyph.startsWord = false;
+        glyph.level = text.baseLevel;
+        cut.glyphs.push_back(glyph);
+    }
+    return cut;
+}
+
 }  // namespace
+
+ShapedText CutToFit(const ShapedText& text, const ShapedText& tail, const TextBox& box) {
+    const auto fits = [&box](const ShapedText& tried) { return !LayOutText(tried, box).overflows; };
+    if (fits(text)) return text;
+    int fitting = 0;  // Letters that are known to fit; the tail alone has to do if none does.
+    for (int tooMany = text.letterCount; tooMany - fitting > 1;) {
+        const int middle = (fitting + tooMany) / 2;
+        (fits(Cut(text, middle, tail)) ? fitting : tooMany) = middle;
+    }
+    return Cut(text, fitting, tail);
+}
 
 TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
     const float fontSize = LargestFittingSize(text, box);
@@ -91,14 +143,14 @@ TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
                       .size = lines.size * fontSize,
                       .overflows = !Fits(lines, box, fontSize)};
 
-    layout.pens.reserve(text.glyphs.size());
+    layout.pens.resize(text.glyphs.size());
     float top = layout.origin.y + layout.size.y;
     for (const Line& line : lines.lines) {
         const float lineSize = line.scale * fontSize;
         Vec2 pen((box.size.x - line.width * fontSize) * box.alignment.x,
                  top - lineSize * (box.lineHeight / 2 + BaselineDrop));
-        for (size_t i = line.start; i < line.end; ++i) {
-            layout.pens.push_back(pen + text.glyphs[i].offset * fontSize);
+        for (const size_t i : VisualOrder(text.glyphs, line)) {
+            layout.pens[i] = pen + text.glyphs[i].offset * fontSize;
             pen.x += text.glyphs[i].advance * fontSize;
         }
         top -= lineSize * box.lineHeight;

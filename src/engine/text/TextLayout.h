@@ -24,14 +24,16 @@ struct ShapedGlyph {
     bool startsWord = false;  ///< A line may break before it.
     bool blank = false;
     bool endsLine = false;
+    uint8_t level = 0;  ///< Its bidirectional embedding level: an odd one reads from right to left.
 };
 
-/// A text as a row of glyphs, not yet broken into lines.
+/// A text as a row of glyphs in the order in which it is read, not yet broken into lines.
 struct ShapedText {
     std::vector<ShapedGlyph> glyphs;
     std::vector<SpanStyle> styles;
     int letterCount = 0;
     int missingGlyphs = 0;  ///< Characters that no font has; they show as boxes.
+    uint8_t baseLevel = 0;  ///< 1 if its first paragraph reads from right to left.
 };
 
 /// The room that a text gets and how it may use it.
@@ -58,5 +60,9 @@ struct TextLayout {
 
 /// Breaks `text` into lines at the largest allowed size at which it fits.
 TextLayout LayOutText(const ShapedText& text, const TextBox& box);
+
+/// `text` if it fits the box at some allowed size; or else as many of its first letters as fit with `tail` (such as
+/// an ellipsis, shaped at a scale of 1) after them, in the style of the last of them.
+ShapedText CutToFit(const ShapedText& text, const ShapedText& tail, const TextBox& box);
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace Engine {
@@ -35,8 +36,10 @@ Color ColorOf(const SpanStyle& style, const TextLook& look, bool isOutline) {
     return isOutline ? look.outlineColor.WithAlpha(look.outlineColor.a * alpha) : fill.WithAlpha(alpha);
 }
 
-/// A silhouette replaces only the white of a glyph's picture, so it is mixed into the colour instead.
-Brush BrushOf(const SpanStyle& style, const TextLook& look, bool isOutline) {
+/// A silhouette replaces only the white of a glyph's picture, so it is mixed into the colour instead. A colour glyph
+/// keeps its own colours, and only takes the text's transparency and material.
+Brush BrushOf(const SpanStyle& style, const TextLook& look, bool isOutline, bool colored) {
+    if (colored) return {Color::White().WithAlpha(ColorOf(style, look, false).a), look.brush.material};
     Brush brush{ColorOf(style, look, isOutline), look.brush.material};
     const float share = std::exchange(brush.material.silhouette, 0.0f);
     // Outlines stay darker than the letters, so that a greyed label can still be read.
@@ -57,12 +60,13 @@ void PaintText(Painter& painter, const Affine& toWorld, const ShapedText& text, 
             const ShapedGlyph& glyph = text.glyphs[i];
             if (look.visibleLetters >= 0 && glyph.letter >= look.visibleLetters) break;
             const SpanStyle& style = text.styles[glyph.style];
-            const Brush brush = BrushOf(style, look, coat.isOutline);
-            if (glyph.blank || brush.color.a <= 0) continue;
+            const bool colored = glyph.face->IsColored();
+            const Brush brush = BrushOf(style, look, coat.isOutline, colored);
+            if (glyph.blank || brush.color.a <= 0 || (colored && coat.isOutline)) continue;
 
             const float size = layout.fontSize * style.scale;
             const int pixels = std::clamp(2 * RoundToInt(size * resolution / 2), SmallestSize, GlyphAtlas::LargestSize);
-            const float spread = (coat.isOutline ? look.outline : 0) + (style.bold ? BoldSpread : 0);
+            const float spread = colored ? 0 : (coat.isOutline ? look.outline : 0) + (style.bold ? BoldSpread : 0);
             const GlyphAtlas::Picture& picture =
                 atlas.Get({glyph.face, glyph.id, pixels, RoundToInt(spread * static_cast<float>(pixels) * 4)});
             if (!picture.texture) continue;

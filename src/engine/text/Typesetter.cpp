@@ -4,6 +4,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
@@ -41,13 +42,43 @@ bool SplitsKoreanWord(char32_t before, char32_t after) {
     return before != ' ' && (IsHangul(before) || IsHangul(after));
 }
 
+/// Whether a letter wants to be a colour picture: an emoji that is one unless told otherwise, or any character
+/// followed by the selector that asks for one.
+bool AsksForPicture(std::u16string_view letter) {
+    constexpr char16_t PictureSelector = 0xfe0f;
+    const auto first = static_cast<UChar32>(CharacterAt(letter, 0));
+    return u_hasBinaryProperty(first, UCHAR_EMOJI_PRESENTATION) || letter.find(PictureSelector) != letter.npos;
+}
+
+/// Accents beyond these on one letter are not drawn: fonts pile them up, and a letter that carries hundreds would
+/// reach across the screen. No language puts more on a letter.
+constexpr int MostMarks = 4;
+
+bool IsMark(char32_t character) {
+    const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(character)));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
 /// What is known of the letter that a UTF-16 unit belongs to.
 struct Unit {
     FontFace* face = nullptr;
     int letter = 0;
     int style = 0;
     bool startsWord = false;
+    uint8_t level = 0;
 };
+
+/// Gives each unit its embedding level, which puts right-to-left words in their place among the rest, and answers
+/// that of the first paragraph.
+uint8_t FindLevels(std::u16string_view text, std::vector<Unit>& units) {
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), ubidi_close);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.get(), text.data(), static_cast<int32_t>(text.size()), UBIDI_DEFAULT_LTR, nullptr, &status);
+    const UBiDiLevel* levels = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
+    if (!levels || U_FAILURE(status)) return 0;
+    for (size_t i = 0; i < units.size(); ++i) units[i].level = levels[i];
+    return ubidi_getParaLevel(bidi.get());
+}
 
 }  // namespace
 
@@ -76,23 +107,30 @@ ShapedText Typesetter::Shape(std::span<const TextSpan> spans, Font font, std::st
     Breaks& breaks = BreaksFor(languageCode);
     breaks.letters->setText(view);
     for (int start = 0; start < length; ++shaped.letterCount) {
-        FontFace* face = FaceFor(CharacterAt(text, start), font, languageCode);
-        for (const int end = breaks.letters->next(); start < end; ++start) {
-            units[start].face = face;
-            units[start].letter = shaped.letterCount;
+        const int end = breaks.letters->next();
+        const std::u16string_view letter = std::u16string_view(text).substr(start, end - start);
+        FontFace* face = FaceFor(CharacterAt(text, start), AsksForPicture(letter), font, languageCode);
+        for (int marks = 0; start < end;) {
+            const char32_t character = CharacterAt(text, start);
+            const bool drawn = !IsMark(character) || ++marks <= MostMarks;
+            for (const int next = start + U16_LENGTH(character); start < next; ++start) {
+                units[start].face = drawn ? face : nullptr;
+                units[start].letter = shaped.letterCount;
+            }
         }
     }
+    shaped.baseLevel = FindLevels(text, units);
     breaks.lines->setText(view);
     for (int at = breaks.lines->next(); at < length; at = breaks.lines->next()) {
         units[at].startsWord = !SplitsKoreanWord(text[at - 1], text[at]);
     }
 
-    // Only a change of font ends a run, so letters keep their kerning whatever tags come between them.
+    // Only a change of font or direction ends a run, so letters keep their kerning whatever tags come between them.
     for (int start = 0, end = 0; start < length; start = end) {
-        FontFace* face = units[start].face;
-        while (end < length && units[end].face == face) ++end;
+        const auto [face, level] = std::pair(units[start].face, units[start].level);
+        while (end < length && units[end].face == face && units[end].level == level) ++end;
         if (!face) continue;
-        for (const FaceGlyph& glyph : face->Shape(text, start, end, languageCode)) {
+        for (const FaceGlyph& glyph : face->Shape(text, start, end, languageCode, level % 2 == 1)) {
             const Unit& unit = units[glyph.cluster];
             const SpanStyle& style = shaped.styles[unit.style];
             const auto character = static_cast<UChar32>(CharacterAt(text, glyph.cluster));
@@ -107,7 +145,8 @@ ShapedText Typesetter::Shape(std::span<const TextSpan> spans, Font font, std::st
                                      .offset = glyph.offset * style.scale + Vec2(0, style.rise),
                                      .startsWord = unit.startsWord && !continuesLetter,
                                      .blank = control || u_isUWhiteSpace(character),
-                                     .endsLine = character == '\n'});
+                                     .endsLine = character == '\n',
+                                     .level = unit.level});
         }
     }
     return shaped;
@@ -125,14 +164,19 @@ FontFace* Typesetter::Face(std::string_view file, int index) {
     return entry->second.get();
 }
 
-FontFace* Typesetter::FaceFor(char32_t character, Font font, std::string_view languageCode) {
+FontFace* Typesetter::FaceFor(char32_t character, bool asPicture, Font font, std::string_view languageCode) {
     const auto usable = [character](FontFace* face) { return face && (character < ' ' || face->Has(character)); };
+    if (asPicture && usable(Face(FontFiles::Emoji))) return Face(FontFiles::Emoji);
     if (font == Font::Title && usable(Face(FontFiles::Title))) return Face(FontFiles::Title);
     // The body font has the Japanese forms of some Chinese characters and lacks the rest, which would look patchy.
     const bool bodySuits = character < FirstEastAsian || languageCode == "ja";
     if (bodySuits && usable(Face(FontFiles::Body))) return Face(FontFiles::Body);
     FontFace* fallback = Face(FontFiles::Fallback, RegionalFace(languageCode));
     if (usable(fallback)) return fallback;
+    for (const std::string_view script : FontFiles::Scripts) {
+        if (usable(Face(script))) return Face(script);
+    }
+    if (usable(Face(FontFiles::Emoji))) return Face(FontFiles::Emoji);
     return usable(Face(FontFiles::Title)) ? Face(FontFiles::Title) : Face(FontFiles::Body);
 }
 

@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-/// Turns styled text into glyphs, falling back across the game's fonts. A font is opened when it is first needed.
+/// Turns styled text into glyphs, falling back across the game's fonts, with each run of right-to-left letters
+/// shaped in its own direction. A font is opened when it is first needed.
 class Typesetter {
 public:
     Typesetter();
@@ -23,7 +24,8 @@ private:
 
     /// Null if the font is missing or damaged, which is logged once.
     FontFace* Face(std::string_view file, int index = 0);
-    FontFace* FaceFor(char32_t character, Font font, std::string_view languageCode);
+    /// `asPicture` prefers the colour emoji to any plain form of the character.
+    FontFace* FaceFor(char32_t character, bool asPicture, Font font, std::string_view languageCode);
     Breaks& BreaksFor(std::string_view languageCode);
 
     std::map<std::pair<std::string_view, int>, std::unique_ptr<FontFace>> _faces;

@@ -35,11 +35,18 @@ int CountLetters(std::string_view text) {
     return static_cast<int>(SplitLetters(text).size());
 }
 
-std::string FirstLetters(std::string_view text, int count) {
+std::string FirstLetters(std::string_view text, int count, int codePoints) {
     std::string first;
     for (const std::string& letter : SplitLetters(text)) {
-        if (count-- <= 0) break;
-        first += letter;
+        if (count-- <= 0 || codePoints <= 0) break;
+        const icu::UnicodeString units = FromUtf8(letter);
+        const int length = units.countChar32();
+        if (length <= codePoints) {
+            first += letter;
+        } else {
+            units.tempSubString(0, units.moveIndex32(0, codePoints)).toUTF8String(first);
+        }
+        codePoints -= length;
     }
     return first;
 }

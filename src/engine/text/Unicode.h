@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,9 @@ namespace Engine {
 /// Splits UTF-8 into what a reader calls letters: an accent stays with its base, however many bytes they take.
 std::vector<std::string> SplitLetters(std::string_view text);
 int CountLetters(std::string_view text);
-/// At most `count` letters from the start of `text`.
-std::string FirstLetters(std::string_view text, int count);
+/// At most `count` letters from the start of `text`, and of those at most `codePoints` code points: a letter can be
+/// made of any number of them, and is then cut short.
+std::string FirstLetters(std::string_view text, int count, int codePoints = std::numeric_limits<int>::max());
 
 /// Upper-cases by the rules of a language ("de", "pt-BR"); the result may be longer than the text.
 std::string UpperCased(std::string_view text, std::string_view languageCode = "en");

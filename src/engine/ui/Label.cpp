@@ -14,27 +14,34 @@ namespace Engine {
 namespace {
 
 constexpr float DefaultMinShare = 0.6f;
+constexpr std::string_view Ellipsis = "\u2026";
 
 /// A layout, and the box that it was made for.
 struct BoxedLayout {
     std::optional<TextBox> box;
     TextLayout layout;
+    std::optional<ShapedText> cut;  ///< What is drawn instead of the text when it had to be cut short.
 };
 
 }  // namespace
 
 struct Label::Cache {
-    const TextLayout& In(BoxedLayout& kept, const TextBox& box) {
+    const TextLayout& In(BoxedLayout& kept, const TextBox& box, bool mayCut = false) {
         if (kept.box != box) {
             kept = {box, LayOutText(shaped, box)};
+            if (mayCut && kept.layout.overflows) {
+                kept.cut = CutToFit(shaped, ellipsis, box);
+                kept.layout = LayOutText(*kept.cut, box);
+            }
             ++rebuilds;
         }
         return kept.layout;
     }
 
     std::string text;
-    std::tuple<Font, float, bool, const Language*> settings{};
+    std::tuple<Font, float, bool, bool, const Language*> settings{};
     ShapedText shaped;
+    ShapedText ellipsis;  ///< Only for a label that may cut its text short.
     BoxedLayout shown;
     std::array<BoxedLayout, 2> measured;  ///< By axis.
     int rebuilds = 0;
@@ -86,7 +93,9 @@ Rect Label::CaretRect() const {
     if (layout.pens.empty()) {
         middle.y -= line * PointOf(_align).y;
     } else {
-        middle.x = layout.pens.back().x + _cache->shaped.glyphs.back().advance * layout.fontSize;
+        // After the last letter, which in a right-to-left word is its left end.
+        const ShapedGlyph& last = Drawn().glyphs.back();
+        middle.x = layout.pens.back().x + (last.level % 2 == 0 ? last.advance * layout.fontSize : 0);
     }
     return Rect::Around(Owner()->LocalRect().min + middle, {0, layout.fontSize});
 }
@@ -110,7 +119,7 @@ void Label::Draw(Painter& painter, const Affine& toWorld, const Brush& brush) {
                         .shadow = _shadow,
                         .outlineColor = _outlineColor,
                         .visibleLetters = _visibleLetters};
-    PaintText(painter, toWorld * Affine{.origin = Owner()->LocalRect().min}, _cache->shaped, layout, look);
+    PaintText(painter, toWorld * Affine{.origin = Owner()->LocalRect().min}, Drawn(), layout, look);
 }
 
 Rect Label::Bounds() const {
@@ -122,7 +131,7 @@ Rect Label::Bounds() const {
 Label::Cache& Label::Shaped() const {
     if (!_cache) _cache = std::make_unique<Cache>();
     const Language& language = Localization::CurrentLanguage();
-    const std::tuple settings(_font, _fontSize, _upperCase, &language);
+    const std::tuple settings(_font, _fontSize, _upperCase, _ellipsis, &language);
     const std::string& text = Text();
     if (_cache->settings == settings && _cache->text == text) return *_cache;
 
@@ -130,16 +139,23 @@ Label::Cache& Label::Shaped() const {
     if (_upperCase) {
         for (TextSpan& span : spans) span.text = UpperCased(span.text, language.code);
     }
+    Typesetter& typesetter = Runtime::Get<Typesetter>();
     *_cache = {.text = text,
                .settings = settings,
-               .shaped = Runtime::Get<Typesetter>().Shape(spans, _font, language.code),
+               .shaped = typesetter.Shape(spans, _font, language.code),
                .rebuilds = _cache->rebuilds + 1};
+    if (_ellipsis) _cache->ellipsis = typesetter.Shape(ParseRichText(Ellipsis, 1), _font, language.code);
     return *_cache;
 }
 
 const TextLayout& Label::LaidOut() const {
     Cache& cache = Shaped();
-    return cache.In(cache.shown, BoxOf(Owner()->Size()));
+    return cache.In(cache.shown, BoxOf(Owner()->Size()), _ellipsis);
+}
+
+const ShapedText& Label::Drawn() const {
+    LaidOut();
+    return _cache->shown.cut ? *_cache->shown.cut : _cache->shaped;
 }
 
 TextBox Label::BoxOf(Vec2 size) const {

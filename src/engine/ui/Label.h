@@ -11,10 +11,12 @@
 
 namespace Engine {
 
+struct ShapedText;
 struct TextBox;
 struct TextLayout;
 
 /// Rich text (see RichText.h) that wraps and then shrinks to fit its object's rectangle; a side of 0 sets no limit.
+/// With `ellipsis`, a text that does not fit even then is cut short and ends in an ellipsis.
 /// Nothing is laid out until the label is drawn or measured, nor again until it changes.
 class Label : public Graphic, public ContentSized {
 public:
@@ -38,6 +40,7 @@ public:
     /// In font sizes; 0 for none.
     void SetOutline(float width) { _outline = width; }
     void SetOutlineColor(Color color) { _outlineColor = color; }
+    void SetEllipsis(bool cuts) { _ellipsis = cuts; }
 
     int LetterCount() const;
     /// Shows only so many letters, or all for -1. The rest keep their places.
@@ -46,7 +49,7 @@ public:
     /// The size that the lines take up, and the font size that they were shrunk to.
     Vec2 TextSize() const;
     float FittedFontSize() const;
-    /// The text leaves the rectangle even at its smallest size, or a word had to be cut in two.
+    /// The text leaves the rectangle even at its smallest size, or a word had to be cut in two; after any ellipsis.
     bool Overflows() const;
     /// Some character is in none of the fonts.
     bool LacksGlyphs() const;
@@ -68,6 +71,8 @@ private:
 
     Cache& Shaped() const;
     const TextLayout& LaidOut() const;
+    /// The text as it is shaped, or cut short.
+    const ShapedText& Drawn() const;
     TextBox BoxOf(Vec2 size) const;
 
     std::string _text;
@@ -78,6 +83,7 @@ private:
     Alignment _align = Alignment::Center;
     bool _wrap = true;
     bool _upperCase = false;
+    bool _ellipsis = false;
     float _lineHeight = 1.2f;
     float _outline = 0.12f;
     float _shadow = 0;  ///< How far a copy in the outline's colour drops, in font sizes.
@@ -85,8 +91,8 @@ private:
     int _visibleLetters = -1;
     mutable std::unique_ptr<Cache> _cache;
 
-    REFLECT(Label, Graphic, _text, _term, _font, _fontSize, _minFontSize, _align, _wrap, _upperCase, _lineHeight,
-            _outline, _shadow, _outlineColor, _visibleLetters, SetText);
+    REFLECT(Label, Graphic, _text, _term, _font, _fontSize, _minFontSize, _align, _wrap, _upperCase, _ellipsis,
+            _lineHeight, _outline, _shadow, _outlineColor, _visibleLetters, SetText);
 };
 
 }  // namespace Engine

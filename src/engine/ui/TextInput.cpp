@@ -1,6 +1,7 @@
 #include "engine/ui/TextInput.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
@@ -24,12 +25,20 @@ REGISTER_COMPONENT(TextInput);
 
 void TextInput::SetText(std::string text) {
     std::erase_if(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
-    if (_characterLimit > 0) text = FirstLetters(text, _characterLimit);
+    constexpr int None = std::numeric_limits<int>::max();
+    text =
+        FirstLetters(text, _characterLimit > 0 ? _characterLimit : None, _codePointLimit > 0 ? _codePointLimit : None);
     if (text == _text) return;
     _text = text;
     _lastEditTime = Time::UnscaledNow();
     ShowText();
     onValueChanged(text);
+}
+
+void TextInput::SetLimits(int letters, int codePoints) {
+    _characterLimit = letters;
+    _codePointLimit = codePoints;
+    SetText(_text);
 }
 
 void TextInput::Activate() {

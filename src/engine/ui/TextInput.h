@@ -18,8 +18,10 @@ public:
     SceneEvent<std::string> onSubmit;
 
     const std::string& Text() const { return _text; }
-    /// Drops control characters and whatever is past the limit.
+    /// Drops control characters and whatever is past the limits.
     void SetText(std::string text);
+    /// 0 sets no limit. A letter can be made of many code points, such as one with a pile of accents.
+    void SetLimits(int letters, int codePoints);
 
     /// Takes the keyboard, from any other input that has it.
     void Activate();
@@ -40,11 +42,13 @@ private:
 
     std::string _text;
     int _characterLimit = 0;  ///< In letters; 0 for none.
+    int _codePointLimit = 0;
     Ref<Label> _label;
     Ref<GameObject> _placeholder;  ///< Active while the text is empty; may be absent.
     double _lastEditTime = 0;
 
-    REFLECT(TextInput, Control, onValueChanged, onSubmit, _text, _characterLimit, _label, _placeholder, Activate);
+    REFLECT(TextInput, Control, onValueChanged, onSubmit, _text, _characterLimit, _codePointLimit, _label, _placeholder,
+            Activate);
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "persistence/records/FW2PlayerInfo.h"
 
 #include "engine/core/Clock.h"
+#include "engine/text/Unicode.h"
 #include "gamedata/Constants.h"
 
 namespace Fizzwick2 {
@@ -19,6 +20,10 @@ std::set<AvatarIndex> AvatarsAfter(AvatarIndex marker, const std::vector<uint16_
 }
 
 }  // namespace
+
+void FW2PlayerInfo::SetPlayerName(std::string_view name) {
+    _pName = Engine::FirstLetters(name, NameLetters, NameCodePoints);
+}
 
 void FW2PlayerInfo::SetTotalExperience(uint64_t experience) {
     _exp = std::min(experience, Constants::MAX_PLAYER_EXPERIENCE);
@@ -50,6 +55,7 @@ void FW2PlayerInfo::RemoveFirstChestReward() {
 
 void FW2PlayerInfo::OnPostDeserialize() {
     SetTotalExperience(_exp);
+    SetPlayerName(std::string(_pName));
     SavedDate::Repair(_lot, Clock::UtcNow());
     std::erase(_prq, "");
     std::erase_if(_crq, [](const ChestRewardQueueItem& chest) { return !IsKnown(chest.ChestType()); });

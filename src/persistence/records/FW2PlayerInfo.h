@@ -36,8 +36,14 @@ public:
     /// What a player is called until they choose a name.
     static constexpr std::string_view DefaultName = "Player";
 
+    /// How long a name may be, in letters and in code points. Four of these to a letter is room for any accented
+    /// letter or emoji that a real name has, and bounds a letter that piles up accents.
+    static constexpr int NameLetters = 16;
+    static constexpr int NameCodePoints = 4 * NameLetters;
+
     const std::string& PlayerName() const { return _pName; }
-    void SetPlayerName(std::string name) { _pName = std::move(name); }
+    /// Cuts the name to its bounds.
+    void SetPlayerName(std::string_view name);
     /// 0 until the player has entered it.
     int PlayerAge() const { return _pAge; }
     void SetPlayerAge(int age) { _pAge = static_cast<uint16_t>(age); }

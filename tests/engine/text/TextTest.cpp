@@ -32,8 +32,72 @@ struct Text : Testing::EngineTest {
         return fmt::format("{}", fmt::join(letters, ""));
     }
 
+    /// The letters of a one-line text from left to right, as they are drawn.
+    static std::string LeftToRight(std::string_view text) {
+        const ShapedText shaped = Shape(text);
+        const TextLayout layout = LayOutText(shaped, {.fontSize = Size, .minFontSize = Size});
+        const std::vector<std::string> letters = SplitLetters(text);
+        std::vector<std::pair<float, int>> starts;  // The leftmost pen of each letter.
+        for (size_t i = 0; i < shaped.glyphs.size(); ++i) {
+            const int letter = shaped.glyphs[i].letter;
+            if (starts.empty() || starts.back().second != letter) starts.emplace_back(layout.pens[i].x, letter);
+            starts.back().first = std::min(starts.back().first, layout.pens[i].x);
+        }
+        std::ranges::sort(starts);
+        std::string shown;
+        for (const auto& [x, letter] : starts) shown += letters[letter];
+        return shown;
+    }
+
     static constexpr float Size = 20;
 };
+
+TEST_F(Text, RightToLeftWordsReadFromTheRightInTheirPlaceAmongTheRest) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"אבג", "גבא"},         {"Ali علي", "Ali يلع"}, {"אב cd", "cd בא"}, {"to אב and גד!", "to בא and דג!"},
+        {"بيرة 12", "12 ةريب"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(LeftToRight(text), shown) << text;
+    EXPECT_EQ(Wrapped("אבג דהו", 2.5f, "en"), "אבג |דהו") << "lines still break in the order of reading";
+}
+
+TEST_F(Text, EveryScriptAndEmojiThatAPlayerMayTypeHasAFont) {
+    for (const std::string_view text :
+         {"مرحبا", "שָׁלוֹם", "😀", "👍🏽", "👨‍👩‍👧", "🇫🇷", "☕️", "Zoë 酒 زهرة"}) {
+        const ShapedText shaped = Shape(text);
+        EXPECT_EQ(shaped.missingGlyphs, 0) << text;
+        EXPECT_EQ(shaped.letterCount, CountLetters(text)) << text;
+    }
+    const ShapedText beer = Shape("🍺");
+    ASSERT_EQ(beer.glyphs.size(), 1);
+    ASSERT_TRUE(beer.glyphs[0].face->IsColored());
+    const GlyphBitmap picture = beer.glyphs[0].face->Rasterize(beer.glyphs[0].id, 48, 0);
+    EXPECT_NEAR(picture.height, 48, 12) << "scaled to the size asked for";
+    ASSERT_EQ(picture.colors.size(), static_cast<size_t>(picture.width) * picture.height);
+    EXPECT_TRUE(std::ranges::any_of(picture.colors, [](Pixel pixel) { return pixel.r > pixel.b + 60; }))
+        << "in its own colours";
+}
+
+TEST_F(Text, ATextCutShortEndsInAnEllipsisThatFitsItsBox) {
+    const ShapedText tail = Shape("\u2026");
+    const ShapedText name = Shape("Bartholomew Fizzwick");
+    for (const float width : {40.0f, 90.0f, 150.0f, 400.0f}) {
+        const TextBox box{.size = {width, 30}, .fontSize = Size, .minFontSize = Size * 0.6f, .wrap = false};
+        const ShapedText cut = CutToFit(name, tail, box);
+        const TextLayout layout = LayOutText(cut, box);
+        EXPECT_FALSE(layout.overflows) << width;
+        EXPECT_LE(layout.size.x, width + 0.1f) << width;
+        if (!LayOutText(name, box).overflows) {
+            EXPECT_EQ(cut.glyphs.size(), name.glyphs.size()) << "a text that fits by shrinking is not cut";
+            continue;
+        }
+        ASSERT_GE(cut.glyphs.size(), 2);
+        EXPECT_EQ(cut.glyphs.back().id, tail.glyphs[0].id) << width;
+        EXPECT_FALSE(cut.glyphs[cut.glyphs.size() - 2].blank) << "no space before the ellipsis";
+    }
+    const TextBox tiny{.size = {8, 30}, .fontSize = Size, .minFontSize = Size * 0.6f, .wrap = false};
+    EXPECT_EQ(CutToFit(name, tail, tiny).letterCount, 1) << "at worst the ellipsis alone";
+}
 
 TEST_F(Text, TagsNestAndWhatIsNoTagStaysText) {
     const auto spans = ParseRichText("<size=40>a<color=#ff000080>b</size><i>c</color></color>d", Size);
@@ -70,6 +134,14 @@ TEST_F(Text, EachRegionGetsItsOwnFormsAndDamagedTextStillShapes) {
                   .letterCount,
               3);
     EXPECT_EQ(UpperCased("größe ёж", "de"), "GRÖSSE ЁЖ");
+
+    std::string piled = "e";
+    for (int i = 0; i < 900; ++i) piled += "\u0301";
+    EXPECT_EQ(FirstLetters(piled + "x", 2, 4), piled.substr(0, 1 + 3 * 2)) << "a letter is cut between code points";
+    const ShapedText shaped = Shape(piled + "x");
+    EXPECT_EQ(shaped.letterCount, 2);
+    EXPECT_LE(shaped.glyphs.size(), 6) << "a pile of accents is not drawn up the screen";
+    EXPECT_EQ(FirstLetters("👨‍👩‍👧 ab", 3, 6), "👨‍👩‍👧 ");
 }
 
 TEST_F(Text, AnOutlineLeavesNoPinholeInASmallCounter) {

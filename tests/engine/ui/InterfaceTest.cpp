@@ -151,6 +151,38 @@ TEST_F(Interface, ATextFieldCountsLettersAndShowsTagsAsTyped) {
     EXPECT_EQ(canvas->Find("Field/Typed")->GetComponent<Label>()->PlainText(), "<b>Ż");
 }
 
+TEST_F(Interface, ATextFieldBoundsWhatItHoldsInCodePointsToo) {
+    Show("[{use: ui/text_field, with: {limit: 5}}]");
+    const auto field = canvas->GetComponentInChildren<TextInput>();
+    field->SetLimits(5, 8);
+    Tap({0, 0});
+    std::string piled = "a";
+    for (int i = 0; i < 900; ++i) piled += "\u0301";
+    Input::QueueText(piled);
+    Step();
+    EXPECT_EQ(field->Text(), "a" + piled.substr(1, 7 * 2));
+    field->SetText("Zoë Fizzwick");
+    EXPECT_EQ(field->Text(), "Zoë F");
+}
+
+TEST_F(Interface, ALabelWithAnEllipsisShrinksAndThenCutsItsTextToItsBox) {
+    Show("[{size: [240, 50], Label: {fontSize: 30, wrap: false, ellipsis: true}}]");
+    const auto label = canvas->GetComponentInChildren<Label>();
+    const Rect box = label->Owner()->LocalRect();
+    label->SetText("Bartholomew Fizzwick");
+    EXPECT_LT(label->FittedFontSize(), label->FontSize());
+    EXPECT_FALSE(label->Overflows());
+
+    std::string piled = "a";
+    for (int i = 0; i < 900; ++i) piled += "\u0301";
+    for (const std::string& text : {std::string(5000, 'm'), piled, std::string("مرحبا بكم في الحانة")}) {
+        label->SetText(text);
+        EXPECT_FALSE(label->Overflows()) << text.substr(0, 20);
+        EXPECT_LE(label->TextSize().x, box.Width() + 0.1f);
+        EXPECT_EQ(label->PlainText(), text) << "only what is shown is cut";
+    }
+}
+
 TEST_F(Interface, ARowSkipsInactiveChildrenAndAGridWraps) {
     Show(
         R"([{name: row, Row: {spacing: 10}, children: [{name: a, size: 40}, {active: false, size: 99}, {name: b, size: 60}]},
@@ -234,8 +266,8 @@ TEST_F(Interface, LabelsCountLettersInEveryScriptAndForgiveTheirTags) {
     Show("[{Label: }]");
     const auto label = canvas->GetComponentInChildren<Label>();
     const std::pair<std::string, int> cases[] = {
-        {"Привет", 6}, {"こんにちは", 5}, {"안녕", 2}, {"酒吧 調酒", 5}, {"<color=#ff0000>a<b>b</color>1<sup>.5", 5},
-        {"1 < 2", 5}};
+        {"Привет", 6}, {"こんにちは", 5}, {"안녕", 2},  {"酒吧 調酒", 5}, {"<color=#ff0000>a<b>b</color>1<sup>.5", 5},
+        {"1 < 2", 5},  {"שלום", 4},       {"مرحبا", 5}, {"Zoë زهرة", 8},  {"👍🏽🍺👨‍👩‍👧", 3}};
     for (const auto& [text, letters] : cases) {
         label->SetText(text);
         EXPECT_EQ(label->LetterCount(), letters) << text;

@@ -23,6 +23,8 @@ std::string ChosenName() {
 
 Routine NameChooserUIRoot::InitializeRoutine() {
     _cancelButton->SetActive(AllowsCancel());
+    // The field holds no more than the profile keeps.
+    _nameInput->SetLimits(FW2PlayerInfo::NameLetters, FW2PlayerInfo::NameCodePoints);
     _nameInput->SetText(ChosenName());
     co_await NextFrame();
     ShowUI([this] { _nameInput->Activate(); });
