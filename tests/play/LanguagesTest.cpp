@@ -208,6 +208,20 @@ TEST_F(Countdowns, TheNameThatNobodyChoseIsSaidInTheLanguageToo) {
     Localization::SetLanguage("English");
 }
 
+using Names = Testing::EngineTest;
+
+TEST_F(Names, AreTheSameWhereverTheThingIsShown) {
+    for (const Language& language : Localization::Languages) {
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(Localization::SetLanguage(language.name));
+        EXPECT_EQ(Fizzwick2::Translate(Fizzwick2::WorkerAppearance::PotionShop),
+                  Localization::Translate("place.davezize.name.full"));
+        EXPECT_THAT(Localization::Translate("tutorial.firstdrink.step.01"),
+                    testing::HasSubstr(Localization::Translate("recipe.davezize.red.name")));
+    }
+    Localization::SetLanguage("English");
+}
+
 INSTANTIATE_TEST_SUITE_P(, Translated, testing::ValuesIn(Localization::Languages), [](const auto& info) {
     return std::regex_replace(std::string(info.param.code), std::regex("-"), "_");
 });

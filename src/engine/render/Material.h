@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+/// What cannot be used now, such as a switched-off control, gives up most of its colours to this grey.
+inline constexpr Color DisabledGrey = Color::Hex(0xa39bb4);
+inline constexpr float DisabledGreyShare = 0.7f;
+
 /// How a picture is shaded. It is a small value, so whatever holds one has its own copy to change.
 /// Content gives the name of a stock material (`material: additive`) or a map of the fields.
 struct Material {

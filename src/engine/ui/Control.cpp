@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/render/Material.h"
+
 namespace Engine {
 namespace {
 
-constexpr float DisabledGreyShare = 0.7f;
 constexpr Vec2 PressedShrink{0.05f, 0.09f};
 constexpr float PressedShade = 0.1f;
 /// A larger control is squashed by only as many units as one of this size.

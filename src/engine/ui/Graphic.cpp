@@ -3,11 +3,6 @@
 #include "engine/render/Painter.h"
 
 namespace Engine {
-namespace {
-
-constexpr Color DisabledGrey = Color::Hex(0xa39bb4);
-
-}  // namespace
 
 void Graphic::PaintBefore(Painter& painter, const CanvasState& state) {
     Brush brush{_color * state.tint, _material};

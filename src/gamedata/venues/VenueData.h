@@ -7,6 +7,7 @@
 
 #include "engine/assets/Table.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/render/Sprite.h"
 #include "gamedata/levels/ClassicOrderList.h"
 #include "gamedata/levels/OrderList.h"
 #include "gamedata/patrons/PatronTypes.h"
@@ -40,6 +41,7 @@ struct VenueData : Table {
     std::string venueShortName;
     std::string venueDescription;
     std::vector<std::string> highlightsText;
+    Asset<Sprite> picture;  ///< The venue from outside, as its screens show it.
 
     ResourceValues unlockCost;
     int playerLevelUnlock = 0;
@@ -107,8 +109,8 @@ struct VenueData : Table {
 
     void Check() const override;
 
-    REFLECT(VenueData, Table, venueIndex, venueName, venueShortName, venueDescription, highlightsText, unlockCost,
-            playerLevelUnlock, appetizerKey, recipes, levelData, challengeData, classicData, endlessData,
+    REFLECT(VenueData, Table, venueIndex, venueName, venueShortName, venueDescription, highlightsText, picture,
+            unlockCost, playerLevelUnlock, appetizerKey, recipes, levelData, challengeData, classicData, endlessData,
             venueLevelStat, shopItems, furnishings, shopItemRecommendations, furnishingRecommendations);
 };
 

@@ -26,6 +26,13 @@ void CheerUp(Skeleton& patron) {
     patron.AddAnimation("happy", true);
 }
 
+void ShowLocked(Graphic& picture, bool locked, Color color) {
+    picture.SetColor(locked ? Color::White() : color);
+    Material& material = picture.GetMaterial();
+    material.silhouette = locked ? DisabledGreyShare : 0;
+    material.silhouetteColor = DisabledGrey;
+}
+
 std::string TagsOf(const PatronData& patron) {
     return Tags(patron.patronGender, patron.patronRace, Translate(patron.patronClass));
 }

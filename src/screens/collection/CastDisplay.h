@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/ui/Graphic.h"
 #include "framework/Prelude.h"
 #include "framework/assets/AssetKey.h"
 #include "gamedata/patrons/PatronList.h"
@@ -32,7 +33,7 @@ constexpr int SummaryColumns(int cards) {
     return cards > 5 ? (cards + 1) / 2 : cards;
 }
 
-/// The tint of whoever is still locked.
-inline constexpr Color LockedTint{0.5f, 0.5f, 0.5f, 1};
+/// Greys a picture of someone still locked, as whatever cannot be used yet is greyed; otherwise it takes `color`.
+void ShowLocked(Graphic& picture, bool locked, Color color = Color::White());
 
 }  // namespace Fizzwick2

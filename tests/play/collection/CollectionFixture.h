@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "framework/scenes/SceneRoot.h"
 #include "gamedata/patrons/PatronDataController.h"
 #include "persistence/PlayerDataController.h"
@@ -37,6 +38,12 @@ protected:
     template <class T>
     static int CountIn(std::string_view scene) {
         return static_cast<int>(Quillbyte::SceneRoot::Of(scene)->GetComponentsInChildren<T>().size());
+    }
+
+    /// Whether the picture at that path under the object is greyed, as whatever cannot be used yet.
+    static bool IsGreyed(const Engine::GameObject& object, std::string_view path) {
+        const Engine::Ref<Engine::GameObject> picture = object.Find(path);
+        return picture && picture->GetComponent<Engine::Image>()->GetMaterial().silhouette == Engine::DisabledGreyShare;
     }
 
     /// Collects a signal from now on.

@@ -3,6 +3,7 @@
 #include "screens/collection/CollectionSignals.h"
 #include "screens/collection/parties/PatronPartyResultItem.h"
 #include "screens/collection/parties/PatronPartyVisual.h"
+#include "screens/collection/patrons/PatronInfoItem.h"
 #include "screens/map/MapSignals.h"
 #include "screens/market/MarketSignals.h"
 #include "ui/scroller/QuillGridScroller.h"
@@ -45,6 +46,19 @@ TEST_F(PatronScreen, ListsTheKnownThenTheLockedAndSortsOnlyTheKnown) {
     Patrons().SetPatronGachable("poe");
     MessageBroker::Publish(UpdatePatronInfo{});
     Play("wait 0.3; tap poe; until \"Throw a party, and they might just turn up.\"");
+}
+
+TEST_F(PatronScreen, GreysTheCardsOfThoseNotYetMetAndOnlyThose) {
+    // Scrolling hands the cards of the known to the locked and back.
+    for (const int line : {3, 0, 3}) {
+        Grid()->JumpToLineIndex(line);
+        Play("wait 0.3");
+        for (const auto& cell : SceneRoot::Of("PatronUI")->GetComponentsInChildren<PatronInfoItem>()) {
+            const bool isMet = LevelOf(cell->Name()) > 0;
+            for (const char* picture : {"Card/Window/Portrait", "Card/Window/Container", "Card/Frame"})
+                EXPECT_EQ(IsGreyed(*cell->Owner(), picture), !isMet) << cell->Name() << " " << picture;
+        }
+    }
 }
 
 TEST_F(PatronScreen, RaisesAPatronToTheTopLevelAndStillClosesByTheBackKey) {

@@ -4,6 +4,7 @@
 #include "screens/collection/CollectionSignals.h"
 #include "screens/collection/workers/WorkerSummonFrame.h"
 #include "screens/collection/workers/WorkerSummonUISceneData.h"
+#include "screens/collection/workers/WorkerUIRoot.h"
 #include "screens/level/LevelScreenSignals.h"
 #include "screens/map/MapSignals.h"
 #include "screens/market/MarketSignals.h"
@@ -42,6 +43,19 @@ TEST_F(Workers, TheCollectionMarksThemSeenAndExplainsTheLockedOnes) {
     EXPECT_FALSE(IsLoaded("WorkerUI"));
     EXPECT_EQ(WorkerDataController::Get().GetNewWorkersCount(), 2);
     EXPECT_EQ(refreshes->size(), 1);
+}
+
+TEST_F(Workers, TheCollectionGreysTheCardsOfThoseNotYetMetAndOnlyThose) {
+    Play("tap MapButtonsUI/Workers; until Sort; wait 0.5");
+    const auto cells = SceneRoot::Of("WorkerUI")->GetComponentsInChildren<WorkerInfoItem>();
+    std::vector<std::string> greyed;
+    for (const auto& cell : cells) {
+        const bool isGreyed = IsGreyed(*cell->Owner(), "Card/Window/Portrait");
+        EXPECT_EQ(IsGreyed(*cell->Owner(), "Card/Window/Container"), isGreyed) << cell->Name();
+        if (isGreyed) greyed.push_back(cell->Name());
+    }
+    EXPECT_EQ(cells.size(), 6);
+    EXPECT_THAT(greyed, ElementsAre("tere", "niny", "jric"));
 }
 
 // A missing text or picture is logged, which fails the test.

@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
 #include "guidance/TutorialHooks.h"
 #include "platform/desktop/DesktopServices.h"
@@ -43,6 +44,15 @@ TEST_F(SmallScreens, AVenueIsUnlockedAtItsPlayerLevelForItsPriceAndThenOpens) {
     EXPECT_EQ(Player().Coins(), venue.unlockCost.Coins());
     EXPECT_FALSE(IsLoaded("VenueUnlockUI"));
     EXPECT_EQ(TextOf("Summary/Title"), "Radorodu Enchantments");
+}
+
+TEST_F(SmallScreens, TheUnlockScreenShowsTheVenueThatItSells) {
+    for (const auto& [venue, picture] : {std::pair{0, "davezize"}, {1, "radorodu"}}) {
+        ShowUnlockScreen(venue);
+        const Asset<Sprite>& shown = Drive::Aim("VenueUnlockUI/Picture").object->GetComponent<Image>()->GetSprite();
+        EXPECT_EQ(shown ? shown->name : "none", picture);
+        Play("back; wait 1");
+    }
 }
 
 TEST_F(SmallScreens, TheNameIsStoredAsTypedAndOnlyOnConfirming) {

@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "online/social/FacebookManager.h"
 #include "play/player/PlayerScreenTest.h"
 #include "screens/map/PopupSignals.h"
@@ -55,6 +56,20 @@ TEST_F(Settings, TheAccountConnectsAndDisconnects) {
     SwitchAccount();
     Play("loaded; gone AdSpinner/Shade");
     EXPECT_FALSE(FacebookManager::Instance()->IsLoggedIn());
+}
+
+TEST_F(Settings, TheAccountWaitsForTheNetworkWhileThePageIsOpen) {
+    OpenMap();
+    const auto answers = [] { return Drive::Aim("Account").object->GetComponent<Button>()->IsInteractable(); };
+    Play("tap Settings; wait 1; tap SystemTab; wait 0.5");
+    EXPECT_TRUE(answers());
+    Play("network off; wait 0.5; tap Account; wait 2");
+    EXPECT_FALSE(answers());
+    EXPECT_FALSE(FacebookManager::Instance()->IsLoggedIn());
+    Play("network on; wait 0.5");
+    EXPECT_TRUE(answers());
+    Play("tap Account; wait 2");
+    EXPECT_TRUE(FacebookManager::Instance()->IsLoggedIn());
 }
 
 TEST_F(Settings, TheAgePromptMustBeAnswered) {

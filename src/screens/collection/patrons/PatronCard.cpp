@@ -28,7 +28,7 @@ void PatronCard::SetFrameReference(PatronRarity rarity) {
 void PatronCard::SetLocked(bool locked) {
     for (const Ref<Image>& image : {_patronThumbnail, _patronFrameImage, _patronPortraitContainer, _patronPortraitGlow,
                                     _patronPortraitGlowMask, _patronLevelContainer}) {
-        if (image) image->SetColor(locked ? LockedTint : Color::White());
+        if (image) ShowLocked(*image, locked);
     }
     _patronNameObject->SetActive(!locked);
 }

@@ -13,10 +13,9 @@ void WorkerCard::SetWorkerData(const WorkerData& worker, bool unlocked) {
     _buttonReference->SetCategory(worker.workerKey);
     ShowWorkerLevel(*_levelGroup, worker, _isSmall ? GaugeSize::Small : GaugeSize::Large);
 
-    const Color tint = unlocked ? Color::White() : LockedTint;
-    _workerThumbnail->SetColor(tint);
-    _backdrop->SetColor(worker.mainColor * tint);
-    for (const Ref<Image>& image : _tintables) image->SetColor(tint);
+    ShowLocked(*_workerThumbnail, !unlocked);
+    ShowLocked(*_backdrop, !unlocked, worker.mainColor);
+    for (const Ref<Image>& image : _tintables) ShowLocked(*image, !unlocked);
     for (const Ref<GameObject>& part : _shownUnlocked) part->SetActive(unlocked);
     _lockIcon->SetActive(!unlocked);
 }

@@ -83,7 +83,7 @@ void VenueUIRoot::OpenVenue(int venueID, int tab) {
 
     _venueTitle->SetTerm(venue.venueName);
     _venueDescription->SetTerm(venue.venueDescription);
-    _venuePicture->SetSprite(_venuePictures.at(venueID));
+    _venuePicture->SetSprite(venue.picture);
     _lastIndex.reset();
     for (const auto& each : _tabs) each->scrollPosition = 0;
     _levelSelectScroller->SetDelegate(this);

@@ -64,7 +64,6 @@ private:
         _questPrefabItem;
     Ref<Label> _venueTitle, _venueDescription;
     Ref<Image> _venuePicture;
-    std::vector<Asset<Sprite>> _venuePictures;  ///< By venue id.
     Ref<ProgressGroup> _totalProgressGroup;
     Ref<TabController> _controller;
     std::vector<Ref<VenueTab>> _tabs;
@@ -76,7 +75,7 @@ private:
 
     REFLECT(VenueUIRoot, UIRoot, _shopInfoUI, _levelSelectScroller, _levelSelectPrefabItem, _challengeSelectPrefabItem,
             _endlessPrefabItem, _shopPrefabItem, _questPrefabItem, _venueTitle, _venueDescription, _venuePicture,
-            _venuePictures, _totalProgressGroup, _controller, _tabs, SelectTab, CloseVenueUI);
+            _totalProgressGroup, _controller, _tabs, SelectTab, CloseVenueUI);
 };
 
 }  // namespace Fizzwick2

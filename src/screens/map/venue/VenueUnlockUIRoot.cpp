@@ -39,6 +39,7 @@ void VenueUnlockUIRoot::ShowVenueUnlock(int venueID) {
 
     _titleText->SetTerm(venue.venueName);
     _descriptionText->SetTerm(venue.venueDescription);
+    _picture->SetSprite(venue.picture);
     for (const std::string& line : venue.highlightsText)
         Instantiate<BulletItem>(_bulletPrefab, _bulletRoot)->SetText(Translate(line));
     _coinCost->SetAmount(venue.unlockCost.Coins());

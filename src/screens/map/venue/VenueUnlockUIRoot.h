@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Image.h"
 #include "framework/scenes/ISequenceWindow.h"
 #include "framework/scenes/UIRoot.h"
 #include "screens/map/shop/AmountTag.h"
@@ -23,6 +24,7 @@ private:
     void Leave(std::function<void()> then);
 
     Ref<Label> _titleText, _descriptionText;
+    Ref<Image> _picture;
     Ref<GameObject> _bulletRoot;
     Asset<Prefab> _bulletPrefab;
     Ref<AmountTag> _coinCost, _manaCost, _gemCost;
@@ -31,8 +33,8 @@ private:
     const VenueData* _currentVenueData = nullptr;
     bool _isLeaving = false;
 
-    REFLECT(VenueUnlockUIRoot, UIRoot, _titleText, _descriptionText, _bulletRoot, _bulletPrefab, _coinCost, _manaCost,
-            _gemCost, _tooltip, DidPressUnlockButton, DidPressClose);
+    REFLECT(VenueUnlockUIRoot, UIRoot, _titleText, _descriptionText, _picture, _bulletRoot, _bulletPrefab, _coinCost,
+            _manaCost, _gemCost, _tooltip, DidPressUnlockButton, DidPressClose);
 };
 
 }  // namespace Fizzwick2

@@ -68,9 +68,15 @@ void OptionsSystemPanel::OnEnable() {
     LoadLanguage();
 }
 
+void OptionsSystemPanel::Update() {
+    // Nothing tells of the network coming or going, so the page looks for itself while it is open.
+    if (PlayFabSyncManager::Instance()->IsOnline() != _wasOnline) UpdateFBButton();
+}
+
 void OptionsSystemPanel::UpdateFBButton() {
+    _wasOnline = PlayFabSyncManager::Instance()->IsOnline();
     _facebookText->SetTerm(FacebookManager::Instance()->IsLoggedIn() ? "action.disconnect" : "action.connect");
-    _facebookButton->SetInteractable(PlayFabSyncManager::Instance()->IsOnline());
+    _facebookButton->SetInteractable(_wasOnline);
 }
 
 void OptionsSystemPanel::LoadLanguage() {

@@ -45,6 +45,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void UpdateFBButton();
     void LoadLanguage();
 
@@ -54,6 +55,7 @@ private:
     Ref<Button> _facebookButton;
     Ref<Label> _facebookText;
     Asset<LanguageList> _languageList;
+    bool _wasOnline = false;
 
     REFLECT(OptionsSystemPanel, BaseFrame, _languageText, _gameVersion, _playerID, _facebookButton, _facebookText,
             _languageList, DidPressFacebook);
