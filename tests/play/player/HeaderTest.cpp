@@ -39,6 +39,17 @@ TEST_F(Header, AGainWaitsToFlyInAndASpendShowsAtOnce) {
     ExpectHeaderOnSavedValues();
 }
 
+TEST_F(Header, AGainLandsAtOnceWhenAScreenCoversTheHeader) {
+    OpenMap();
+    Player().EarnCoins(200);
+    Send(OnCoinsCollected{200, {0, 0}});
+    Play("wait 0.1; tap Patrons; wait 0.5");
+    EXPECT_FALSE(Sees("CoinCounter"));
+    EXPECT_EQ(Scenes::FindAll<ResourceAnimationObject>().size(), 0);
+    Play("back; wait 2");
+    ExpectHeaderOnSavedValues();
+}
+
 TEST_F(Header, AGainStillFliesInAfterARestart) {
     OpenMapOnDevice();
     const int before = Player().Coins();
