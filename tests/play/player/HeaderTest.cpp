@@ -119,5 +119,17 @@ TEST_F(Header, TheProfileOffersOnlyEarnedPortraitsAndNoRewardAtTheTop) {
     Play("back; wait 1; back; gone ProfileUI 2");
 }
 
+TEST_F(Header, AWindowOverAnotherHidesTheLowerRibbonUntilItCloses) {
+    OpenMap();
+    Play("tap OpenProfile; wait 1");
+    for (const std::string_view upper : {"LevelInfo", "EditName"}) {
+        Play(fmt::format("tap {}; wait 1", upper));
+        EXPECT_FALSE(Sees("ProfileUI/Ribbon")) << upper;
+        EXPECT_TRUE(Sees("LevelFrame/Ribbon") || Sees("NameChooserUI/Ribbon")) << upper;
+        Play("back; wait 1");
+        EXPECT_TRUE(Sees("ProfileUI/Ribbon")) << upper;
+    }
+}
+
 }  // namespace
 }  // namespace Fizzwick2
