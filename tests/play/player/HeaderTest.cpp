@@ -39,6 +39,17 @@ TEST_F(Header, AGainWaitsToFlyInAndASpendShowsAtOnce) {
     ExpectHeaderOnSavedValues();
 }
 
+TEST_F(Header, AGainLandsAtOnceWhenAScreenCoversTheHeader) {
+    OpenMap();
+    Player().EarnCoins(200);
+    Send(OnCoinsCollected{200, {0, 0}});
+    Play("wait 0.1; tap Patrons; wait 0.5");
+    EXPECT_FALSE(Sees("CoinCounter"));
+    EXPECT_EQ(Scenes::FindAll<ResourceAnimationObject>().size(), 0);
+    Play("back; wait 2");
+    ExpectHeaderOnSavedValues();
+}
+
 TEST_F(Header, AGainStillFliesInAfterARestart) {
     OpenMapOnDevice();
     const int before = Player().Coins();
@@ -106,6 +117,18 @@ TEST_F(Header, TheProfileOffersOnlyEarnedPortraitsAndNoRewardAtTheTop) {
     EXPECT_TRUE(Sees("LevelFrame/Maxed"));
     EXPECT_FALSE(Sees("LevelFrame/Rewards"));
     Play("back; wait 1; back; gone ProfileUI 2");
+}
+
+TEST_F(Header, AWindowOverAnotherHidesTheLowerRibbonUntilItCloses) {
+    OpenMap();
+    Play("tap OpenProfile; wait 1");
+    for (const std::string_view upper : {"LevelInfo", "EditName"}) {
+        Play(fmt::format("tap {}; wait 1", upper));
+        EXPECT_FALSE(Sees("ProfileUI/Ribbon")) << upper;
+        EXPECT_TRUE(Sees("LevelFrame/Ribbon") || Sees("NameChooserUI/Ribbon")) << upper;
+        Play("back; wait 1");
+        EXPECT_TRUE(Sees("ProfileUI/Ribbon")) << upper;
+    }
 }
 
 }  // namespace

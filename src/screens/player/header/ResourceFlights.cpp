@@ -78,10 +78,23 @@ Routine ResourceFlights::Burst(OnResourceEarned request) {
 
 Routine ResourceFlights::Fly(OnResourceEarned request, int index, Vec2 end) {
     const auto icon = Instantiate<ResourceAnimationObject>(_resourcePrefab);
-    const Ref<GameObject> object = icon->Owner();
     icon->SetSprite(SpriteFor(request.type));
-    object->SetPosition(request.sourcePosition);
+    icon->Owner()->SetPosition(request.sourcePosition);
 
+    const RoutineHandle travel = StartRoutine(Travel(request, icon, end));
+    co_await Until([&] { return !travel || IsBoundForHiddenHeader(request); });
+    if (travel) {
+        travel.Stop();
+    } else if (index % IconsPerBounce == 0) {
+        StartRoutine(Bounce(request.destinationTransform));
+        KindOf(request.type).arrival->PlayOnce();
+    }
+    Destroy(icon->Owner());
+    request.deferred.Resolve();
+}
+
+Routine ResourceFlights::Travel(OnResourceEarned request, Ref<ResourceAnimationObject> icon, Vec2 end) {
+    const Ref<GameObject> object = icon->Owner();
     const float magnitude = Random::Range(MinDisperseMagnitude, MaxDisperseMagnitude);
     const float angle = glm::radians(Random::Range(0.0f, 360.0f));
     const Vec2 spread = Vec2(std::cos(angle), std::sin(angle)) * magnitude;
@@ -91,12 +104,10 @@ Routine ResourceFlights::Fly(OnResourceEarned request, int index, Vec2 end) {
     const float flightTime = glm::distance(request.sourcePosition, end) * SecondsPerUnit;
     co_await Lerper::LerpingPosition(object, object->Position(), target ? target->Position() : end, flightTime,
                                      Curve::EaseInExp);
-    if (index % IconsPerBounce == 0) {
-        StartRoutine(Bounce(target));
-        KindOf(request.type).arrival->PlayOnce();
-    }
-    Destroy(object);
-    request.deferred.Resolve();
+}
+
+bool ResourceFlights::IsBoundForHiddenHeader(const OnResourceEarned& request) const {
+    return _header && !_header->IsShown() && request.destinationTransform == KindOf(request.type).target;
 }
 
 Routine ResourceFlights::Scatter(Ref<GameObject> icon, Vec2 spread) {

@@ -5,13 +5,15 @@
 #include "engine/scene/Prefab.h"
 #include "gamedata/catalogue/IconType.h"
 #include "screens/player/HeaderSignals.h"
+#include "screens/player/header/PlayerHeaderPanel.h"
 #include "ui/audio/AudioId.h"
 #include "ui/audio/IncrementingAudio.h"
 #include "ui/effects/ResourceAnimationObject.h"
 
 namespace Fizzwick2 {
 
-/// Bursts of icons that scatter from a point and fly to where they are counted.
+/// Bursts of icons that scatter from a point and fly to where they are counted. Those bound for the header belong to
+/// it: when it slides away under a screen or a lesson, they land at once rather than fly on over what covers it.
 class ResourceFlights : public Component {
 public:
     static int IconCount(ResourceType type, int amount);
@@ -38,14 +40,17 @@ private:
     const Kind& KindOf(ResourceType type) const;
     Routine Burst(OnResourceEarned request);
     Routine Fly(OnResourceEarned request, int index, Vec2 end);
+    Routine Travel(OnResourceEarned request, Ref<ResourceAnimationObject> icon, Vec2 end);
+    bool IsBoundForHiddenHeader(const OnResourceEarned& request) const;
     Routine Scatter(Ref<GameObject> icon, Vec2 spread);
     Routine Rise(Ref<ResourceAnimationObject> icon, Vec2 spread);
 
     Asset<Prefab> _resourcePrefab;
     std::vector<Kind> _kinds;
+    Ref<PlayerHeaderPanel> _header;
     int _bursts = 0;
 
-    REFLECT(ResourceFlights, Component, _resourcePrefab, _kinds);
+    REFLECT(ResourceFlights, Component, _resourcePrefab, _kinds, _header);
 };
 
 }  // namespace Fizzwick2
