@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 namespace Platform {
@@ -50,25 +51,30 @@ void QueueKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-/// The buffer age of GLX_EXT_buffer_age or EGL_EXT_buffer_age, whichever kind of context SDL made.
+/// The buffer age of GLX_EXT_buffer_age or EGL_EXT_buffer_age, whichever kind of context SDL made. The functions are
+/// taken from the library that SDL has loaded, since asking for one by name may give a stub that is no use.
 class Window::AgeQuery {
 public:
     AgeQuery() {
-        _glxDisplay = Find<void* (*)()>("glXGetCurrentDisplay");
-        _glxDrawable = Find<unsigned long (*)()>("glXGetCurrentDrawable");
-        _glxQuery = Find<void (*)(void*, unsigned long, int, unsigned*)>("glXQueryDrawable");
-        const auto extensions = Find<const char* (*)(void*, int)>("glXQueryExtensionsString");
-        if (_glxDisplay && _glxDisplay() && extensions && Lists(extensions(_glxDisplay(), 0), "GLX_EXT_buffer_age")) {
-            return;
+        if (void* glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            const auto context = Find<void* (*)()>(glx, "glXGetCurrentContext");
+            _glxDisplay = Find<void* (*)()>(glx, "glXGetCurrentDisplay");
+            _glxDrawable = Find<unsigned long (*)()>(glx, "glXGetCurrentDrawable");
+            _glxQuery = Find<void (*)(void*, unsigned long, int, unsigned*)>(glx, "glXQueryDrawable");
+            const auto extensions = Find<const char* (*)(void*, int)>(glx, "glXQueryExtensionsString");
+            const bool current = context && context() && _glxDisplay && _glxDrawable && extensions;
+            if (!current || !Lists(extensions(_glxDisplay(), 0), "GLX_EXT_buffer_age")) _glxQuery = nullptr;
+            dlclose(glx);
+            if (current) return;
         }
-        _glxQuery = nullptr;
-        _eglDisplay = Find<void* (*)()>("eglGetCurrentDisplay");
-        _eglSurface = Find<void* (*)(int)>("eglGetCurrentSurface");
-        _eglQuery = Find<unsigned (*)(void*, void*, int, int*)>("eglQuerySurface");
-        const auto query = Find<const char* (*)(void*, int)>("eglQueryString");
-        if (!(_eglDisplay && _eglDisplay() && query &&
-              Lists(query(_eglDisplay(), EglExtensions), "EGL_EXT_buffer_age"))) {
-            _eglQuery = nullptr;
+        if (void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            _eglDisplay = Find<void* (*)()>(egl, "eglGetCurrentDisplay");
+            _eglSurface = Find<void* (*)(int)>(egl, "eglGetCurrentSurface");
+            _eglQuery = Find<unsigned (*)(void*, void*, int, int*)>(egl, "eglQuerySurface");
+            const auto query = Find<const char* (*)(void*, int)>(egl, "eglQueryString");
+            const bool current = _eglDisplay && _eglSurface && query && _eglDisplay();
+            if (!current || !Lists(query(_eglDisplay(), EglExtensions), "EGL_EXT_buffer_age")) _eglQuery = nullptr;
+            dlclose(egl);
         }
     }
 
@@ -87,8 +93,8 @@ private:
     static constexpr int GlxBackBufferAge = 0x20F4, EglBufferAge = 0x313D, EglDraw = 0x3059, EglExtensions = 0x3055;
 
     template <class Function>
-    static Function Find(const char* name) {
-        return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    static Function Find(void* library, const char* name) {
+        return reinterpret_cast<Function>(dlsym(library, name));
     }
 
     static bool Lists(const char* extensions, std::string_view name) {
