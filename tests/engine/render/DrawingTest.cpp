@@ -246,5 +246,32 @@ TEST_F(DrawingTest, AnOpaqueScreenIsUnblendedAndHidesTheWorkUnderIt) {
     EXPECT_THAT(At(0, 0), Looks(Pixel{127, 128, 0}));
 }
 
+TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhatChangedAndWhatIsNotHidden) {
+    RenderSystem& rendering = Runtime::Get<RenderSystem>();
+    const auto red = Add(Plain(Red)), blue = Add(Plain(Blue));
+    blue->Owner()->SetPosition({0.6f, 0.6f});
+    // The frame after an upload draws its pictures once more.
+    for (int frame = 0; frame < 3; ++frame) rendering.Draw(1);
+    EXPECT_EQ(rendering.Cost().Filled(), 0) << "nothing changed";
+
+    red->Owner()->SetPosition({-0.5f, -0.5f});
+    const Bitmap moved = rendering.Screenshot(1);
+    EXPECT_GT(rendering.Cost().Filled(), 0);
+    EXPECT_LT(rendering.Cost().Filled(), 0.25f) << "only the tiles that the red square left and entered";
+    rendering.SetFullRedraw(true);
+    const Bitmap whole = rendering.Screenshot(1);
+    EXPECT_TRUE(std::ranges::equal(whole.Pixels(), moved.Pixels()));
+    EXPECT_NEAR(rendering.Cost().Filled(), 2 * 400.f / (Side * Side), 1e-4f)
+        << "both squares, and the clear not counted";
+
+    // Under an opaque screen nothing else is drawn, whole or not.
+    Sprite backdrop = Plain(Green, 300);
+    backdrop.opaque = true;
+    Add(backdrop)->SetSortingOrder(5);
+    rendering.Draw(1);
+    EXPECT_NEAR(rendering.Cost().opaque, 1, 1e-3f);
+    EXPECT_EQ(rendering.Cost().blended, 0);
+}
+
 }  // namespace
 }  // namespace Engine
