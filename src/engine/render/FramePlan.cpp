@@ -17,6 +17,12 @@ constexpr size_t MostRegions = 32;
 constexpr size_t MostBoxesToMerge = 128;
 /// How many frames back the screen's picture may be and still be brought up to date by parts.
 constexpr size_t RememberedFrames = 4;
+/// How long the start of the list must have stayed the same before it is kept as a layer.
+constexpr size_t SteadyFrames = 30;
+/// A layer is kept only when what it covers, counted once for each quad, is worth the copies.
+constexpr float LayerWorthInScreens = 0.5f;
+/// A kept layer is drawn afresh, further along the list, only when that saves this much more.
+constexpr float LayerGrowthWorthInScreens = 0.5f;
 constexpr float TexelRange = 65535;
 
 uint64_t Mix(uint64_t value) {
@@ -109,6 +115,7 @@ bool Reads(std::span<const Vertex, 4> corners, const DrawState& state, const Tex
 }  // namespace
 
 void FramePlan::Clear() {
+    passes.clear();
     regions.clear();
     runs.clear();
     quads.clear();
@@ -119,7 +126,11 @@ const FramePlan& FramePlanner::Plan(const DrawList& list, const TexturePool& poo
                                     Color background, int bufferAge) {
     const bool resized = width != _width || height != _height;
     const bool everything = _fullRedraw || _forgotten || resized;
-    if (everything) _recent.clear();
+    if (everything) {
+        _kept = {};
+        _recent.clear();
+        _firstChanges.clear();
+    }
     _list = &list;
     _width = width, _height = height;
     _plan.Clear();
@@ -128,7 +139,21 @@ const FramePlan& FramePlanner::Plan(const DrawList& list, const TexturePool& poo
     HashTiles();
     FindDamage(everything ? 0 : bufferAge);
 
-    AddRegions(0, static_cast<int>(_quadHashes.size()));
+    const int quadCount = static_cast<int>(_quadHashes.size());
+    const Layer layer = _fullRedraw ? Layer{} : ChooseLayer();
+    using enum FramePlan::Base;
+    if (layer.end >= 0 && (layer.end != _kept.end || layer.hash != _kept.hash)) {
+        // The layer is what the screen holds halfway through a whole frame, so it is the same to the last bit.
+        const PixelRect screen{0, 0, width, height};
+        AddPass(Background, true, std::span(&screen, 1), 0, layer.end + 1);
+        AddPass(Drawn, false, std::span(&screen, 1), layer.end + 1, quadCount);
+        _kept = layer;
+    } else if (layer.end >= 0) {
+        AddPass(Layer, false, _areas, layer.end + 1, quadCount);
+    } else {
+        AddPass(Background, false, _areas, 0, quadCount);
+    }
+    std::swap(_quadHashes, _lastQuadHashes);
     std::swap(_tileHashes, _lastTileHashes);
     _forgotten = false;
     return _plan;
@@ -141,19 +166,24 @@ void FramePlanner::Forget() {
 void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
     const int quadCount = static_cast<int>(list.Vertices().size() / 4);
     _quadHashes.resize(quadCount);
+    _prefixHashes.resize(quadCount);
     _quadBounds.resize(quadCount);
     _quadStates.resize(quadCount);
     _occluders.clear();
+    uint64_t prefix = _backgroundHash;
     for (const auto& batch : list.Batches()) {
         const uint64_t stateHash = HashBytes(&batch.state, sizeof batch.state, 2);
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto corners = CornersOf(list, quad);
             uint64_t hash = HashBytes(corners.data(), corners.size_bytes(), stateHash);
-            // A picture replaced under a quad changes it as much as a move would.
+            // A picture replaced under a quad changes it as much as a move would, and what was kept of it is stale.
             for (const auto& upload : pool.Uploads()) {
-                if (Reads(corners, batch.state, upload, pool)) hash = Mix(hash ^ ++_uploadsSeen);
+                if (!Reads(corners, batch.state, upload, pool)) continue;
+                hash = Mix(hash ^ ++_uploadsSeen);
+                if (quad <= _kept.end) _kept = {};
             }
             _quadHashes[quad] = hash;
+            _prefixHashes[quad] = prefix = Mix(prefix ^ hash);
             _quadBounds[quad] = OuterBounds(corners, _width, _height);
             _quadStates[quad] = batch.state;
             if (batch.state.shading == Shading::Opaque && Area(InnerBounds(corners)) > 0) _occluders.push_back(quad);
@@ -198,6 +228,33 @@ void FramePlanner::FindDamage(int bufferAge) {
         _damage.assign(tileCount, 1);
     }
     GatherRegions(_damage);
+}
+
+FramePlanner::Layer FramePlanner::ChooseLayer() {
+    const size_t shared = std::min(_quadHashes.size(), _lastQuadHashes.size());
+    const auto mismatch =
+        std::mismatch(_quadHashes.begin(), _quadHashes.begin() + static_cast<long>(shared), _lastQuadHashes.begin());
+    const int firstChange = _forgotten ? 0 : static_cast<int>(mismatch.first - _quadHashes.begin());
+    if (_firstChanges.size() < SteadyFrames) _firstChanges.push_back(0);
+    std::ranges::rotate(_firstChanges, _firstChanges.end() - 1);
+    _firstChanges.front() = firstChange;
+
+    // The quads before every recent change, if there were enough frames to tell.
+    const int steadyEnd = _firstChanges.size() < SteadyFrames ? -1 : std::ranges::min(_firstChanges) - 1;
+    const Layer steady{steadyEnd, steadyEnd >= 0 ? _prefixHashes[steadyEnd] : 0};
+    const bool keptHolds =
+        _kept.end >= 0 && _kept.end < static_cast<int>(_prefixHashes.size()) && _prefixHashes[_kept.end] == _kept.hash;
+    if (keptHolds &&
+        (steady.end <= _kept.end || AreaUpTo(steady.end) < AreaUpTo(_kept.end) + LayerGrowthWorthInScreens)) {
+        return _kept;
+    }
+    return steady.end >= 0 && AreaUpTo(steady.end) >= LayerWorthInScreens ? steady : Layer{};
+}
+
+float FramePlanner::AreaUpTo(int end) const {
+    float area = 0;
+    for (int quad = 0; quad <= end; ++quad) area += static_cast<float>(Area(_quadBounds[quad]));
+    return area / (static_cast<float>(_width) * static_cast<float>(_height));
 }
 
 void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
@@ -246,10 +303,15 @@ void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
     }
 }
 
-void FramePlanner::AddRegions(int from, int to) {
+void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const PixelRect> areas, int from, int to) {
+    if (areas.empty()) return;
     const float screenArea = static_cast<float>(_width) * static_cast<float>(_height);
-    for (const PixelRect& area : _areas) {
+    _plan.passes.push_back({base, keep, static_cast<int>(_plan.regions.size()), 0});
+    if (keep) _plan.cost.copied += 1;
+    for (const PixelRect& area : areas) {
+        ++_plan.passes.back().regionCount;
         _plan.regions.push_back({area, static_cast<int>(_plan.runs.size()), 0});
+        if (base == FramePlan::Base::Layer) _plan.cost.copied += static_cast<float>(Area(area)) / screenArea;
         const ConvexPolygon outline = Outline(area);
         for (int quad = StartOf(area, from, to); quad < to; ++quad) {
             if (Area(Intersection(_quadBounds[quad], area)) == 0 || IsHidden(quad, area, to)) continue;

@@ -13,13 +13,20 @@ namespace Engine {
 struct FrameCost {
     float opaque = 0;
     float blended = 0;
-    float copied = 0;  ///< From a kept picture to the screen.
+    float copied = 0;  ///< Between the kept layer and the screen.
 
     float Filled() const { return opaque + blended; }
 };
 
 /// What to draw of a draw list, and where. Rectangles are in screen pixels from the bottom left.
 struct FramePlan {
+    /// What a region holds before the runs are drawn into it.
+    enum class Base : uint8_t {
+        Background,  ///< It is cleared.
+        Layer,       ///< The kept layer is copied into it.
+        Drawn,       ///< It keeps what the pass before drew.
+    };
+
     /// Quads of one draw state, as a span of `quads`.
     struct Run {
         DrawState state;
@@ -27,13 +34,21 @@ struct FramePlan {
         int count = 0;
     };
 
-    /// A rectangle to clear and then to draw runs into.
+    /// A rectangle of the screen to draw runs into.
     struct Region {
         PixelRect area;
         int firstRun = 0;
         int runCount = 0;
     };
 
+    struct Pass {
+        Base base = Base::Background;
+        bool keep = false;  ///< Afterwards the whole screen is copied into the kept layer.
+        int firstRegion = 0;
+        int regionCount = 0;
+    };
+
+    std::vector<Pass> passes;
     std::vector<Region> regions;
     std::vector<Run> runs;
     std::vector<uint32_t> quads;  ///< Indices into the draw list.
@@ -43,9 +58,11 @@ struct FramePlan {
 };
 
 /// Draws only what changed since the picture on the screen was drawn. It keeps a hash of the quads over each tile of
-/// the screen, for the last few frames, and draws again only the tiles whose hash differs. In every region, quads
-/// wholly under an opaque one are left out. None of this changes a pixel of the picture: with `SetFullRedraw` every
-/// frame is drawn whole, to show it.
+/// the screen, for the last few frames, and draws again only the tiles whose hash differs. The start of the list that
+/// has stayed the same for a while, such as the scene under a window or the walls behind a level, is kept as a layer:
+/// once drawn on the screen it is copied aside, and from then on copied under whatever changes above it. In every
+/// region, quads wholly under an opaque one are left out. None of this changes a pixel of the picture: with
+/// `SetFullRedraw` every frame is drawn whole, to show it.
 class FramePlanner {
 public:
     static constexpr int TileSide = 16;
@@ -63,11 +80,19 @@ private:
         int left, bottom, right, top;  // Tiles, inclusive.
     };
 
+    struct Layer {
+        int end = -1;  // The last quad drawn into it; none if negative.
+        uint64_t hash = 0;
+    };
+
     void Hash(const DrawList& list, const TexturePool& pool);
     void HashTiles();
     void FindDamage(int bufferAge);
+    /// Picks the start of the list to keep as a layer, or none.
+    Layer ChooseLayer();
+    float AreaUpTo(int end) const;
     void GatherRegions(const std::vector<uint8_t>& tiles);
-    void AddRegions(int from, int to);
+    void AddPass(FramePlan::Base base, bool keep, std::span<const PixelRect> areas, int from, int to);
     /// Where drawing in the area can begin: at the last opaque quad that covers it all.
     int StartOf(const PixelRect& area, int from, int to) const;
     bool IsHidden(int quad, const PixelRect& area, int to) const;
@@ -78,15 +103,18 @@ private:
     int _width = 0, _height = 0;
     int _across = 0, _down = 0;  // Tiles.
 
-    std::vector<uint64_t> _quadHashes;
+    std::vector<uint64_t> _quadHashes, _lastQuadHashes;
+    std::vector<uint64_t> _prefixHashes;  // Of the quads up to each.
     std::vector<PixelRect> _quadBounds;
     std::vector<DrawState> _quadStates;
     std::vector<int> _occluders;  // Opaque upright quads, in the order of drawing.
     std::vector<uint64_t> _tileHashes, _lastTileHashes;
     std::vector<std::vector<uint8_t>> _recent;  // The tiles that each recent frame changed, newest first.
     std::vector<uint8_t> _damage;
+    std::vector<int> _firstChanges;  // Of recent frames: the first quad that was not as before.
     std::vector<Box> _boxes;
     std::vector<PixelRect> _areas;
+    Layer _kept;
     uint64_t _backgroundHash = 0;
     uint64_t _uploadsSeen = 0;
     bool _fullRedraw = false;

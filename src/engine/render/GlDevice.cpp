@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,7 @@ void main() {
 })";
 
 constexpr std::array<GLuint, 6> QuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr double TexelRange = 65535;
 
 void Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
@@ -116,6 +118,7 @@ GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _plain(Link("")), _
 GlDevice::~GlDevice() {
     if (SDL_GL_GetCurrentContext() != _context) return;
     for (const Surface& surface : _surfaces) glDeleteTextures(1, &surface.name);
+    glDeleteTextures(1, &_layer.texture);
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteProgram(_plain.name);
@@ -131,13 +134,10 @@ void GlDevice::Draw(const DrawList& list, TexturePool& pool, const FramePlan& pl
     UploadQuads(list, plan);
     glViewport(0, 0, width, height);
     glClearColor(background.r, background.g, background.b, 1);
-    glEnable(GL_SCISSOR_TEST);
-    for (const auto& [area, firstRun, runCount] : plan.regions) {
-        glScissor(area.x, area.y, area.width, area.height);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (const FramePlan::Run& run : std::span(plan.runs).subspan(firstRun, runCount)) DrawRun(run);
+    for (size_t pass = 0; pass < plan.passes.size(); ++pass) {
+        Carry(plan, plan.passes[pass], _copies[pass]);
+        if (plan.passes[pass].keep) KeepScreen();
     }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 Bitmap GlDevice::ReadPixels() const {
@@ -202,14 +202,76 @@ void GlDevice::Upload(TexturePool& pool) {
 }
 
 void GlDevice::UploadQuads(const DrawList& list, const FramePlan& plan) {
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    // After the list's own quads come those that copy the kept layer into the regions that start from it.
+    _vertices.assign(list.Vertices().begin(), list.Vertices().end());
     _indices.clear();
     for (const uint32_t quad : plan.quads) {
         for (const GLuint corner : QuadIndices) _indices.push_back(4 * quad + corner);
     }
+    _copies.clear();
+    for (const FramePlan::Pass& pass : plan.passes) {
+        _copies.push_back({static_cast<int>(_indices.size() / QuadIndices.size()), 0});
+        if (pass.base != FramePlan::Base::Layer) continue;
+        for (const FramePlan::Region& region : std::span(plan.regions).subspan(pass.firstRegion, pass.regionCount)) {
+            AddCopy(region.area);
+            ++_copies.back().count;
+        }
+    }
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(GLuint), _indices.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::AddCopy(const PixelRect& area) {
+    const auto texel = [&](int x, int y) {
+        return Texel{static_cast<uint16_t>(std::lround(TexelRange * x / _width)),
+                     static_cast<uint16_t>(std::lround(TexelRange * y / _height)), 0};
+    };
+    const int right = area.x + area.width, top = area.y + area.height;
+    const GLuint first = static_cast<GLuint>(_vertices.size());
+    for (const auto& [x, y] : {std::pair{area.x, area.y}, {right, area.y}, {right, top}, {area.x, top}}) {
+        _vertices.push_back({.position = Vec2(x, y), .texel = texel(x, y), .color = {255, 255, 255, 255}});
+    }
+    for (const GLuint corner : QuadIndices) _indices.push_back(first + corner);
+}
+
+void GlDevice::Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies) {
+    if (copies.count > 0) {
+        // Unblended, pixel for pixel: the copy has no filtering to blur it.
+        glUseProgram(_plain.name);
+        glUniform2f(_plain.screenSize, static_cast<float>(_width), static_cast<float>(_height));
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _layer.texture);
+        glDrawElements(GL_TRIANGLES, copies.count * static_cast<int>(QuadIndices.size()), GL_UNSIGNED_INT,
+                       BufferOffset(copies.first * sizeof(QuadIndices)));
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [area, firstRun, runCount] : std::span(plan.regions).subspan(pass.firstRegion, pass.regionCount)) {
+        glScissor(area.x, area.y, area.width, area.height);
+        if (pass.base == FramePlan::Base::Background) glClear(GL_COLOR_BUFFER_BIT);
+        for (const FramePlan::Run& run : std::span(plan.runs).subspan(firstRun, runCount)) DrawRun(run);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::KeepScreen() {
+    if (!_layer.texture || _layer.width != _width || _layer.height != _height) {
+        glDeleteTextures(1, &_layer.texture);
+        // A copy of the screen can hold only the channels that the screen has.
+        GLint alphaBits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alphaBits);
+        _layer = {0, _width, _height};
+        glGenTextures(1, &_layer.texture);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _layer.texture);
+        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, _width, _height, 1);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _layer.texture);
+    glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, 0, 0, _width, _height);
 }
 
 void GlDevice::DrawRun(const FramePlan::Run& run) {

@@ -31,6 +31,18 @@ private:
         TexturePool::Shape shape;
     };
 
+    /// A copy of the screen, kept to be copied back.
+    struct Layer {
+        unsigned texture = 0;
+        int width = 0, height = 0;
+    };
+
+    /// The quads of a pass that copy the layer, as quad numbers among the indices.
+    struct Copies {
+        int first = 0;
+        int count = 0;
+    };
+
     struct Program {
         unsigned name = 0;
         int screenSize = -1;  // The uniform's location.
@@ -40,6 +52,9 @@ private:
     static void Reshape(Surface& surface, TexturePool::Shape shape);
     void Upload(TexturePool& pool);
     void UploadQuads(const DrawList& list, const FramePlan& plan);
+    void AddCopy(const PixelRect& area);
+    void Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
+    void KeepScreen();
     void DrawRun(const FramePlan::Run& run);
 
     void* _context;
@@ -47,9 +62,12 @@ private:
     Program _filtered;
     unsigned _vertexArray = 0;
     std::array<unsigned, 2> _buffers{};  // Vertices, indices.
+    std::vector<Vertex> _vertices;
     std::vector<unsigned> _indices;
+    std::vector<Copies> _copies;  // By pass.
     std::vector<Surface> _surfaces;
     int _width = 0, _height = 0;
+    Layer _layer;
 };
 
 }  // namespace Engine
