@@ -24,8 +24,9 @@ void Play(Platform::Window& window, Engine::Runtime& runtime) {
     while (!Engine::Application::WantsToQuit() && window.Pump(runtime)) {
         const auto now = Stopwatch::now();
         runtime.Step(std::min<Duration>(now - std::exchange(lastFrame, now), LongestFrame).count());
-        Engine::Runtime::Get<Engine::RenderSystem>().Draw(window.BufferAge());
-        window.Present();
+        auto& rendering = Engine::Runtime::Get<Engine::RenderSystem>();
+        rendering.Draw(window.BufferAge());
+        window.Present(rendering.Changed());
 
         const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate();
         nextFrame = std::max(nextFrame + period, now);

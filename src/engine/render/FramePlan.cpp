@@ -119,6 +119,7 @@ void FramePlan::Clear() {
     regions.clear();
     runs.clear();
     quads.clear();
+    changed.clear();
     cost = {};
 }
 
@@ -138,6 +139,7 @@ const FramePlan& FramePlanner::Plan(const DrawList& list, const TexturePool& poo
     Hash(list, pool);
     HashTiles();
     FindDamage(everything ? 0 : bufferAge);
+    _plan.changed = _areas;
 
     const int quadCount = static_cast<int>(_quadHashes.size());
     const Layer layer = _fullRedraw ? Layer{} : ChooseLayer();

@@ -51,7 +51,8 @@ struct FramePlan {
     std::vector<Pass> passes;
     std::vector<Region> regions;
     std::vector<Run> runs;
-    std::vector<uint32_t> quads;  ///< Indices into the draw list.
+    std::vector<uint32_t> quads;     ///< Indices into the draw list.
+    std::vector<PixelRect> changed;  ///< Where the picture may differ from the last frame's.
     FrameCost cost;
 
     void Clear();

@@ -23,6 +23,7 @@ void RenderSystem::Draw(int bufferAge) {
     const int width = Screen::Width(), height = Screen::Height();
     const FramePlan& plan = _planner.Plan(list, _painter.Pool(), width, height, background, bufferAge);
     _cost = plan.cost;
+    _changed = plan.changed;
     _device->Draw(list, _painter.Pool(), plan, width, height, background);
 }
 

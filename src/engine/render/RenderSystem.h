@@ -28,6 +28,8 @@ public:
     void SetFullRedraw(bool full) { _planner.SetFullRedraw(full); }
     /// Of the last frame drawn.
     const FrameCost& Cost() const { return _cost; }
+    /// The parts of the screen that the last frame drew, in pixels from the bottom left.
+    std::span<const PixelRect> Changed() const { return _changed; }
     /// Waits until what was drawn is really done, for those who time it.
     void Finish();
     /// The part of Draw that needs no context: sorts the renderers and gathers their quads.
@@ -69,6 +71,7 @@ private:
     Painter _painter;
     FramePlanner _planner;
     FrameCost _cost;
+    std::vector<PixelRect> _changed;
     std::unique_ptr<GlDevice> _device;
     std::vector<Camera*> _cameras;
     std::vector<Entry> _entries;

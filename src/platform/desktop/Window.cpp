@@ -51,34 +51,44 @@ void QueueKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-/// The buffer age of GLX_EXT_buffer_age or EGL_EXT_buffer_age, whichever kind of context SDL made. The functions are
-/// taken from the library that SDL has loaded, since asking for one by name may give a stub that is no use.
-class Window::AgeQuery {
+/// What the window system can tell of the picture in the buffer that is drawn into, and how little of it can be
+/// shown. With GLX_MESA_copy_sub_buffer the buffers are never swapped: the changed parts are copied to the window,
+/// so the buffer always holds the last picture. Otherwise GLX_EXT_buffer_age or EGL_EXT_buffer_age tell how old it is
+/// after a swap. The functions are taken from the library that SDL has loaded, since asking for one by name may give
+/// a stub that is no use.
+class Window::Presenter {
 public:
-    AgeQuery() {
+    Presenter() {
         if (void* glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
             const auto context = Find<void* (*)()>(glx, "glXGetCurrentContext");
             _glxDisplay = Find<void* (*)()>(glx, "glXGetCurrentDisplay");
             _glxDrawable = Find<unsigned long (*)()>(glx, "glXGetCurrentDrawable");
-            _glxQuery = Find<void (*)(void*, unsigned long, int, unsigned*)>(glx, "glXQueryDrawable");
             const auto extensions = Find<const char* (*)(void*, int)>(glx, "glXQueryExtensionsString");
             const bool current = context && context() && _glxDisplay && _glxDrawable && extensions;
-            if (!current || !Lists(extensions(_glxDisplay(), 0), "GLX_EXT_buffer_age")) _glxQuery = nullptr;
+            const char* listed = current ? extensions(_glxDisplay(), 0) : nullptr;
+            if (Lists(listed, "GLX_MESA_copy_sub_buffer")) {
+                _copySubBuffer = Find<void (*)(void*, unsigned long, int, int, int, int)>(glx, "glXCopySubBufferMESA");
+            }
+            if (!_copySubBuffer && Lists(listed, "GLX_EXT_buffer_age")) {
+                _glxQuery = Find<void (*)(void*, unsigned long, int, unsigned*)>(glx, "glXQueryDrawable");
+            }
             dlclose(glx);
             if (current) return;
         }
         if (void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
             _eglDisplay = Find<void* (*)()>(egl, "eglGetCurrentDisplay");
             _eglSurface = Find<void* (*)(int)>(egl, "eglGetCurrentSurface");
-            _eglQuery = Find<unsigned (*)(void*, void*, int, int*)>(egl, "eglQuerySurface");
             const auto query = Find<const char* (*)(void*, int)>(egl, "eglQueryString");
-            const bool current = _eglDisplay && _eglSurface && query && _eglDisplay();
-            if (!current || !Lists(query(_eglDisplay(), EglExtensions), "EGL_EXT_buffer_age")) _eglQuery = nullptr;
+            if (_eglDisplay && _eglSurface && query && _eglDisplay() &&
+                Lists(query(_eglDisplay(), EglExtensions), "EGL_EXT_buffer_age")) {
+                _eglQuery = Find<unsigned (*)(void*, void*, int, int*)>(egl, "eglQuerySurface");
+            }
             dlclose(egl);
         }
     }
 
     int Age() const {
+        if (_copySubBuffer) return _shownOnce ? 1 : 0;
         if (_glxQuery) {
             unsigned age = 0;
             _glxQuery(_glxDisplay(), _glxDrawable(), GlxBackBufferAge, &age);
@@ -87,6 +97,21 @@ public:
         int age = 0;
         if (_eglQuery && _eglQuery(_eglDisplay(), _eglSurface(EglDraw), EglBufferAge, &age)) return age;
         return 0;
+    }
+
+    /// Shows the parts of the picture that changed, or all of it.
+    void Show(SDL_Window* window, std::span<const PixelRect> changed, bool whole) {
+        if (!_copySubBuffer) return SDL_GL_SwapWindow(window);
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        if (whole || !_shownOnce) {
+            _copySubBuffer(_glxDisplay(), _glxDrawable(), 0, 0, width, height);
+        } else {
+            for (const PixelRect& part : changed) {
+                _copySubBuffer(_glxDisplay(), _glxDrawable(), part.x, part.y, part.width, part.height);
+            }
+        }
+        _shownOnce = true;
     }
 
 private:
@@ -108,10 +133,12 @@ private:
 
     void* (*_glxDisplay)() = nullptr;
     unsigned long (*_glxDrawable)() = nullptr;
+    void (*_copySubBuffer)(void*, unsigned long, int, int, int, int) = nullptr;
     void (*_glxQuery)(void*, unsigned long, int, unsigned*) = nullptr;
     void* (*_eglDisplay)() = nullptr;
     void* (*_eglSurface)(int) = nullptr;
     unsigned (*_eglQuery)(void*, void*, int, int*) = nullptr;
+    bool _shownOnce = false;
 };
 
 WindowSize WindowSize::Parse(const std::string& text) {
@@ -152,7 +179,7 @@ Window::Window(const std::string& title, WindowSize size, Mode mode)
       _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext),
       _mode(mode) {
     if (!_context) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
-    if (mode != Mode::Offscreen) _age = std::make_unique<AgeQuery>();
+    if (mode != Mode::Offscreen) _presenter = std::make_unique<Presenter>();
     SDL_SetWindowMinimumSize(_window.get(), Smallest.width, Smallest.height);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -175,11 +202,11 @@ bool Window::Pump(Runtime& runtime) {
 int Window::BufferAge() const {
     // Nothing is ever presented offscreen, so the picture stays where it was drawn.
     if (_mode == Mode::Offscreen) return 1;
-    return _age->Age();
+    return _presenter->Age();
 }
 
-void Window::Present() {
-    SDL_GL_SwapWindow(_window.get());
+void Window::Present(std::span<const PixelRect> changed) {
+    _presenter->Show(_window.get(), changed, std::exchange(_exposed, false));
 }
 
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {
@@ -189,6 +216,8 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
         case SDL_APP_DIDENTERFOREGROUND: runtime.SetInBackground(false); break;
         case SDL_WINDOWEVENT:
             runtime.SetInBackground(SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+            // What the window system lost of the picture must be shown again.
+            _exposed |= event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

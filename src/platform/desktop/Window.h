@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Bitmap.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -36,7 +38,8 @@ public:
     /// How many frames old the picture in the buffer about to be drawn is: 1 if it holds the last one presented, and
     /// 0 if nobody knows.
     int BufferAge() const;
-    void Present();
+    /// Shows what was drawn; where the window system allows, only the parts that changed since the last frame.
+    void Present(std::span<const Engine::PixelRect> changed = {});
 
 private:
     struct Video {
@@ -49,15 +52,15 @@ private:
     void MeasureScreen();
     Engine::Vec2 ToPixels(int x, int y) const;
 
-    /// Asks the window system, when it can tell.
-    class AgeQuery;
+    class Presenter;
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
-    std::unique_ptr<AgeQuery> _age;
+    std::unique_ptr<Presenter> _presenter;
     std::vector<std::int64_t> _fingers;  ///< The system's id of each finger that is down, at the index the game knows.
     Mode _mode;
+    bool _exposed = false;
     bool _closed = false;
 };
 
