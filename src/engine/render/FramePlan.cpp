@@ -11,6 +11,8 @@
 namespace Engine {
 namespace {
 
+/// The screen is compared with the last frame in squares of this many pixels.
+constexpr int TileSide = 16;
 /// Beyond this many rectangles the nearest are merged: each costs a pass over the list and its own draw calls.
 constexpr size_t MostRegions = 32;
 /// Past this many, damage is scattered all over, and its bounding box is drawn.

@@ -66,8 +66,6 @@ struct FramePlan {
 /// `SetFullRedraw` every frame is drawn whole, to show it.
 class FramePlanner {
 public:
-    static constexpr int TileSide = 16;
-
     /// `bufferAge` is how many frames old the screen's picture is (1: the last one), or 0 when that is not known.
     /// The pool's uploads are those about to be made before the list is drawn.
     const FramePlan& Plan(const DrawList& list, const TexturePool& pool, int width, int height, Color background,
