@@ -198,13 +198,30 @@ void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
 void FramePlanner::HashTiles() {
     _across = (_width + TileSide - 1) / TileSide;
     _down = (_height + TileSide - 1) / TileSide;
-    _tileHashes.assign(static_cast<size_t>(_across) * _down, _backgroundHash);
-    for (size_t quad = 0; quad < _quadHashes.size(); ++quad) {
+    const size_t tileCount = static_cast<size_t>(_across) * _down;
+    const auto tileAt = [&](int x, int y) { return static_cast<size_t>(y) * _across + x; };
+    const auto tileRect = [&](int x, int y) {
+        return Intersection({x * TileSide, y * TileSide, TileSide, TileSide}, {0, 0, _width, _height});
+    };
+
+    // What lies wholly under an opaque quad cannot change a tile's pixels, so it is left out of its hash.
+    _tileStarts.assign(tileCount, 0);
+    for (const int occluder : _occluders) {
+        const PixelRect inner = Intersection(InnerBounds(CornersOf(*_list, occluder)), {0, 0, _width, _height});
+        for (int y = inner.y / TileSide; y <= (inner.y + inner.height - 1) / TileSide && y < _down; ++y) {
+            for (int x = inner.x / TileSide; x <= (inner.x + inner.width - 1) / TileSide && x < _across; ++x) {
+                if (Contains(inner, tileRect(x, y))) _tileStarts[tileAt(x, y)] = occluder;
+            }
+        }
+    }
+    _tileHashes.assign(tileCount, _backgroundHash);
+    for (int quad = 0; quad < static_cast<int>(_quadHashes.size()); ++quad) {
         const PixelRect& bounds = _quadBounds[quad];
         if (Area(bounds) == 0) continue;
         for (int y = bounds.y / TileSide; y <= (bounds.y + bounds.height - 1) / TileSide; ++y) {
             for (int x = bounds.x / TileSide; x <= (bounds.x + bounds.width - 1) / TileSide; ++x) {
-                uint64_t& tile = _tileHashes[static_cast<size_t>(y) * _across + x];
+                if (quad < _tileStarts[tileAt(x, y)]) continue;
+                uint64_t& tile = _tileHashes[tileAt(x, y)];
                 tile = Mix(tile ^ _quadHashes[quad]);
             }
         }

@@ -108,6 +108,7 @@ private:
     std::vector<DrawState> _quadStates;
     std::vector<int> _occluders;  // Opaque upright quads, in the order of drawing.
     std::vector<uint64_t> _tileHashes, _lastTileHashes;
+    std::vector<int> _tileStarts;               // The last opaque quad that covers each tile, or 0.
     std::vector<std::vector<uint8_t>> _recent;  // The tiles that each recent frame changed, newest first.
     std::vector<uint8_t> _damage;
     std::vector<int> _firstChanges;  // Of recent frames: the first quad that was not as before.
