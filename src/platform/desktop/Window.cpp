@@ -55,7 +55,7 @@ void QueueKey(const SDL_KeyboardEvent& event) {
 /// shown. With GLX_MESA_copy_sub_buffer the buffers are never swapped: the changed parts are copied to the window,
 /// so the buffer always holds the last picture. Otherwise GLX_EXT_buffer_age or EGL_EXT_buffer_age tell how old it is
 /// after a swap. The functions are taken from the library that SDL has loaded, since asking for one by name may give
-/// a stub that is no use.
+/// a placeholder that does nothing.
 class Window::Presenter {
 public:
     Presenter() {
