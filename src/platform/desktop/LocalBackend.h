@@ -33,7 +33,7 @@ public:
     /// Hands the answers whose work is done to the mailbox.
     void Poll() { _worker.Poll(); }
     /// For a clock that runs ahead of real time, called once a frame of `frameSeconds`: waits until the file has been
-    /// dealt with for every request so far, unless another program holds it or the disk is unusually slow. A wait
+    /// dealt with for every request so far, unless another program holds it or the disk hangs. A wait
     /// for the file then counts this clock's time.
     void CatchUp(float frameSeconds);
 
@@ -68,7 +68,9 @@ public:
 private:
     using Player = const std::string&;
 
-    static constexpr Worker::Clock::duration Patience = std::chrono::milliseconds(250);
+    /// A stepped run waits this long for the file, however slow the machine, so that its answers come on the same
+    /// frames each time; only a disk that hangs is given up on.
+    static constexpr Worker::Clock::duration Patience = std::chrono::seconds(30);
     /// How long to wait for another copy of the game, which may share the file.
     static constexpr double HeldFileSeconds = 2;
 
