@@ -45,6 +45,13 @@ uint64_t HashBytes(const void* data, size_t size, uint64_t seed) {
     return hash;
 }
 
+/// Field by field: what lies between the fields is not theirs.
+uint64_t HashOf(const DrawState& state) {
+    uint64_t hash = Mix(2 ^ static_cast<uint64_t>(state.shading));
+    hash = Mix(hash ^ static_cast<uint32_t>(state.surface));
+    return Mix(hash ^ static_cast<uint32_t>(state.maskSurface));
+}
+
 int Area(const PixelRect& rect) {
     return rect.width * rect.height;
 }
@@ -176,7 +183,7 @@ void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
     _occluders.clear();
     uint64_t prefix = _backgroundHash;
     for (const auto& batch : list.Batches()) {
-        const uint64_t stateHash = HashBytes(&batch.state, sizeof batch.state, 2);
+        const uint64_t stateHash = HashOf(batch.state);
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto corners = CornersOf(list, quad);
             uint64_t hash = HashBytes(corners.data(), corners.size_bytes(), stateHash);
@@ -315,6 +322,20 @@ void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
         }
         _boxes[bestA] = merged(_boxes[bestA], _boxes[bestB]);
         _boxes.erase(_boxes.begin() + static_cast<long>(bestB));
+        // What the merged box reaches over goes into it too: over a copy of the layer, a tile in two regions would
+        // have its quads drawn twice.
+        for (auto other = _boxes.begin(); other != _boxes.end();) {
+            const Box& box = _boxes[bestA];
+            if (other - _boxes.begin() == static_cast<long>(bestA) || other->left > box.right ||
+                box.left > other->right || other->bottom > box.top || box.bottom > other->top) {
+                ++other;
+                continue;
+            }
+            _boxes[bestA] = merged(box, *other);
+            if (other - _boxes.begin() < static_cast<long>(bestA)) --bestA;
+            _boxes.erase(other);
+            other = _boxes.begin();
+        }
     }
     _areas.clear();
     for (const Box& box : _boxes) {

@@ -273,5 +273,30 @@ TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhatChangedAndWhatIsNotHidden) {
     EXPECT_EQ(rendering.Cost().blended, 0);
 }
 
+TEST_F(DrawingTest, ManyScatteredChangesOverAKeptLayerGiveTheWholePicture) {
+    RenderSystem& rendering = Runtime::Get<RenderSystem>();
+    // Too many changes to draw apart, so their regions are merged; here one of them reaches over another.
+    Add(Plain(Grey, 300));
+    std::vector<Ref<SpriteRenderer>> squares;
+    for (int i = 0; i < 60; ++i) {
+        squares.push_back(Add(Plain(i % 2 ? Red : Blue, 6)));
+        squares.back()->SetSortingOrder(1);
+    }
+    const auto veil = Add(Plain(White, 300));
+    veil->SetSortingOrder(2);
+    veil->SetColor(Color::White().WithAlpha(0.5f));
+    for (int frame = 0; frame < 45; ++frame) {
+        for (int i = 0; i < static_cast<int>(squares.size()); ++i) {
+            const float x = static_cast<float>((i * 7) % 200 - 100), y = static_cast<float>((i * 59) % 200 - 100);
+            squares[i]->Owner()->SetPosition(Vec2(x + static_cast<float>(frame % 3), y) / (Side / 2.f));
+        }
+        rendering.Draw(1);
+    }
+    EXPECT_GT(rendering.Cost().copied, 0) << "drawn over the kept layer";
+    const Bitmap drawn = rendering.Screenshot(1);
+    rendering.SetFullRedraw(true);
+    EXPECT_TRUE(std::ranges::equal(rendering.Screenshot(1).Pixels(), drawn.Pixels()));
+}
+
 }  // namespace
 }  // namespace Engine
