@@ -12,6 +12,8 @@ constexpr float MostTexelsPerPixel = 2.3f;  // Beyond this a sprite would shimme
 constexpr int BlurLevel = Texture::LevelCount - 1;
 constexpr float ScreenShareWorthUnblending = 0.1f;
 constexpr float MostTiles = 16384;
+// How far, in texels of the size drawn from, filtering can carry a clear pixel into a solid part.
+constexpr int FilterReach = 2;
 const Rect Whole{{0, 0}, {1, 1}};
 
 uint8_t ToByte(float share) {
@@ -39,11 +41,38 @@ std::array<float, 4> SliceLines(float from, float to, float before, float after)
     return {from, second, std::max(second, to - after * squeeze), to};
 }
 
+/// The share of the rectangle that `inner` takes up, or an empty one.
+Rect ShareOf(const Rect& whole, const Rect& inner) {
+    if (whole.IsEmpty()) return {};
+    return Rect{(inner.min - whole.min) / whole.Size(), (inner.max - whole.min) / whole.Size()}.Intersection(Whole);
+}
+
+/// The part of the rectangle given by a share of it.
+Rect Part(const Rect& whole, const Rect& share) {
+    return {whole.min + whole.Size() * share.min, whole.min + whole.Size() * share.max};
+}
+
+/// The sprite's solid part, less a rim wherever filtering would blend in the clear pixels beside it. The atlas carries
+/// a sprite's edges on past them, so a side that lies on an edge keeps its place.
+Rect SolidCore(const Sprite& sprite, int level) {
+    if (sprite.opaque) return sprite.ink;
+    Rect core = sprite.solid;
+    if (core.IsEmpty() || sprite.area.width <= 0 || sprite.area.height <= 0) return {};
+    const Vec2 texel = sprite.ink.Size() / Vec2(sprite.area.width, sprite.area.height);
+    const Vec2 rim = texel * static_cast<float>(FilterReach << level), near = texel / 2.f;
+    if (core.min.x > sprite.ink.min.x + near.x) core.min.x += rim.x;
+    if (core.min.y > sprite.ink.min.y + near.y) core.min.y += rim.y;
+    if (core.max.x < sprite.ink.max.x - near.x) core.max.x -= rim.x;
+    if (core.max.y < sprite.ink.max.y - near.y) core.max.y -= rim.y;
+    return core;
+}
+
 }  // namespace
 
 /// A picture made ready to emit: where it lies in the pool, and what its vertices have in common.
 struct Painter::Source {
     DrawState state;
+    int level = 0;  // Of the texture's sizes.
     Vertex vertex;
     Vec2 bottomLeft;  // In texels, as is the size, whose y is negative.
     Vec2 size;
@@ -74,9 +103,12 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush) {
                    rect.max + (sprite.ink.max - sprite.box.max) * stretch};
     if (!IsVisible(ink, brush)) return;
     const Source source = Prepare(sprite, ink.Size(), brush);
-    const Rect solid = sprite.opaque ? sprite.ink : sprite.solid;
-    EmitAroundSolid(source, ink, Whole, (solid.min - sprite.ink.min) / sprite.ink.Size(),
-                    (solid.max - sprite.ink.min) / sprite.ink.Size());
+    const Rect solid = ShareOf(sprite.ink, SolidCore(sprite, source.level));
+    if (solid.IsEmpty() || !MayUnblend(source) || !WorthUnblending(CoveredPixels(Part(ink, solid)))) {
+        return Emit(source, ink, Whole);
+    }
+    EmitAroundSolid(source, ink, Whole, solid);
+    EmitSolidPieces(source);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float borderScale) {
@@ -89,21 +121,29 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& br
     const auto us = SliceLines(0, 1, left / size.x, right / size.x);
     const auto vs = SliceLines(0, 1, bottom / size.y, top / size.y);
     const Source source = Prepare(sprite, size * borderScale, brush);
+    const Rect core = SolidCore(sprite, source.level);
+
+    // The pieces, and the share of each that is solid. They are cut apart only if all their solid parts together are
+    // worth it.
+    std::array<std::array<Rect, 3>, 9> pieces;  // Where, what share of the source, and what share of that is solid.
+    float solidPixels = 0;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect patch{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, part{{us[x], vs[y]}, {us[x + 1], vs[y + 1]}};
-            const bool middle = x == 1 && y == 1;
-            if (!middle) {
-                Emit(source, patch, part);
-                continue;
-            }
-            // The part of the sprite's own middle that is solid, as a share of that middle.
-            const Rect stretched{sprite.box.min + part.min * size, sprite.box.min + part.max * size};
-            const Rect solid = (sprite.opaque ? sprite.ink : sprite.solid).Intersection(stretched);
-            EmitAroundSolid(source, patch, part, (solid.min - stretched.min) / stretched.Size(),
-                            (solid.max - stretched.min) / stretched.Size());
+            const Rect solid = ShareOf({sprite.box.min + part.min * size, sprite.box.min + part.max * size}, core);
+            if (!solid.IsEmpty()) solidPixels += CoveredPixels(Part(patch, solid));
+            pieces[3 * y + x] = {patch, part, solid};
         }
     }
+    const bool cut = MayUnblend(source) && WorthUnblending(solidPixels);
+    for (const auto& [patch, part, solid] : pieces) {
+        if (cut && !solid.IsEmpty()) {
+            EmitAroundSolid(source, patch, part, solid);
+        } else {
+            Emit(source, patch, part);
+        }
+    }
+    EmitSolidPieces(source);
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush, float tileScale) {
@@ -179,6 +219,7 @@ Painter::Source Painter::Prepare(const Texture& texture, PixelRect area, int lev
     const bool filtered = material.sepia > 0 || material.silhouette > 0;
     return {
         .state = {filtered ? Shading::Filtered : Shading::Plain, page->surface},
+        .level = level,
         .vertex = {.texel = {.layer = static_cast<uint16_t>(page->layer)},
                    .sepia = static_cast<uint16_t>(Clamp01(material.sepia) * TexelRange),
                    .mask = _whiteTexel,
@@ -201,36 +242,55 @@ Painter::Source Painter::Prepare(const Sprite& sprite, Vec2 inkSize, const Brush
     return Prepare(*sprite.texture, sprite.area, brush.material.blur ? BlurLevel : small ? 1 : 0, brush);
 }
 
-void Painter::EmitAroundSolid(const Source& source, const Rect& rect, const Rect& part, Vec2 solidFrom, Vec2 solidTo) {
-    solidFrom = glm::clamp(solidFrom, 0.f, 1.f), solidTo = glm::clamp(solidTo, 0.f, 1.f);
-    if (!(solidFrom.x < solidTo.x && solidFrom.y < solidTo.y)) return Emit(source, rect, part);
-    const auto lerp = [](const Rect& whole, Vec2 share) { return whole.min + whole.Size() * share; };
-    Source solid = source;
-    AllowUnblended(solid, {lerp(rect, solidFrom), lerp(rect, solidTo)});
-    if (solid.state.shading != Shading::Opaque) return Emit(source, rect, part);
-
+void Painter::EmitAroundSolid(const Source& source, const Rect& rect, const Rect& part, const Rect& solid) {
     // Cut along the solid part's edges into up to nine pieces, of which the middle one hides what is under it.
-    const std::array<float, 4> xs{0, solidFrom.x, solidTo.x, 1}, ys{0, solidFrom.y, solidTo.y, 1};
+    const std::array<float, 4> xs{0, solid.min.x, solid.max.x, 1}, ys{0, solid.min.y, solid.max.y, 1};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const Vec2 from(xs[x], ys[y]), to(xs[x + 1], ys[y + 1]);
-            if (!(from.x < to.x && from.y < to.y)) continue;
-            const Rect piece{lerp(rect, from), lerp(rect, to)}, shown{lerp(part, from), lerp(part, to)};
-            Emit(x == 1 && y == 1 ? solid : source, piece, shown);
+            const Rect share{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
+            if (share.IsEmpty()) continue;
+            if (x == 1 && y == 1) {
+                _solidPieces.emplace_back(Part(rect, share), Part(part, share));
+            } else {
+                Emit(source, Part(rect, share), Part(part, share));
+            }
         }
     }
 }
 
-void Painter::AllowUnblended(Source& source, const Rect& rect) {
-    if (source.vertex.color.a < 255 || source.state.shading != Shading::Plain) return;
-    if (_recordingMask || !_clips.IsOpen() || !_fill.IsOpen()) return;
-    const float screenArea = _screen.x * _screen.y;
-    const float covered =
-        Outline(_toScreen * Spanning(rect.min, rect.max)).Intersection(Outline(Spanning({0, 0}, _screen))).Area();
-    if (covered < ScreenShareWorthUnblending * screenArea) return;
+void Painter::EmitSolidPieces(Source source) {
+    // The pieces of a picture do not overlap, so the solid ones can come last, in a batch of their own.
     source.state.shading = Shading::Opaque;
+    for (const auto& [rect, part] : _solidPieces) {
+        ClearIfCovered(CoveredPixels(rect));
+        Emit(source, rect, part);
+    }
+    _solidPieces.clear();
+}
+
+bool Painter::MayUnblend(const Source& source) const {
+    return source.vertex.color.a == 255 && source.state.shading == Shading::Plain && !_recordingMask &&
+           _clips.IsOpen() && _fill.IsOpen();
+}
+
+float Painter::CoveredPixels(const Rect& rect) const {
+    return Outline(_toScreen * Spanning(rect.min, rect.max)).Intersection(Outline(Spanning({0, 0}, _screen))).Area();
+}
+
+bool Painter::WorthUnblending(float pixels) const {
+    return pixels >= ScreenShareWorthUnblending * _screen.x * _screen.y;
+}
+
+void Painter::ClearIfCovered(float pixels) {
     // A screen that is opened over another costs no more than it does alone.
-    if (covered > screenArea - 1) _list.Clear();
+    if (pixels > _screen.x * _screen.y - 1) _list.Clear();
+}
+
+void Painter::AllowUnblended(Source& source, const Rect& rect) {
+    const float covered = CoveredPixels(rect);
+    if (!MayUnblend(source) || !WorthUnblending(covered)) return;
+    source.state.shading = Shading::Opaque;
+    ClearIfCovered(covered);
 }
 
 void Painter::Emit(const Source& source, const Rect& rect, const Rect& part) {

@@ -60,9 +60,18 @@ private:
     bool IsVisible(const Rect& rect, const Brush& brush) const;
     Source Prepare(const Texture& texture, PixelRect area, int level, const Brush& brush);
     Source Prepare(const Sprite& sprite, Vec2 inkSize, const Brush& brush);
+    /// Whether nothing but the texture's own alpha keeps the source from drawing unblended.
+    bool MayUnblend(const Source& source) const;
+    /// Of the screen's, that the rectangle covers.
+    float CoveredPixels(const Rect& rect) const;
+    bool WorthUnblending(float pixels) const;
+    /// When an unblended picture covers the whole screen, what came before it is not drawn.
+    void ClearIfCovered(float pixels);
     void AllowUnblended(Source& source, const Rect& rect);
-    /// Emits the part, drawing unblended where it is worth it the share of it between the two corners, which is solid.
-    void EmitAroundSolid(const Source& source, const Rect& rect, const Rect& part, Vec2 solidFrom, Vec2 solidTo);
+    /// Emits the part but for `solid`, the share of it that is solid, which it sets aside for EmitSolidPieces.
+    void EmitAroundSolid(const Source& source, const Rect& rect, const Rect& part, const Rect& solid);
+    /// Emits, unblended and after all the rest, the solid pieces set aside since the last call.
+    void EmitSolidPieces(Source source);
     /// `part` is the share of the source that `rect` shows, from (0, 0) at its bottom left to (1, 1).
     void Emit(const Source& source, const Rect& rect, const Rect& part);
     void EmitClipped(const Source& source, const ConvexPolygon& shape, const Affine& screenToTexel);
@@ -75,6 +84,7 @@ private:
     ClipStack _fill;  // Apart from the clips, so that a filled picture can be a mask.
     Texture _white{Bitmap(2, 2, {255, 255, 255, 255})};
     Texel _whiteTexel;
+    std::vector<std::pair<Rect, Rect>> _solidPieces;  // Where, and what share of the source.
     Vec2 _screen{};
     Affine _view;
     Affine _toScreen;

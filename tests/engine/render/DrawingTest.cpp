@@ -246,6 +246,45 @@ TEST_F(DrawingTest, AnOpaqueScreenIsUnblendedAndHidesTheWorkUnderIt) {
     EXPECT_THAT(At(0, 0), Looks(Pixel{127, 128, 0}));
 }
 
+TEST_F(DrawingTest, ASolidCoreDrawnUnblendedLooksAsItDoesBlended) {
+    // Panels with a frame, a see-through rim and a solid middle, over stripes: whole and sliced, enlarged by an odd
+    // amount and shrunk enough to be drawn from their half-size copy.
+    struct Case {
+        int side;
+        float drawn;
+        float border;
+    };
+    for (const auto [side, drawn, border] : {Case{40, 213.7f, 0}, Case{40, 213.7f, 12}, Case{300, 120, 0},
+                                             Case{300, 120, 50}}) {
+        Sprite panel = Picture(side, [side](int x, int y) {
+            const int edge = std::min({x, y, side - 1 - x, side - 1 - y}) * 40 / side;
+            if (edge < 3) return Pixel{90, 40, 10, 255};
+            if (edge < 5) return Pixel{60, 30, 20, 120};
+            return Pixel{static_cast<uint8_t>(230 - x % 40), 210, static_cast<uint8_t>(170 + y % 40), 255};
+        });
+        panel.border = {border, border, border, border};
+        const Sprite stripes = Picture(8, [](int x, int) { return x < 4 ? Blue : Green; });
+        const auto shoot = [&](Rect solid) {
+            panel.solid = solid;
+            Shoot([&](Painter& painter) {
+                painter.DrawTiled(stripes, Rect::Around({0, 0}, {Side, Side}));
+                painter.DrawSliced(panel, Rect::Around({1.3f, -0.6f}, {drawn, drawn * 0.9f}), {}, drawn / side);
+            });
+            return _shot;
+        };
+        const Bitmap blended = shoot({});
+        const Bitmap unblended = shoot(Rect::Around({0, 0}, Vec2(side * 0.75f)));
+        EXPECT_GT(Runtime::Get<RenderSystem>().Cost().opaque, 0.1f) << side << " with a border of " << border;
+        // Where the quads are cut their texels are rounded apart, which moves a colour by a step or two.
+        int differing = 0;
+        for (size_t i = 0; i < blended.Pixels().size(); ++i) {
+            const Pixel a = blended.Pixels()[i], b = unblended.Pixels()[i];
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 6;
+        }
+        EXPECT_EQ(differing, 0) << side << " with a border of " << border;
+    }
+}
+
 TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhatChangedAndWhatIsNotHidden) {
     RenderSystem& rendering = Runtime::Get<RenderSystem>();
     const auto red = Add(Plain(Red)), blue = Add(Plain(Blue));
