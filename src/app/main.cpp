@@ -1,36 +1,22 @@
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/desktop/Window.h"
 
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
-using Duration = std::chrono::duration<float>;
-
-/// After a stall or a spell in the background, the game takes up where it was rather than leaping ahead.
-constexpr Duration LongestFrame{1.0f / 3};
-
 void Play(Platform::Window& window, Engine::Runtime& runtime) {
-    auto lastFrame = Stopwatch::now();
-    auto nextFrame = lastFrame;
+    Platform::FramePacer pacer;
     while (!Engine::Application::WantsToQuit() && window.Pump(runtime)) {
-        const auto now = Stopwatch::now();
-        runtime.Step(std::min<Duration>(now - std::exchange(lastFrame, now), LongestFrame).count());
+        runtime.Step(pacer.Begin());
         auto& rendering = Engine::Runtime::Get<Engine::RenderSystem>();
         rendering.Draw(window.BufferAge());
         window.Present(rendering.Changed());
-
-        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate();
-        nextFrame = std::max(nextFrame + period, now);
-        std::this_thread::sleep_until(nextFrame);
+        pacer.End();
     }
     runtime.Quit();
 }

@@ -94,6 +94,11 @@ const Command Redraw("redraw", [](Driver&, const Arguments& arguments) {
     return Json();
 });
 
+const Command Show("show", [](Driver& driver, const Arguments& arguments) {
+    driver.Show(arguments.Number(0));
+    return Json();
+});
+
 const Command Measure("measure", [](Driver& driver, const Arguments&) {
     driver.Measure();
     return Json();

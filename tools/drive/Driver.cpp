@@ -135,12 +135,15 @@ Json Driver::Execute(std::string_view line) {
 }
 
 void Driver::Step() {
-    const float seconds = 1 / _options.framesPerSecond;
+    Step(1 / _options.framesPerSecond, _options.drawEveryFrame);
+}
+
+void Driver::Step(float seconds, bool draw) {
     PassTime(TimeSpan::FromSeconds(seconds));
     if (_hasQuit || Application::IsInBackground()) return;
 
     _stepMilliseconds.push_back(MillisecondsOf([&] { _game->GetRuntime().Step(seconds); }));
-    if (_options.drawEveryFrame) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
+    if (draw) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
     if (Application::WantsToQuit()) {
         _game->GetRuntime().Quit();
         _hasQuit = true;
@@ -149,6 +152,16 @@ void Driver::Step() {
 
 void Driver::Wait(float seconds) {
     for (int frames = RoundToInt(seconds * _options.framesPerSecond); frames > 0; --frames) Step();
+}
+
+void Driver::Show(float seconds) {
+    if (!_options.window) throw std::runtime_error("Only a driver started with --window can show the game.");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    Platform::FramePacer pacer;
+    while (!_hasQuit && std::chrono::steady_clock::now() < end && Window().Pump(_game->GetRuntime())) {
+        Step(pacer.Begin(), true);
+        pacer.End();
+    }
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
@@ -180,17 +193,23 @@ void Driver::SetSuspended(bool suspended) {
     _game->GetRuntime().SetInBackground(suspended);
 }
 
+Platform::Window& Driver::Window() {
+    using enum Platform::Window::Mode;
+    if (!_window) _window.emplace("fizzwick-drive", _options.size, _options.window ? Windowed : Offscreen);
+    return *_window;
+}
+
 void Driver::Draw() {
-    if (!_window) _window.emplace("fizzwick-drive", _options.size, Platform::Window::Mode::Offscreen);
+    Platform::Window& window = Window();
     auto& rendering = Runtime::Get<RenderSystem>();
-    rendering.Draw(_window->BufferAge());
-    rendering.Finish();
+    rendering.Draw(window.BufferAge());
+    // A window is shown as the game shows it, and the driver's threads finish the picture while the next is made.
+    _options.window ? window.Present(rendering.Changed()) : rendering.Finish();
     _frameCosts.push_back(rendering.Cost());
 }
 
 Bitmap Driver::Screenshot() {
-    if (!_window) _window.emplace("fizzwick-drive", _options.size, Platform::Window::Mode::Offscreen);
-    return Runtime::Get<RenderSystem>().Screenshot(_window->BufferAge());
+    return Runtime::Get<RenderSystem>().Screenshot(Window().BufferAge());
 }
 
 void Driver::Measure() {

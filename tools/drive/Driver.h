@@ -23,11 +23,13 @@ struct Options {
     Platform::WindowSize size;
     float framesPerSecond = 60;
     bool drawEveryFrame = false;
+    /// Draws in a window on the display rather than offscreen, and shows what is drawn there.
+    bool window = false;
     /// Where the virtual clock begins: noon on a Wednesday, far from any daily or weekly reset.
     Engine::DateTime startTime{2031, 1, 15, 12, 0, 0, Engine::DateTimeKind::Utc};
 };
 
-/// The real game on a virtual clock and without a window, played through the real input path.
+/// The real game on a virtual clock, without a window unless asked, played through the real input path.
 /// Whatever cannot be done throws a sentence. Points are in the engine's pixels, from the bottom left.
 class Driver {
 public:
@@ -41,6 +43,9 @@ public:
     void Wait(float seconds);
     /// Steps until the condition holds; false if it does not within that time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    /// Plays in the window for that long by the wall clock, as the game does: the clocks go as fast as the wall's, and
+    /// every frame is drawn and shown.
+    void Show(float seconds);
 
     /// Queues the event and steps one frame.
     void Touch(int finger, Engine::TouchPhase phase, Engine::Vec2 point);
@@ -66,6 +71,8 @@ public:
 private:
     void Launch();
     void KeepTrialProfile();
+    Platform::Window& Window();
+    void Step(float seconds, bool draw);
     void Draw();
 
     Options _options;

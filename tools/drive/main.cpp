@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     options.add_option("--fps", settings.framesPerSecond, "Frames to a virtual second")->check(CLI::Range(1, 1000));
     options.add_option("--level", settings.launch.level, "Starts [map:]VENUE:NUMBER on a throw-away profile");
     options.add_flag("--draw", settings.drawEveryFrame, "Draws every frame");
+    options.add_flag("--window", settings.window, "Draws in a window on the display, where `show` plays in real time");
     options.add_flag("--verbose", verbose, "Logs more than warnings and errors");
     options.add_option("script", scriptFile, "The commands; standard input if left out")->check(CLI::ExistingFile);
     CLI11_PARSE(options, argc, argv);

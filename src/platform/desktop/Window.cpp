@@ -1,11 +1,15 @@
 #include "platform/desktop/Window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
+
+#include "engine/core/Time.h"
 
 namespace Platform {
 
@@ -186,6 +190,18 @@ Window::Window(const std::string& title, WindowSize size, Mode mode)
 }
 
 Window::~Window() = default;
+
+float FramePacer::Begin() {
+    constexpr std::chrono::duration<float> LongestFrame{1.0f / 3};
+    const auto now = Stopwatch::now();
+    return std::min<std::chrono::duration<float>>(now - std::exchange(_lastFrame, now), LongestFrame).count();
+}
+
+void FramePacer::End() {
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
+    _nextFrame = std::max(_nextFrame + period, _lastFrame);
+    std::this_thread::sleep_until(_nextFrame);
+}
 
 bool Window::Pump(Runtime& runtime) {
     MeasureScreen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -62,6 +63,22 @@ private:
     Mode _mode;
     bool _exposed = false;
     bool _closed = false;
+};
+
+/// Keeps the frames shown in a window to the game's frame rate by the wall clock.
+class FramePacer {
+public:
+    /// Starts a frame: the seconds since the last one began. After a stall or a spell in the background that is at
+    /// most a third of a second, so that the game takes up where it was rather than leaping ahead.
+    float Begin();
+    /// Sleeps until the next frame is due.
+    void End();
+
+private:
+    using Stopwatch = std::chrono::steady_clock;
+
+    Stopwatch::time_point _lastFrame = Stopwatch::now();
+    Stopwatch::time_point _nextFrame = _lastFrame;
 };
 
 /// Fills in what the system knows about this computer.
