@@ -123,16 +123,20 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& br
     const Source source = Prepare(sprite, size * borderScale, brush);
     const Rect core = SolidCore(sprite, source.level);
 
-    // The pieces, and the share of each that is solid. They are cut apart only if all their solid parts together are
+    // The nine pieces, and the share of each that is solid. Their solid parts are cut out only if together they are
     // worth it.
-    std::array<std::array<Rect, 3>, 9> pieces;  // Where, what share of the source, and what share of that is solid.
+    struct Piece {
+        Rect patch, part, solid;
+    };
+    std::array<Piece, 9> pieces;
     float solidPixels = 0;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const Rect patch{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, part{{us[x], vs[y]}, {us[x + 1], vs[y + 1]}};
-            const Rect solid = ShareOf({sprite.box.min + part.min * size, sprite.box.min + part.max * size}, core);
-            if (!solid.IsEmpty()) solidPixels += CoveredPixels(Part(patch, solid));
-            pieces[3 * y + x] = {patch, part, solid};
+            Piece& piece = pieces[3 * y + x];
+            piece.patch = {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
+            piece.part = {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}};
+            piece.solid = ShareOf(Part(sprite.box, piece.part), core);
+            if (!piece.solid.IsEmpty()) solidPixels += CoveredPixels(Part(piece.patch, piece.solid));
         }
     }
     const bool cut = MayUnblend(source) && WorthUnblending(solidPixels);
