@@ -254,8 +254,8 @@ TEST_F(DrawingTest, ASolidCoreDrawnUnblendedLooksAsItDoesBlended) {
         float drawn;
         float border;
     };
-    for (const auto [side, drawn, border] : {Case{40, 213.7f, 0}, Case{40, 213.7f, 12}, Case{300, 120, 0},
-                                             Case{300, 120, 50}}) {
+    for (const auto [side, drawn, border] :
+         {Case{40, 213.7f, 0}, Case{40, 213.7f, 12}, Case{300, 120, 0}, Case{300, 120, 50}}) {
         Sprite panel = Picture(side, [side](int x, int y) {
             const int edge = std::min({x, y, side - 1 - x, side - 1 - y}) * 40 / side;
             if (edge < 3) return Pixel{90, 40, 10, 255};
