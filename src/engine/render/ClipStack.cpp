@@ -36,6 +36,13 @@ ConvexPolygon ConvexPolygon::Intersection(const ConvexPolygon& other) const {
     return result.Area() > 0 ? result : ConvexPolygon();
 }
 
+ConvexPolygon ConvexPolygon::Mapped(const Affine& map) const {
+    ConvexPolygon mapped;
+    for (const Vec2& corner : Corners()) mapped.Add(map * corner);
+    if (mapped.Area() < 0) std::reverse(mapped._corners.begin(), mapped._corners.begin() + mapped._count);
+    return mapped;
+}
+
 void ConvexPolygon::Add(Vec2 corner) {
     if (_count < _corners.size()) _corners[_count++] = corner;
 }

@@ -21,6 +21,7 @@ public:
     std::span<const Vec2> Corners() const { return std::span(_corners).first(_count); }
     float Area() const;
     ConvexPolygon Intersection(const ConvexPolygon& other) const;
+    ConvexPolygon Mapped(const Affine& map) const;
 
 private:
     void Add(Vec2 corner);

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <numeric>
-
-#include "engine/render/ClipStack.h"
 
 namespace Engine {
 namespace {
@@ -15,8 +12,10 @@ namespace {
 constexpr int TileSide = 16;
 /// Beyond this many rectangles the nearest are merged: each costs a pass over the list and its own draw calls.
 constexpr size_t MostRegions = 32;
-/// Past this many, damage is scattered all over, and its bounding box is drawn.
+/// Past this many boxes, damage is scattered all over, and it is gathered on a coarser grid.
 constexpr size_t MostBoxesToMerge = 128;
+/// How many of the pairs of boxes that look cheapest to merge are weighed for what the merge would reach over.
+constexpr size_t PairsWeighed = 8;
 /// How many frames back the screen's picture may be and still be brought up to date by parts.
 constexpr size_t RememberedFrames = 4;
 /// How long the start of the list must have stayed the same before it is kept as a layer.
@@ -26,6 +25,14 @@ constexpr float LayerWorthInScreens = 0.5f;
 /// A kept layer is drawn afresh, further along the list, only when that saves this much more.
 constexpr float LayerGrowthWorthInScreens = 0.5f;
 constexpr float TexelRange = 65535;
+/// A quad whose texels span less than this, in texels squared, is a flat colour from a texel or two.
+constexpr float MeaningfulTexelArea = 1e-2f;
+/// Less than a texel coordinate is ever off by, yet more than its rounding: 65535 steps span at most 4096 texels.
+constexpr float TexelRounding = 1 / 16.f;
+/// How far, in pixels, a quad's fourth corner may lie from where its other three map its texel.
+constexpr float AffineSlack = 0.25f;
+/// How far, in pixels, beyond a tile a quad's ink may reach and still be counted as over it.
+constexpr float TileSlack = 0.5f;
 
 uint64_t Mix(uint64_t value) {
     value += 0x9e3779b97f4a7c15ull;
@@ -80,15 +87,56 @@ ConvexPolygon Outline(const PixelRect& rect) {
     return {low, {high.x, low.y}, high, {low.x, high.y}};
 }
 
-/// Every pixel that the quad may touch.
-PixelRect OuterBounds(std::span<const Vertex, 4> corners, int width, int height) {
-    Vec2 low = corners[0].position, high = low;
-    for (const Vertex& corner : corners) low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+/// Every pixel that the outline may touch.
+PixelRect OuterBounds(const ConvexPolygon& outline, int width, int height) {
+    if (outline.Empty()) return {};
+    Vec2 low = outline.Corners()[0], high = low;
+    for (const Vec2& corner : outline.Corners()) low = glm::min(low, corner), high = glm::max(high, corner);
     const int left = std::clamp(static_cast<int>(std::floor(low.x)), 0, width);
     const int bottom = std::clamp(static_cast<int>(std::floor(low.y)), 0, height);
     const int right = std::clamp(static_cast<int>(std::ceil(high.x)), 0, width);
     const int top = std::clamp(static_cast<int>(std::ceil(high.y)), 0, height);
     return {left, bottom, right - left, top - bottom};
+}
+
+using Box = FramePlanner::Box;
+
+Box Merged(const Box& a, const Box& b) {
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
+int Size(const Box& box) {
+    return (box.right - box.left + 1) * (box.top - box.bottom + 1);
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+/// The part of the quad where it may change the pixels under it. A blended quad adds nothing where filtering reads
+/// only clear texels, so that is around its inked texels, if its texels are spread over it as a picture's are.
+ConvexPolygon InkedOutline(std::span<const Vertex, 4> corners, const DrawState& state, const TexturePool& pool) {
+    const ConvexPolygon outline = Outline(corners);
+    const PoolPage* page = pool.PageAt(state.surface, corners[0].texel.layer);
+    if (state.shading == Shading::Opaque || !page) return outline;
+    const Vec2 perTexel = Vec2(page->width, page->height) / TexelRange;
+    std::array<Vec2, 4> texels;
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = Vec2(corners[i].texel.u, corners[i].texel.v) * perTexel;
+    const Affine fromTexels{texels[1] - texels[0], texels[2] - texels[0], texels[0]};
+    if (std::abs(fromTexels.Determinant()) < MeaningfulTexelArea) return outline;
+    const Affine toScreen = Affine{corners[1].position - corners[0].position, corners[2].position - corners[0].position,
+                                   corners[0].position} *
+                            fromTexels.Inverse();
+    if (glm::length(toScreen * texels[3] - corners[3].position) > AffineSlack) return outline;
+
+    // The texels that the quad spans, allowing for the rounding of a picture's edges to texel coordinates.
+    Vec2 low = texels[0], high = low;
+    for (const Vec2& texel : texels) low = glm::min(low, texel), high = glm::max(high, texel);
+    low = glm::floor(low + TexelRounding), high = glm::ceil(high - TexelRounding);
+    const PixelRect read{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                         static_cast<int>(high.y - low.y)};
+    const ConvexPolygon ink = page->ink.Around(read);
+    return ink.Empty() ? ink : ink.Mapped(toScreen).Intersection(outline);
 }
 
 /// The pixels that an upright rectangular quad wholly covers; empty for any other shape.
@@ -179,6 +227,8 @@ void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
     _quadHashes.resize(quadCount);
     _prefixHashes.resize(quadCount);
     _quadBounds.resize(quadCount);
+    _inks.resize(quadCount);
+    _inkBounds.resize(quadCount);
     _quadStates.resize(quadCount);
     _occluders.clear();
     uint64_t prefix = _backgroundHash;
@@ -195,7 +245,9 @@ void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
             }
             _quadHashes[quad] = hash;
             _prefixHashes[quad] = prefix = Mix(prefix ^ hash);
-            _quadBounds[quad] = OuterBounds(corners, _width, _height);
+            _quadBounds[quad] = OuterBounds(Outline(corners), _width, _height);
+            _inks[quad] = InkedOutline(corners, batch.state, pool);
+            _inkBounds[quad] = OuterBounds(_inks[quad], _width, _height);
             _quadStates[quad] = batch.state;
             if (batch.state.shading == Shading::Opaque && Area(InnerBounds(corners)) > 0) _occluders.push_back(quad);
         }
@@ -223,15 +275,37 @@ void FramePlanner::HashTiles() {
     }
     _tileHashes.assign(tileCount, _backgroundHash);
     for (int quad = 0; quad < static_cast<int>(_quadHashes.size()); ++quad) {
-        const PixelRect& bounds = _quadBounds[quad];
-        if (Area(bounds) == 0) continue;
-        for (int y = bounds.y / TileSide; y <= (bounds.y + bounds.height - 1) / TileSide; ++y) {
-            for (int x = bounds.x / TileSide; x <= (bounds.x + bounds.width - 1) / TileSide; ++x) {
-                if (quad < _tileStarts[tileAt(x, y)]) continue;
-                uint64_t& tile = _tileHashes[tileAt(x, y)];
-                tile = Mix(tile ^ _quadHashes[quad]);
+        ForEachInkedTile(quad, [&](size_t tile) {
+            if (quad >= _tileStarts[tile]) _tileHashes[tile] = Mix(_tileHashes[tile] ^ _quadHashes[quad]);
+        });
+    }
+}
+
+template <class Visit>
+void FramePlanner::ForEachInkedTile(int quad, Visit visit) const {
+    const PixelRect& bounds = _inkBounds[quad];
+    if (Area(bounds) == 0) return;
+    const auto corners = _inks[quad].Corners();
+    const int firstColumn = bounds.x / TileSide, lastColumn = (bounds.x + bounds.width - 1) / TileSide;
+    for (int y = bounds.y / TileSide; y <= (bounds.y + bounds.height - 1) / TileSide; ++y) {
+        // How far the outline reaches across the row of tiles.
+        const float low = static_cast<float>(y * TileSide) - TileSlack;
+        const float high = static_cast<float>((y + 1) * TileSide) + TileSlack;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (size_t i = 0, before = corners.size() - 1; i < corners.size(); before = i++) {
+            const Vec2 a = corners[before], b = corners[i];
+            if (std::max(a.y, b.y) < low || std::min(a.y, b.y) > high) continue;
+            for (const Vec2& end : {a, b}) {
+                const float along =
+                    a.y == b.y ? end == a ? 0.f : 1.f : (std::clamp(end.y, low, high) - a.y) / (b.y - a.y);
+                const float x = a.x + (b.x - a.x) * along;
+                left = std::min(left, x), right = std::max(right, x);
             }
         }
+        if (left > right) continue;
+        const int from = std::max(firstColumn, static_cast<int>(std::floor((left - TileSlack) / TileSide)));
+        const int to = std::min(lastColumn, static_cast<int>(std::floor((right + TileSlack) / TileSide)));
+        for (int x = from; x <= to; ++x) visit(static_cast<size_t>(y) * _across + x);
     }
 }
 
@@ -286,13 +360,93 @@ float FramePlanner::AreaUpTo(int end) const {
 }
 
 void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
+    // Damage scattered too widely to merge box by box is gathered on coarser grids, each square of which stands for
+    // a square of tiles, until it makes few enough boxes.
+    std::vector<uint8_t> coarse;
+    int scale = 1;
+    StackRuns(tiles, _across, _down);
+    while (_boxes.size() > MostBoxesToMerge) {
+        scale *= 2;
+        const int across = (_across + scale - 1) / scale, down = (_down + scale - 1) / scale;
+        coarse.assign(static_cast<size_t>(across) * down, 0);
+        for (int y = 0; y < _down; ++y) {
+            for (int x = 0; x < _across; ++x) {
+                coarse[static_cast<size_t>(y / scale) * across + x / scale] |=
+                    tiles[static_cast<size_t>(y) * _across + x];
+            }
+        }
+        StackRuns(coarse, across, down);
+        for (Box& box : _boxes) {
+            box = {box.left * scale, box.bottom * scale, std::min((box.right + 1) * scale, _across) - 1,
+                   std::min((box.top + 1) * scale, _down) - 1};
+        }
+    }
+    while (_boxes.size() > MostRegions) MergeNearestBoxes();
+    _areas.clear();
+    for (const Box& box : _boxes) {
+        const int x = box.left * TileSide, y = box.bottom * TileSide;
+        _areas.push_back(
+            {x, y, std::min((box.right + 1) * TileSide, _width) - x, std::min((box.top + 1) * TileSide, _height) - y});
+    }
+}
+
+void FramePlanner::MergeNearestBoxes() {
+    // Regions must not overlap: over a copy of the layer, a tile in two regions would have its quads drawn twice. So
+    // whatever a merged box reaches over goes into it too, which can make a cheap-looking merge a costly one. Of the
+    // few pairs that look cheapest, the one that turns out cheapest once that is counted is merged.
+    const auto absorbing = [&](size_t a, size_t b, std::vector<uint8_t>& taken) {
+        taken.assign(_boxes.size(), 0);
+        taken[a] = taken[b] = 1;
+        Box box = Merged(_boxes[a], _boxes[b]);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t other = 0; other < _boxes.size(); ++other) {
+                if (taken[other] || !Overlap(box, _boxes[other])) continue;
+                taken[other] = 1, box = Merged(box, _boxes[other]), grew = true;
+            }
+        }
+        return box;
+    };
+    struct Candidate {
+        int growth;
+        size_t a, b;
+    };
+    std::array<Candidate, PairsWeighed> cheapest;
+    cheapest.fill({std::numeric_limits<int>::max(), 0, 1});
+    for (size_t a = 0; a < _boxes.size(); ++a) {
+        for (size_t b = a + 1; b < _boxes.size(); ++b) {
+            const int growth = Size(Merged(_boxes[a], _boxes[b])) - Size(_boxes[a]) - Size(_boxes[b]);
+            if (growth >= cheapest.back().growth) continue;
+            cheapest.back() = {growth, a, b};
+            std::ranges::sort(cheapest, {}, &Candidate::growth);
+        }
+    }
+    std::vector<uint8_t> taken, best;
+    Box bestBox{};
+    int leastGrowth = std::numeric_limits<int>::max();
+    for (const auto& [growth, a, b] : cheapest) {
+        if (growth == std::numeric_limits<int>::max()) break;
+        const Box box = absorbing(a, b, taken);
+        int trueGrowth = Size(box);
+        for (size_t i = 0; i < _boxes.size(); ++i) trueGrowth -= taken[i] ? Size(_boxes[i]) : 0;
+        if (trueGrowth < leastGrowth) leastGrowth = trueGrowth, bestBox = box, best.swap(taken);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < _boxes.size(); ++i) {
+        if (!best[i]) _boxes[kept++] = _boxes[i];
+    }
+    _boxes.resize(kept);
+    _boxes.push_back(bestBox);
+}
+
+void FramePlanner::StackRuns(const std::vector<uint8_t>& tiles, int across, int down) {
     // Runs along each row, each stacked onto the run of the row below if that spans the same columns.
     _boxes.clear();
-    for (int y = 0; y < _down; ++y) {
-        for (int x = 0; x < _across; ++x) {
-            if (!tiles[static_cast<size_t>(y) * _across + x]) continue;
+    for (int y = 0; y < down; ++y) {
+        for (int x = 0; x < across; ++x) {
+            if (!tiles[static_cast<size_t>(y) * across + x]) continue;
             const int left = x;
-            while (x + 1 < _across && tiles[static_cast<size_t>(y) * _across + x + 1]) ++x;
+            while (x + 1 < across && tiles[static_cast<size_t>(y) * across + x + 1]) ++x;
             const auto below = std::ranges::find_if(
                 _boxes, [&](const Box& box) { return box.top == y - 1 && box.left == left && box.right == x; });
             if (below != _boxes.end()) {
@@ -302,47 +456,6 @@ void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
             }
         }
     }
-    const auto merged = [](const Box& a, const Box& b) {
-        return Box{std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
-                   std::max(a.top, b.top)};
-    };
-    const auto size = [](const Box& box) { return (box.right - box.left + 1) * (box.top - box.bottom + 1); };
-    if (_boxes.size() > MostBoxesToMerge) {
-        _boxes.front() = std::accumulate(_boxes.begin(), _boxes.end(), _boxes.front(), merged);
-        _boxes.resize(1);
-    }
-    while (_boxes.size() > MostRegions) {
-        size_t bestA = 0, bestB = 1;
-        int leastGrowth = std::numeric_limits<int>::max();
-        for (size_t a = 0; a < _boxes.size(); ++a) {
-            for (size_t b = a + 1; b < _boxes.size(); ++b) {
-                const int growth = size(merged(_boxes[a], _boxes[b])) - size(_boxes[a]) - size(_boxes[b]);
-                if (growth < leastGrowth) leastGrowth = growth, bestA = a, bestB = b;
-            }
-        }
-        _boxes[bestA] = merged(_boxes[bestA], _boxes[bestB]);
-        _boxes.erase(_boxes.begin() + static_cast<long>(bestB));
-        // What the merged box reaches over goes into it too: over a copy of the layer, a tile in two regions would
-        // have its quads drawn twice.
-        for (auto other = _boxes.begin(); other != _boxes.end();) {
-            const Box& box = _boxes[bestA];
-            if (other - _boxes.begin() == static_cast<long>(bestA) || other->left > box.right ||
-                box.left > other->right || other->bottom > box.top || box.bottom > other->top) {
-                ++other;
-                continue;
-            }
-            _boxes[bestA] = merged(box, *other);
-            if (other - _boxes.begin() < static_cast<long>(bestA)) --bestA;
-            _boxes.erase(other);
-            other = _boxes.begin();
-        }
-    }
-    _areas.clear();
-    for (const Box& box : _boxes) {
-        const int x = box.left * TileSide, y = box.bottom * TileSide;
-        _areas.push_back(
-            {x, y, std::min((box.right + 1) * TileSide, _width) - x, std::min((box.top + 1) * TileSide, _height) - y});
-    }
 }
 
 void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const PixelRect> areas, int from, int to) {
@@ -351,12 +464,15 @@ void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const Pixe
     _plan.passes.push_back({base, keep, static_cast<int>(_plan.regions.size()), 0});
     if (keep) _plan.cost.copied += 1;
     for (const PixelRect& area : areas) {
+        const int cover = CoverOf(area, from, to);
         ++_plan.passes.back().regionCount;
-        _plan.regions.push_back({area, static_cast<int>(_plan.runs.size()), 0});
-        if (base == FramePlan::Base::Layer) _plan.cost.copied += static_cast<float>(Area(area)) / screenArea;
+        _plan.regions.push_back({area, static_cast<int>(_plan.runs.size()), 0, cover >= 0});
+        if (base == FramePlan::Base::Layer && cover < 0)
+            _plan.cost.copied += static_cast<float>(Area(area)) / screenArea;
         const ConvexPolygon outline = Outline(area);
-        for (int quad = StartOf(area, from, to); quad < to; ++quad) {
-            if (Area(Intersection(_quadBounds[quad], area)) == 0 || IsHidden(quad, area, to)) continue;
+        for (int quad = std::max(cover, from); quad < to; ++quad) {
+            const PixelRect& reach = _fullRedraw ? _quadBounds[quad] : _inkBounds[quad];
+            if (Area(Intersection(reach, area)) == 0 || IsHidden(quad, area, to)) continue;
             AddRun(quad);
             const float covered = Outline(CornersOf(*_list, quad)).Intersection(outline).Area() / screenArea;
             (_plan.runs.back().state.shading == Shading::Opaque ? _plan.cost.opaque : _plan.cost.blended) += covered;
@@ -364,14 +480,14 @@ void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const Pixe
     }
 }
 
-int FramePlanner::StartOf(const PixelRect& area, int from, int to) const {
-    if (_fullRedraw) return from;
+int FramePlanner::CoverOf(const PixelRect& area, int from, int to) const {
+    if (_fullRedraw) return -1;
     for (auto occluder = _occluders.rbegin(); occluder != _occluders.rend(); ++occluder) {
         if (*occluder >= to) continue;
         if (*occluder < from) break;
         if (Contains(InnerBounds(CornersOf(*_list, *occluder)), area)) return *occluder;
     }
-    return from;
+    return -1;
 }
 
 void FramePlanner::AddRun(int quad) {
@@ -388,7 +504,7 @@ void FramePlanner::AddRun(int quad) {
 
 bool FramePlanner::IsHidden(int quad, const PixelRect& area, int to) const {
     if (_fullRedraw) return false;
-    const PixelRect reach = Intersection(_quadBounds[quad], area);
+    const PixelRect reach = Intersection(_inkBounds[quad], area);
     for (auto occluder = _occluders.rbegin(); occluder != _occluders.rend(); ++occluder) {
         if (*occluder >= to) continue;
         if (*occluder <= quad) break;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/ClipStack.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TexturePool.h"
 
@@ -39,6 +40,7 @@ struct FramePlan {
         PixelRect area;
         int firstRun = 0;
         int runCount = 0;
+        bool covered = false;  ///< An opaque quad covers it all, so what it held before is never seen.
     };
 
     struct Pass {
@@ -66,6 +68,10 @@ struct FramePlan {
 /// `SetFullRedraw` every frame is drawn whole, to show it.
 class FramePlanner {
 public:
+    struct Box {
+        int left, bottom, right, top;  // Tiles, inclusive.
+    };
+
     /// `bufferAge` is how many frames old the screen's picture is (1: the last one), or 0 when that is not known.
     /// The pool's uploads are those about to be made before the list is drawn.
     const FramePlan& Plan(const DrawList& list, const TexturePool& pool, int width, int height, Color background,
@@ -75,10 +81,6 @@ public:
     void SetFullRedraw(bool full) { _fullRedraw = full; }
 
 private:
-    struct Box {
-        int left, bottom, right, top;  // Tiles, inclusive.
-    };
-
     struct Layer {
         int end = -1;  // The last quad drawn into it; none if negative.
         uint64_t hash = 0;
@@ -86,14 +88,20 @@ private:
 
     void Hash(const DrawList& list, const TexturePool& pool);
     void HashTiles();
+    /// Calls `visit` with each tile that the quad's ink reaches.
+    template <class Visit>
+    void ForEachInkedTile(int quad, Visit visit) const;
     void FindDamage(int bufferAge);
     /// Picks the start of the list to keep as a layer, or none.
     Layer ChooseLayer();
     float AreaUpTo(int end) const;
     void GatherRegions(const std::vector<uint8_t>& tiles);
+    void MergeNearestBoxes();
+    /// Fills `_boxes` with the marked squares of a grid, in its own units.
+    void StackRuns(const std::vector<uint8_t>& tiles, int across, int down);
     void AddPass(FramePlan::Base base, bool keep, std::span<const PixelRect> areas, int from, int to);
-    /// Where drawing in the area can begin: at the last opaque quad that covers it all.
-    int StartOf(const PixelRect& area, int from, int to) const;
+    /// The last opaque quad from `from` on that covers all of the area, where drawing in it can begin, or -1.
+    int CoverOf(const PixelRect& area, int from, int to) const;
     bool IsHidden(int quad, const PixelRect& area, int to) const;
     void AddRun(int quad);
 
@@ -105,6 +113,8 @@ private:
     std::vector<uint64_t> _quadHashes, _lastQuadHashes;
     std::vector<uint64_t> _prefixHashes;  // Of the quads up to each.
     std::vector<PixelRect> _quadBounds;
+    std::vector<ConvexPolygon> _inks;  // Where each quad can change the pixels under it.
+    std::vector<PixelRect> _inkBounds;
     std::vector<DrawState> _quadStates;
     std::vector<int> _occluders;  // Opaque upright quads, in the order of drawing.
     std::vector<uint64_t> _tileHashes, _lastTileHashes;

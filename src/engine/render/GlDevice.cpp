@@ -213,6 +213,7 @@ void GlDevice::UploadQuads(const DrawList& list, const FramePlan& plan) {
         _copies.push_back({static_cast<int>(_indices.size() / QuadIndices.size()), 0});
         if (pass.base != FramePlan::Base::Layer) continue;
         for (const FramePlan::Region& region : std::span(plan.regions).subspan(pass.firstRegion, pass.regionCount)) {
+            if (region.covered) continue;
             AddCopy(region.area);
             ++_copies.back().count;
         }
@@ -248,9 +249,10 @@ void GlDevice::Carry(const FramePlan& plan, const FramePlan::Pass& pass, const C
                        BufferOffset(copies.first * sizeof(QuadIndices)));
     }
     glEnable(GL_SCISSOR_TEST);
-    for (const auto& [area, firstRun, runCount] : std::span(plan.regions).subspan(pass.firstRegion, pass.regionCount)) {
+    for (const auto& [area, firstRun, runCount, covered] :
+         std::span(plan.regions).subspan(pass.firstRegion, pass.regionCount)) {
         glScissor(area.x, area.y, area.width, area.height);
-        if (pass.base == FramePlan::Base::Background) glClear(GL_COLOR_BUFFER_BIT);
+        if (pass.base == FramePlan::Base::Background && !covered) glClear(GL_COLOR_BUFFER_BIT);
         for (const FramePlan::Run& run : std::span(plan.runs).subspan(firstRun, runCount)) DrawRun(run);
     }
     glDisable(GL_SCISSOR_TEST);

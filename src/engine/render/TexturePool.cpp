@@ -59,9 +59,15 @@ TexturePool::Shape TexturePool::ShapeOf(int surface) const {
     return page ? Shape{page->width, page->height, 1} : Shape{};
 }
 
+const PoolPage* TexturePool::PageAt(int surface, int layer) const {
+    if (surface == SharedSurface) return layer < static_cast<int>(_shared.size()) ? _shared[layer].get() : nullptr;
+    return surface - 1 < static_cast<int>(_large.size()) && layer == 0 ? _large[surface - 1].get() : nullptr;
+}
+
 void TexturePool::Refresh(const Texture& texture, int level) {
     const auto resides = [](const Texture::Residence& home) { return home.page && !home.page->evicted; };
     const auto upload = [&](const Texture::Residence& home, int x, int y, Bitmap pixels) {
+        home.page->ink.Write(home.area.x + x, home.area.y + y, pixels);
         _uploads.push_back({home.page->surface, home.page->layer, home.area.x + x, home.area.y + y, std::move(pixels)});
     };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/InkMask.h"
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 
@@ -15,7 +16,8 @@ struct PoolPage {
     int width;
     int height;
     ShelfPacker packer{width, height};
-    int lastUsed = 0;  ///< A frame number.
+    InkMask ink{width, height};  ///< As the uploads leave it.
+    int lastUsed = 0;            ///< A frame number.
     bool evicted = false;
 };
 
@@ -59,6 +61,8 @@ public:
 
     int SurfaceCount() const { return 1 + static_cast<int>(_large.size()); }
     Shape ShapeOf(int surface) const;
+    /// The page that a layer of a surface holds, if any.
+    const PoolPage* PageAt(int surface, int layer) const;
     std::vector<Upload>& Uploads() { return _uploads; }
     const std::vector<Upload>& Uploads() const { return _uploads; }
 

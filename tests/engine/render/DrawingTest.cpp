@@ -312,6 +312,51 @@ TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhatChangedAndWhatIsNotHidden) {
     EXPECT_EQ(rendering.Cost().blended, 0);
 }
 
+TEST_F(DrawingTest, AChangeIsDrawnOnlyNearItsInkAndNotCopiedUnderWhatHidesIt) {
+    RenderSystem& rendering = Runtime::Get<RenderSystem>();
+    const auto sameAsWhole = [&] {
+        const Bitmap drawn = rendering.Screenshot(1);
+        rendering.SetFullRedraw(true);
+        const bool same = std::ranges::equal(rendering.Screenshot(1).Pixels(), drawn.Pixels());
+        rendering.SetFullRedraw(false);
+        return same;
+    };
+    Add(Plain(Grey, 300));
+    // A large picture, clear but for a spot near one corner, that turns and drifts.
+    const auto spotted =
+        Add(Picture(120, [](int x, int y) { return x >= 8 && x < 16 && y >= 12 && y < 22 ? Red : Pixel{}; }));
+    spotted->SetSortingOrder(1);
+    Sprite panel = Plain(Green, 100);
+    panel.opaque = true;
+    const auto cover = Add(panel);
+    cover->SetSortingOrder(2);
+    cover->Owner()->SetPosition({0.3f, 0.3f});
+    const auto mote = Add(Plain(Blue, 6));
+    mote->SetSortingOrder(3);
+    mote->Owner()->SetPosition({0.3f, 0.3f});
+
+    for (int frame = 0; frame < 40; ++frame) {
+        spotted->Owner()->SetPosition(Vec2(-0.3f + 0.004f * static_cast<float>(frame), -0.2f));
+        spotted->Owner()->SetLocalRotation(0.5f * static_cast<float>(frame));
+        rendering.Draw(1);
+    }
+    EXPECT_GT(rendering.Cost().Filled(), 0);
+    EXPECT_LT(rendering.Cost().Filled(), 12 * 256.f / (Side * Side)) << "the tiles about the spot, not the picture's";
+    EXPECT_TRUE(sameAsWhole());
+
+    // With the spot drifting under the opaque panel, the layer ends before it, yet what changes over the panel
+    // needs nothing copied from the layer.
+    for (int frame = 0; frame < 40; ++frame) {
+        spotted->Owner()->SetPosition(Vec2(0.7f + 0.004f * static_cast<float>(frame % 5), -0.06f));
+        spotted->Owner()->SetLocalRotation(0);
+        mote->Owner()->SetPosition(Vec2(0.3f + 0.01f * static_cast<float>(frame % 7), 0.3f));
+        rendering.Draw(1);
+    }
+    EXPECT_GT(rendering.Cost().Filled(), 0);
+    EXPECT_EQ(rendering.Cost().copied, 0);
+    EXPECT_TRUE(sameAsWhole());
+}
+
 TEST_F(DrawingTest, ManyScatteredChangesOverAKeptLayerGiveTheWholePicture) {
     RenderSystem& rendering = Runtime::Get<RenderSystem>();
     // Too many changes to draw apart, so their regions are merged; here one of them reaches over another.
@@ -332,6 +377,51 @@ TEST_F(DrawingTest, ManyScatteredChangesOverAKeptLayerGiveTheWholePicture) {
         rendering.Draw(1);
     }
     EXPECT_GT(rendering.Cost().copied, 0) << "drawn over the kept layer";
+    const Bitmap drawn = rendering.Screenshot(1);
+    rendering.SetFullRedraw(true);
+    EXPECT_TRUE(std::ranges::equal(rendering.Screenshot(1).Pixels(), drawn.Pixels()));
+}
+
+/// A screen wide enough for changes scattered past what can be merged box by box, one pixel to a texel.
+class ScatteredDrawingTest : public Testing::EngineTest {
+protected:
+    static constexpr int Width = 960, Height = 640, Tile = 16;
+
+    ScatteredDrawingTest() { Screen::Resize(Width, Height); }
+    ~ScatteredDrawingTest() override { _runtime.reset(); }
+
+    static Vec2 MiddleOfTile(int x, int y) {
+        return (Vec2(x * Tile + Tile / 2, y * Tile + Tile / 2) - Vec2(Width, Height) / 2.f) / PixelsPerUnit;
+    }
+
+    Platform::Window _window{"Test", {Width, Height}, Platform::Window::Mode::Offscreen};
+    Ref<Camera> _camera = Build("Camera: {orthographicSize: 2.6666667}")->GetComponent<Camera>();
+};
+
+TEST_F(ScatteredDrawingTest, ChangesInTwoFarCornersAreDrawnThereAndNotAllBetween) {
+    RenderSystem& rendering = Runtime::Get<RenderSystem>();
+    const auto add = [](Sprite sprite, int order) {
+        const auto renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::make_shared<Sprite>(std::move(sprite)));
+        renderer->SetSortingOrder(order);
+        return renderer;
+    };
+    add(Plain(Grey, 1000), 0);
+    // Specks on every other tile of two corners: too many boxes to merge one by one.
+    std::vector<std::pair<Ref<SpriteRenderer>, Vec2>> specks;
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            specks.emplace_back(add(Plain(Red, 4), 1), MiddleOfTile(2 * x, 2 * y));
+            specks.emplace_back(add(Plain(Blue, 4), 1),
+                                MiddleOfTile(Width / Tile - 1 - 2 * x, Height / Tile - 1 - 2 * y));
+        }
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        for (const auto& [speck, home] : specks) speck->Owner()->SetPosition(home + Vec2(frame % 2, 0) / PixelsPerUnit);
+        rendering.Draw(1);
+    }
+    EXPECT_GT(rendering.Cost().copied, 0) << "drawn over the kept layer";
+    EXPECT_LT(rendering.Cost().copied, 0.4f) << "the two corners, not the box around both";
     const Bitmap drawn = rendering.Screenshot(1);
     rendering.SetFullRedraw(true);
     EXPECT_TRUE(std::ranges::equal(rendering.Screenshot(1).Pixels(), drawn.Pixels()));
