@@ -11,6 +11,8 @@ namespace {
 /// Filtering reads the texels whose middles lie within one texel of the point sampled. So a texel can colour points
 /// from half a texel before it to half a texel after it, and half a texel more is room for rounding.
 constexpr int ReachBefore = 1, ReachAfter = 2;
+/// Pictures that scroll through their texels ask of new areas every frame, so what is known is let go of now and then.
+constexpr size_t MostKnownAreas = 4096;
 
 uint64_t KeyOf(const PixelRect& area) {
     const auto part = [](int value) { return static_cast<uint64_t>(static_cast<uint16_t>(value)); };
@@ -89,6 +91,7 @@ ConvexPolygon InkMask::Around(const PixelRect& area) const {
                                {x1, std::min(y1, s1 - x1)}, {std::min(x1, s1 - y1), y1}, {std::max(x0, d0 + y1), y1},
                                {x0, std::min(y1, x0 - d0)}, {x0, std::max(y0, s0 - x0)}};
     }
+    if (_known.size() >= MostKnownAreas) _known.clear();
     _known.emplace(key, around);
     return around;
 }
