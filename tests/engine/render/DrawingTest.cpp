@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -355,6 +356,54 @@ TEST_F(DrawingTest, AChangeIsDrawnOnlyNearItsInkAndNotCopiedUnderWhatHidesIt) {
     EXPECT_GT(rendering.Cost().Filled(), 0);
     EXPECT_EQ(rendering.Cost().copied, 0);
     EXPECT_TRUE(sameAsWhole());
+}
+
+TEST_F(DrawingTest, ScenesThatChangeAtRandomLookAsTheyDoDrawnWhole) {
+    RenderSystem& rendering = Runtime::Get<RenderSystem>();
+    std::mt19937 random(20261229);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    Add(Plain(Grey, 300));
+    // Pictures that are clear but for a disc or a bar somewhere in them, some opaque panels, and some squares.
+    std::vector<Ref<SpriteRenderer>> things;
+    for (int i = 0; i < 24; ++i) {
+        const int side = 20 + static_cast<int>(between(0, 60));
+        const float x = between(0.2f, 0.8f) * side, y = between(0.2f, 0.8f) * side, reach = between(2, 0.3f * side);
+        const Pixel ink{static_cast<uint8_t>(between(0, 255)), static_cast<uint8_t>(between(0, 255)), 90, 255};
+        Sprite sprite = i % 4 == 3 ? Plain(ink, side) : Picture(side, [=](int px, int py) {
+            const bool inked = i % 2 ? std::hypot(px - x, py - y) < reach : std::abs(px - x) < reach;
+            return inked ? ink : Pixel{};
+        });
+        sprite.opaque = i % 4 == 3 && i % 8 == 7;
+        things.push_back(Add(sprite));
+        things.back()->SetSortingOrder(i);
+        things.back()->Owner()->SetPosition({between(-0.8f, 0.8f), between(-0.8f, 0.8f)});
+    }
+    // Looked at once before a layer is kept, then twice over one: a whole frame makes the planner start afresh.
+    constexpr std::array Looks{14, 60, 105};
+    for (int frame = 0; frame <= Looks.back(); ++frame) {
+        // Changes in bursts and a few at a time, after a steady start.
+        const int changing = frame < 20 ? 0 : frame % 20 < 3 ? 12 : 2;
+        for (int change = 0; change < changing; ++change) {
+            const auto& thing = things[static_cast<size_t>(between(0, 23.99f))];
+            switch (static_cast<int>(between(0, 3.99f))) {
+                case 0:
+                    thing->Owner()->SetPosition(thing->Owner()->Position() +
+                                                Vec2(between(-4, 4), between(-4, 4)) / 120.f);
+                    break;
+                case 1: thing->Owner()->SetLocalRotation(between(-180, 180)); break;
+                case 2: thing->SetColor(Color::White().WithAlpha(between(0.3f, 1))); break;
+                default: thing->Owner()->SetLocalScale(between(0.5f, 2)); break;
+            }
+        }
+        if (std::ranges::find(Looks, frame) == Looks.end()) {
+            rendering.Draw(1);
+            continue;
+        }
+        const Bitmap drawn = rendering.Screenshot(1);
+        rendering.SetFullRedraw(true);
+        EXPECT_TRUE(std::ranges::equal(rendering.Screenshot(1).Pixels(), drawn.Pixels())) << "frame " << frame;
+        rendering.SetFullRedraw(false);
+    }
 }
 
 TEST_F(DrawingTest, ManyScatteredChangesOverAKeptLayerGiveTheWholePicture) {
