@@ -59,16 +59,6 @@ uint64_t HashOf(const DrawState& state) {
     return Mix(hash ^ static_cast<uint32_t>(state.maskSurface));
 }
 
-int Area(const PixelRect& rect) {
-    return rect.width * rect.height;
-}
-
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
-}
-
 bool Contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;

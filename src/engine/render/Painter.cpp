@@ -105,7 +105,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush) {
     const Source source = Prepare(sprite, ink.Size(), brush);
     const Rect solid = ShareOf(sprite.ink, SolidCore(sprite, source.level));
     if (solid.IsEmpty() || !MayUnblend(source) || !WorthUnblending(CoveredPixels(Part(ink, solid)))) {
-        return Emit(source, ink, Whole);
+        return EmitIslands(sprite, source, ink, Whole);
     }
     EmitAroundSolid(source, ink, Whole, solid);
     EmitSolidPieces(source);
@@ -167,8 +167,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& bru
             const Vec2 start = Vec2(x, y) + ink.min;
             const Vec2 from = glm::max(start, first), to = glm::min(Vec2(x, y) + ink.max, last);
             if (from.x >= to.x || from.y >= to.y) continue;
-            Emit(source, {rect.min + (from - first) * tile, rect.min + (to - first) * tile},
-                 {(from - start) / ink.Size(), (to - start) / ink.Size()});
+            EmitIslands(sprite, source, {rect.min + (from - first) * tile, rect.min + (to - first) * tile},
+                        {(from - start) / ink.Size(), (to - start) / ink.Size()});
         }
     }
 }
@@ -321,6 +321,15 @@ void Painter::Emit(const Source& source, const Rect& rect, const Rect& part) {
         vertices[i] = source.vertex;
         vertices[i].position = corners[i];
         vertices[i].texel = texels[i];
+    }
+}
+
+void Painter::EmitIslands(const Sprite& sprite, const Source& source, const Rect& rect, const Rect& part) {
+    // A mask cuts its outer clips by its rectangle, and the blurred copy reaches farther than the islands' rims.
+    if (sprite.islands.empty() || _recordingMask || source.level == BlurLevel) return Emit(source, rect, part);
+    for (const Rect& island : sprite.islands) {
+        const Rect shown = ShareOf(sprite.ink, island).Intersection(part);
+        if (!shown.IsEmpty()) Emit(source, Part(rect, ShareOf(part, shown)), shown);
     }
 }
 

@@ -74,6 +74,8 @@ private:
     void EmitSolidPieces(Source source);
     /// `part` is the share of the source that `rect` shows, from (0, 0) at its bottom left to (1, 1).
     void Emit(const Source& source, const Rect& rect, const Rect& part);
+    /// Emit's part, but only where the sprite's islands lie, if it has them.
+    void EmitIslands(const Sprite& sprite, const Source& source, const Rect& rect, const Rect& part);
     void EmitClipped(const Source& source, const ConvexPolygon& shape, const Affine& screenToTexel);
     void EmitPatch(const Source& source, const ClipStack::Patch& patch, const Affine& screenToTexel);
     void GatherFill(const Rect& rect, const Fill& fill);

@@ -43,6 +43,8 @@ Asset<SpriteAtlas> SpriteAtlas::Load(const AssetEntry& entry) {
     for (const Node& sprite : description["sprites"].Items()) {
         const Node& area = sprite["area"];
         const Node& border = sprite["border"];
+        std::vector<Rect> islands;
+        for (const Node& island : sprite["islands"].Items()) islands.push_back(Rect::FromNode(island));
         atlas->_sprites.push_back({
             .name = sprite.Key(),
             .texture = pages.at(sprite["page"].AsInt()),
@@ -53,6 +55,7 @@ Asset<SpriteAtlas> SpriteAtlas::Load(const AssetEntry& entry) {
             .tile = sprite["tile"].AsBool(),
             .opaque = sprite["opaque"].AsBool(),
             .solid = Rect::FromNode(sprite["solid"]),
+            .islands = std::move(islands),
         });
     }
     return atlas;

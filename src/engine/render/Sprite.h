@@ -27,6 +27,9 @@ struct Sprite {
     bool tile = false;
     bool opaque = false;
     Rect solid;  ///< A part of the ink where every pixel is opaque, if it is large; empty otherwise.
+    /// Parts of the ink apart, outside which every pixel is clear even to a filter, if they take up much less than it;
+    /// empty otherwise. What lies between them need not be drawn.
+    std::vector<Rect> islands;
 
     static Asset<Sprite> Named(std::string_view name);
     /// All of a texture, a grid unit to a pixel, with its pivot in the middle.

@@ -35,6 +35,17 @@ Sprite Plain(Pixel pixel, int side = 20) {
     return *Sprite::FromTexture(std::make_shared<Texture>(Bitmap(side, side, pixel)));
 }
 
+/// How many pixels of two pictures differ by more than cutting a quad apart can move them: where a quad is cut, the
+/// texels of the pieces' corners are rounded apart, which moves a colour by a step or two.
+int CutApart(const Bitmap& whole, const Bitmap& cut) {
+    int differing = 0;
+    for (size_t i = 0; i < whole.Pixels().size(); ++i) {
+        const Pixel a = whole.Pixels()[i], b = cut.Pixels()[i];
+        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 6;
+    }
+    return differing;
+}
+
 class Sketch : public Renderer {
 public:
     void Paint(Painter& painter) override {
@@ -276,13 +287,46 @@ TEST_F(DrawingTest, ASolidCoreDrawnUnblendedLooksAsItDoesBlended) {
         const Bitmap blended = shoot({});
         const Bitmap unblended = shoot(Rect::Around({0, 0}, Vec2(side * 0.75f)));
         EXPECT_GT(Runtime::Get<RenderSystem>().Cost().opaque, 0.1f) << side << " with a border of " << border;
-        // Where the quads are cut their texels are rounded apart, which moves a colour by a step or two.
-        int differing = 0;
-        for (size_t i = 0; i < blended.Pixels().size(); ++i) {
-            const Pixel a = blended.Pixels()[i], b = unblended.Pixels()[i];
-            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 6;
-        }
-        EXPECT_EQ(differing, 0) << side << " with a border of " << border;
+        EXPECT_EQ(CutApart(blended, unblended), 0) << side << " with a border of " << border;
+    }
+}
+
+TEST_F(DrawingTest, IslandsOfInkDrawnApartLookAsTheWholePictureDoes) {
+    // Two specks of ink with soft edges in a clear picture, over stripes: enlarged by an odd amount and turned, shrunk
+    // enough to be drawn from the half-size copy, and tiled from an offset.
+    Sprite specks = Picture(60, [](int x, int y) {
+        const bool first = x >= 8 && x < 20 && y >= 10 && y < 18, second = x >= 40 && x < 52 && y >= 36 && y < 50;
+        const bool edge = x == 8 || x == 19 || x == 40 || x == 51;
+        if (!first && !second) return Pixel{};
+        return edge ? Pixel{40, 20, 0, 60} : Pixel{230, 120, 10, 255};
+    });
+    // The specks' rectangles and a rim of four pixels, from the picture's middle, y up.
+    const std::vector<Rect> islands{Rect{{-26, 8}, {-6, 24}}, Rect{{6, -24}, {26, -2}}};
+    const Sprite stripes = Picture(8, [](int x, int) { return x < 4 ? Blue : Green; });
+    const std::vector<std::function<void(Painter&)>> ways{
+        [&](Painter& painter) {
+            painter.SetTransform(Affine::From({0.05f, -0.02f}, 23, Vec2(3.61f / PixelsPerUnit)));
+            painter.Draw(specks);
+        },
+        [&](Painter& painter) { painter.Draw(specks, Rect::Around({0.4f, 0.2f}, {19, 19})); },
+        [&](Painter& painter) {
+            painter.DrawTiled(specks, Rect::Around({0, 0}, {198, 126}), {.material = {.offset = {0.3f, 0.55f}}},
+                              0.93f);
+        },
+    };
+    for (size_t way = 0; way < ways.size(); ++way) {
+        const auto shoot = [&](std::vector<Rect> apart) {
+            specks.islands = std::move(apart);
+            Shoot([&](Painter& painter) {
+                painter.DrawTiled(stripes, Rect::Around({0, 0}, {Side, Side}));
+                ways[way](painter);
+            });
+            return std::pair(_shot, Runtime::Get<RenderSystem>().Cost().blended);
+        };
+        const auto [whole, wholeCost] = shoot({});
+        const auto [apart, apartCost] = shoot(islands);
+        EXPECT_LT(apartCost, wholeCost) << way;
+        EXPECT_EQ(CutApart(whole, apart), 0) << way;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "bake/Yaml.h"
 #include "bake/art/AtlasPacker.h"
 #include "bake/art/ContactSheet.h"
+#include "bake/art/InkIslands.h"
 #include "engine/core/Files.h"
 #include "engine/render/Sprite.h"
 
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int RecipeVersion = 2;
+constexpr int RecipeVersion = 3;
 /// A solid core smaller than this share of its sprite is not worth drawing apart.
 constexpr float SmallestSolidShare = 0.25f;
 
@@ -62,6 +63,14 @@ PixelRect LargestOpaqueRect(const Bitmap& pixels) {
     return best;
 }
 
+/// Pixels of the ink, in its units.
+SheetRect InInk(const SpritePicture& picture, const PixelRect& rect) {
+    const float across = picture.ink.width / static_cast<float>(picture.pixels.Width());
+    const float down = picture.ink.height / static_cast<float>(picture.pixels.Height());
+    return {picture.ink.x + static_cast<float>(rect.x) * across, picture.ink.y + static_cast<float>(rect.y) * down,
+            static_cast<float>(rect.width) * across, static_cast<float>(rect.height) * down};
+}
+
 /// The part of the ink where every pixel is opaque, in the ink's units; empty if it is small.
 SheetRect SolidPart(const SpritePicture& picture) {
     const Bitmap& pixels = picture.pixels;
@@ -70,10 +79,15 @@ SheetRect SolidPart(const SpritePicture& picture) {
                                    SmallestSolidShare * static_cast<float>(pixels.Width() * pixels.Height())) {
         return {};
     }
-    const float across = picture.ink.width / static_cast<float>(pixels.Width());
-    const float down = picture.ink.height / static_cast<float>(pixels.Height());
-    return {picture.ink.x + static_cast<float>(solid.x) * across, picture.ink.y + static_cast<float>(solid.y) * down,
-            static_cast<float>(solid.width) * across, static_cast<float>(solid.height) * down};
+    return InInk(picture, solid);
+}
+
+Node Islands(const SpritePicture& picture) {
+    Node islands(Node::Kind::List);
+    for (const PixelRect& island : InkIslands(picture.pixels, picture.tile)) {
+        islands.Append(WithYUp(InInk(picture, island)));
+    }
+    return islands;
 }
 
 /// What SpriteAtlas::Load reads.
@@ -94,6 +108,7 @@ Node Describe(const std::vector<SpritePicture>& pictures, const PackedAtlas& atl
         sprite.Set("tile", Scalar(picture.tile));
         sprite.Set("opaque", Scalar(picture.pixels.IsOpaque()));
         sprite.Set("solid", WithYUp(SolidPart(picture)));
+        sprite.Set("islands", Islands(picture));
     }
 
     Node description(Node::Kind::Map);
