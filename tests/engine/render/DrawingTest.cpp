@@ -308,10 +308,11 @@ TEST_F(DrawingTest, IslandsOfInkDrawnApartLookAsTheWholePictureDoes) {
             painter.SetTransform(Affine::From({0.05f, -0.02f}, 23, Vec2(3.61f / PixelsPerUnit)));
             painter.Draw(specks);
         },
-        [&](Painter& painter) { painter.Draw(specks, Rect::Around({0.4f, 0.2f}, {19, 19})); },
         [&](Painter& painter) {
-            painter.DrawTiled(specks, Rect::Around({0, 0}, {198, 126}), {.material = {.offset = {0.3f, 0.55f}}},
-                              0.93f);
+            painter.Draw(specks, Rect::Around({0.4f, 0.2f}, {19, 19}));
+        },
+        [&](Painter& painter) {
+            painter.DrawTiled(specks, Rect::Around({0, 0}, {198, 126}), {.material = {.offset = {0.3f, 0.55f}}}, 0.93f);
         },
     };
     for (size_t way = 0; way < ways.size(); ++way) {
