@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr int TileSide = 16;
 /// Beyond this many rectangles the nearest are merged: each costs a pass over the list and its own draw calls.
 constexpr size_t MostRegions = 32;
+/// Past this many parts, what a region holds before is not cut further around the opaque quads over it.
+constexpr size_t MostBasesInARegion = 16;
 /// Past this many boxes, damage is scattered all over, and it is gathered on a coarser grid.
 constexpr size_t MostBoxesToMerge = 128;
 /// How many of the pairs of boxes that look cheapest to merge are weighed for what the merge would reach over.
@@ -164,6 +168,7 @@ bool Reads(std::span<const Vertex, 4> corners, const DrawState& state, const Tex
 void FramePlan::Clear() {
     passes.clear();
     regions.clear();
+    bases.clear();
     runs.clear();
     quads.clear();
     changed.clear();
@@ -371,7 +376,7 @@ void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
                    std::min((box.top + 1) * scale, _down) - 1};
         }
     }
-    while (_boxes.size() > MostRegions) MergeNearestBoxes();
+    MergeNearestBoxes();
     _areas.clear();
     for (const Box& box : _boxes) {
         const int x = box.left * TileSide, y = box.bottom * TileSide;
@@ -383,50 +388,75 @@ void FramePlanner::GatherRegions(const std::vector<uint8_t>& tiles) {
 void FramePlanner::MergeNearestBoxes() {
     // Regions must not overlap: over a copy of the layer, a tile in two regions would have its quads drawn twice. So
     // whatever a merged box reaches over goes into it too, which can make a cheap-looking merge a costly one. Of the
-    // few pairs that look cheapest, the one that turns out cheapest once that is counted is merged.
-    const auto absorbing = [&](size_t a, size_t b, std::vector<uint8_t>& taken) {
-        taken.assign(_boxes.size(), 0);
-        taken[a] = taken[b] = 1;
-        Box box = Merged(_boxes[a], _boxes[b]);
+    // few pairs that look cheapest, the one that turns out cheapest once that is counted is merged. The pairs wait in
+    // a heap, cheapest first; those of boxes merged away since are dropped as they come up.
+    if (_boxes.size() <= MostRegions) return;
+    const auto growthOf = [&](uint32_t a, uint32_t b) {
+        return Size(Merged(_boxes[a], _boxes[b])) - Size(_boxes[a]) - Size(_boxes[b]);
+    };
+    const auto dearer = [](const Pairing& x, const Pairing& y) {
+        return std::tie(x.growth, x.a, x.b) > std::tie(y.growth, y.a, y.b);
+    };
+    _live.assign(_boxes.size(), 1);
+    _liveBoxes.resize(_boxes.size());
+    std::iota(_liveBoxes.begin(), _liveBoxes.end(), 0u);
+    _pairings.clear();
+    for (uint32_t b = 1; b < _boxes.size(); ++b) {
+        for (uint32_t a = 0; a < b; ++a) _pairings.push_back({growthOf(a, b), a, b});
+    }
+    std::ranges::make_heap(_pairings, dearer);
+
+    // The box that the pair would make, with every live one that it reaches over; their count is how many it takes.
+    const auto absorbing = [&](const Pairing& pair, std::vector<uint32_t>& taken) {
+        taken.assign({pair.a, pair.b});
+        Box box = Merged(_boxes[pair.a], _boxes[pair.b]);
         for (bool grew = true; grew;) {
             grew = false;
-            for (size_t other = 0; other < _boxes.size(); ++other) {
-                if (taken[other] || !Overlap(box, _boxes[other])) continue;
-                taken[other] = 1, box = Merged(box, _boxes[other]), grew = true;
+            for (const uint32_t other : _liveBoxes) {
+                if (!Overlap(box, _boxes[other]) || std::ranges::find(taken, other) != taken.end()) continue;
+                taken.push_back(other), box = Merged(box, _boxes[other]), grew = true;
             }
         }
         return box;
     };
-    struct Candidate {
-        int growth;
-        size_t a, b;
-    };
-    std::array<Candidate, PairsWeighed> cheapest;
-    cheapest.fill({std::numeric_limits<int>::max(), 0, 1});
-    for (size_t a = 0; a < _boxes.size(); ++a) {
-        for (size_t b = a + 1; b < _boxes.size(); ++b) {
-            const int growth = Size(Merged(_boxes[a], _boxes[b])) - Size(_boxes[a]) - Size(_boxes[b]);
-            if (growth >= cheapest.back().growth) continue;
-            cheapest.back() = {growth, a, b};
-            std::ranges::sort(cheapest, {}, &Candidate::growth);
+    while (_liveBoxes.size() > MostRegions) {
+        std::array<Pairing, PairsWeighed> weighed;
+        size_t weighedCount = 0;
+        while (weighedCount < weighed.size() && !_pairings.empty()) {
+            std::ranges::pop_heap(_pairings, dearer);
+            const Pairing pair = _pairings.back();
+            _pairings.pop_back();
+            if (_live[pair.a] && _live[pair.b]) weighed[weighedCount++] = pair;
         }
-    }
-    std::vector<uint8_t> taken, best;
-    Box bestBox{};
-    int leastGrowth = std::numeric_limits<int>::max();
-    for (const auto& [growth, a, b] : cheapest) {
-        if (growth == std::numeric_limits<int>::max()) break;
-        const Box box = absorbing(a, b, taken);
-        int trueGrowth = Size(box);
-        for (size_t i = 0; i < _boxes.size(); ++i) trueGrowth -= taken[i] ? Size(_boxes[i]) : 0;
-        if (trueGrowth < leastGrowth) leastGrowth = trueGrowth, bestBox = box, best.swap(taken);
+        if (weighedCount == 0) break;
+        Box bestBox{};
+        size_t chosen = 0;
+        int leastGrowth = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < weighedCount; ++i) {
+            const Box box = absorbing(weighed[i], _taken);
+            int trueGrowth = Size(box);
+            for (const uint32_t taken : _taken) trueGrowth -= Size(_boxes[taken]);
+            if (trueGrowth < leastGrowth) leastGrowth = trueGrowth, bestBox = box, chosen = i, _best.swap(_taken);
+        }
+        for (size_t i = 0; i < weighedCount; ++i) {
+            if (i != chosen) _pairings.push_back(weighed[i]), std::ranges::push_heap(_pairings, dearer);
+        }
+        for (const uint32_t taken : _best) _live[taken] = 0;
+        std::erase_if(_liveBoxes, [&](uint32_t box) { return !_live[box]; });
+        const auto merged = static_cast<uint32_t>(_boxes.size());
+        _boxes.push_back(bestBox);
+        _live.push_back(1);
+        for (const uint32_t other : _liveBoxes) {
+            _pairings.push_back({growthOf(other, merged), other, merged});
+            std::ranges::push_heap(_pairings, dearer);
+        }
+        _liveBoxes.push_back(merged);
     }
     size_t kept = 0;
     for (size_t i = 0; i < _boxes.size(); ++i) {
-        if (!best[i]) _boxes[kept++] = _boxes[i];
+        if (_live[i]) _boxes[kept++] = _boxes[i];
     }
     _boxes.resize(kept);
-    _boxes.push_back(bestBox);
 }
 
 void FramePlanner::StackRuns(const std::vector<uint8_t>& tiles, int across, int down) {
@@ -456,9 +486,11 @@ void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const Pixe
     for (const PixelRect& area : areas) {
         const int cover = CoverOf(area, from, to);
         ++_plan.passes.back().regionCount;
-        _plan.regions.push_back({area, static_cast<int>(_plan.runs.size()), 0, cover >= 0});
-        if (base == FramePlan::Base::Layer && cover < 0)
-            _plan.cost.copied += static_cast<float>(Area(area)) / screenArea;
+        _plan.regions.push_back({area, static_cast<int>(_plan.runs.size()), 0, static_cast<int>(_plan.bases.size())});
+        if (base != FramePlan::Base::Drawn && cover < 0) AddBases(area, from, to);
+        for (const PixelRect& shown : std::span(_plan.bases).subspan(_plan.regions.back().firstBase)) {
+            if (base == FramePlan::Base::Layer) _plan.cost.copied += static_cast<float>(Area(shown)) / screenArea;
+        }
         const ConvexPolygon outline = Outline(area);
         for (int quad = std::max(cover, from); quad < to; ++quad) {
             const PixelRect& reach = _fullRedraw ? _quadBounds[quad] : _inkBounds[quad];
@@ -468,6 +500,37 @@ void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const Pixe
             (_plan.runs.back().state.shading == Shading::Opaque ? _plan.cost.opaque : _plan.cost.blended) += covered;
         }
     }
+}
+
+void FramePlanner::AddBases(const PixelRect& area, int from, int to) {
+    const size_t first = _plan.bases.size();
+    _plan.bases.push_back(area);
+    for (const int occluder : _fullRedraw ? std::span<const int>() : std::span<const int>(_occluders)) {
+        if (occluder >= to) break;
+        if (occluder < from) continue;
+        const PixelRect inner = Intersection(InnerBounds(CornersOf(*_list, occluder)), area);
+        if (inner.Empty()) continue;
+        // Each part that the quad reaches into gives way to what lies around the quad in it.
+        for (size_t part = first, end = _plan.bases.size(); part < end; ++part) {
+            const PixelRect rect = _plan.bases[part], cut = Intersection(rect, inner);
+            if (cut.Empty()) continue;
+            const int right = rect.x + rect.width, top = rect.y + rect.height;
+            const int cutRight = cut.x + cut.width, cutTop = cut.y + cut.height;
+            const std::array around{PixelRect{rect.x, rect.y, rect.width, cut.y - rect.y},
+                                    PixelRect{rect.x, cutTop, rect.width, top - cutTop},
+                                    PixelRect{rect.x, cut.y, cut.x - rect.x, cut.height},
+                                    PixelRect{cutRight, cut.y, right - cutRight, cut.height}};
+            _plan.bases[part] = {};
+            for (const PixelRect& piece : around) {
+                if (!piece.Empty()) _plan.bases.push_back(piece);
+            }
+        }
+        const auto emptied = std::ranges::remove_if(_plan.bases.begin() + static_cast<long>(first), _plan.bases.end(),
+                                                    &PixelRect::Empty);
+        _plan.bases.erase(emptied.begin(), emptied.end());
+        if (_plan.bases.size() - first > MostBasesInARegion) break;
+    }
+    _plan.regions.back().baseCount = static_cast<int>(_plan.bases.size() - first);
 }
 
 int FramePlanner::CoverOf(const PixelRect& area, int from, int to) const {

@@ -40,7 +40,9 @@ struct FramePlan {
         PixelRect area;
         int firstRun = 0;
         int runCount = 0;
-        bool covered = false;  ///< An opaque quad covers it all, so what it held before is never seen.
+        /// Of `bases`: where what the region holds before is seen, outside the opaque quads drawn over it.
+        int firstBase = 0;
+        int baseCount = 0;
     };
 
     struct Pass {
@@ -52,6 +54,7 @@ struct FramePlan {
 
     std::vector<Pass> passes;
     std::vector<Region> regions;
+    std::vector<PixelRect> bases;
     std::vector<Run> runs;
     std::vector<uint32_t> quads;     ///< Indices into the draw list.
     std::vector<PixelRect> changed;  ///< Where the picture may differ from the last frame's.
@@ -63,9 +66,9 @@ struct FramePlan {
 /// Draws only what changed since the picture on the screen was drawn. It keeps a hash of the quads over each tile of
 /// the screen, for the last few frames, and draws again only the tiles whose hash differs. The start of the list that
 /// has stayed the same for a while, such as the scene under a window or the walls behind a level, is kept as a layer:
-/// once drawn on the screen it is copied aside, and from then on copied under whatever changes above it. In every
-/// region, quads wholly under an opaque one are left out. None of this changes a pixel of the picture: with
-/// `SetFullRedraw` every frame is drawn whole, to show it.
+/// once drawn on the screen it is copied aside, and from then on copied under whatever changes above it, but for
+/// where opaque quads cover it. In every region, quads wholly under an opaque one are left out. None of this changes a
+/// pixel of the picture: with `SetFullRedraw` every frame is drawn whole, to show it.
 class FramePlanner {
 public:
     struct Box {
@@ -96,12 +99,15 @@ private:
     Layer ChooseLayer();
     float AreaUpTo(int end) const;
     void GatherRegions(const std::vector<uint8_t>& tiles);
+    /// Merges boxes until there are few enough.
     void MergeNearestBoxes();
     /// Fills `_boxes` with the marked squares of a grid, in its own units.
     void StackRuns(const std::vector<uint8_t>& tiles, int across, int down);
     void AddPass(FramePlan::Base base, bool keep, std::span<const PixelRect> areas, int from, int to);
     /// The last opaque quad from `from` on that covers all of the area, where drawing in it can begin, or -1.
     int CoverOf(const PixelRect& area, int from, int to) const;
+    /// Adds to the plan's bases the parts of the area that no opaque quad from `from` on wholly covers.
+    void AddBases(const PixelRect& area, int from, int to);
     bool IsHidden(int quad, const PixelRect& area, int to) const;
     void AddRun(int quad);
 
@@ -123,6 +129,14 @@ private:
     std::vector<uint8_t> _damage;
     std::vector<int> _firstChanges;  // Of recent frames: the first quad that was not as before.
     std::vector<Box> _boxes;
+    struct Pairing {
+        int growth;  // In tiles: what merging the two would add, counting nothing else it reaches over.
+        uint32_t a, b;
+    };
+    std::vector<Pairing> _pairings;  // A heap.
+    std::vector<uint8_t> _live;      // Of the boxes: whether it has not been merged into another.
+    std::vector<uint32_t> _liveBoxes;
+    std::vector<uint32_t> _taken, _best;
     std::vector<PixelRect> _areas;
     Layer _kept;
     uint64_t _backgroundHash = 0;

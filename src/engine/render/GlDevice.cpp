@@ -213,9 +213,10 @@ void GlDevice::UploadQuads(const DrawList& list, const FramePlan& plan) {
         _copies.push_back({static_cast<int>(_indices.size() / QuadIndices.size()), 0});
         if (pass.base != FramePlan::Base::Layer) continue;
         for (const FramePlan::Region& region : std::span(plan.regions).subspan(pass.firstRegion, pass.regionCount)) {
-            if (region.covered) continue;
-            AddCopy(region.area);
-            ++_copies.back().count;
+            for (const PixelRect& base : std::span(plan.bases).subspan(region.firstBase, region.baseCount)) {
+                AddCopy(base);
+                ++_copies.back().count;
+            }
         }
     }
     glBindVertexArray(_vertexArray);
@@ -249,10 +250,14 @@ void GlDevice::Carry(const FramePlan& plan, const FramePlan::Pass& pass, const C
                        BufferOffset(copies.first * sizeof(QuadIndices)));
     }
     glEnable(GL_SCISSOR_TEST);
-    for (const auto& [area, firstRun, runCount, covered] :
+    for (const auto& [area, firstRun, runCount, firstBase, baseCount] :
          std::span(plan.regions).subspan(pass.firstRegion, pass.regionCount)) {
+        for (const PixelRect& base : std::span(plan.bases).subspan(firstBase, baseCount)) {
+            if (pass.base != FramePlan::Base::Background) break;
+            glScissor(base.x, base.y, base.width, base.height);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         glScissor(area.x, area.y, area.width, area.height);
-        if (pass.base == FramePlan::Base::Background && !covered) glClear(GL_COLOR_BUFFER_BIT);
         for (const FramePlan::Run& run : std::span(plan.runs).subspan(firstRun, runCount)) DrawRun(run);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -401,6 +401,21 @@ TEST_F(DrawingTest, AChangeIsDrawnOnlyNearItsInkAndNotCopiedUnderWhatHidesIt) {
     EXPECT_GT(rendering.Cost().Filled(), 0);
     EXPECT_EQ(rendering.Cost().copied, 0);
     EXPECT_TRUE(sameAsWhole());
+
+    // Over the panel's edge, off the pixel grid, the layer is copied only beside the pixels that the panel covers.
+    cover->Owner()->SetPosition({0.3037f, 0.2963f});
+    for (int frame = 0; frame < 45; ++frame) {
+        mote->Owner()->SetPosition(Vec2(0.67f + 0.01f * static_cast<float>(frame % 5), 0.3f));
+        rendering.Draw(1);
+        if (frame < 40) continue;
+        EXPECT_GT(rendering.Cost().copied, 0);
+        EXPECT_LT(rendering.Cost().copied, 0.6f * 2 * 256 / (Side * Side))
+            << "less than the two tiles the mote moves in";
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        mote->Owner()->SetPosition(Vec2(0.67f + 0.01f * static_cast<float>(frame), 0.3f));
+        EXPECT_TRUE(sameAsWhole()) << frame;
+    }
 }
 
 TEST_F(DrawingTest, ScenesThatChangeAtRandomLookAsTheyDoDrawnWhole) {
