@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace Engine {
@@ -37,6 +38,10 @@ constexpr float TexelRounding = 1 / 16.f;
 constexpr float AffineSlack = 0.25f;
 /// How far, in pixels, beyond a tile a quad's ink may reach and still be counted as over it.
 constexpr float TileSlack = 0.5f;
+/// A quad is drawn as the pieces about its ink only when they spare this many of its pixels and this share of it:
+/// pieces cost more to set up than a quad.
+constexpr float PiecesWorthInPixels = 400;
+constexpr float PiecesWorthShare = 0.1f;
 
 uint64_t Mix(uint64_t value) {
     value += 0x9e3779b97f4a7c15ull;
@@ -107,30 +112,83 @@ bool Overlap(const Box& a, const Box& b) {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
+/// How a blended quad's texels lie on the page they come from, if they are spread over it evenly, as a picture's are.
+struct TexelMap {
+    const PoolPage* page = nullptr;
+    std::array<Vec2, 4> texels;  // Of the corners, in the page's texels.
+    Affine toScreen;
+};
+
+std::optional<TexelMap> MapOf(std::span<const Vertex, 4> corners, const DrawState& state, const TexturePool& pool) {
+    const PoolPage* page = pool.PageAt(state.surface, corners[0].texel.layer);
+    if (state.shading == Shading::Opaque || !page) return {};
+    const Vec2 perTexel = Vec2(page->width, page->height) / TexelRange;
+    TexelMap map{page};
+    for (size_t i = 0; i < map.texels.size(); ++i) {
+        map.texels[i] = Vec2(corners[i].texel.u, corners[i].texel.v) * perTexel;
+    }
+    const auto& texels = map.texels;
+    const Affine fromTexels{texels[1] - texels[0], texels[2] - texels[0], texels[0]};
+    if (std::abs(fromTexels.Determinant()) < MeaningfulTexelArea) return {};
+    map.toScreen = Affine{corners[1].position - corners[0].position, corners[2].position - corners[0].position,
+                          corners[0].position} *
+                   fromTexels.Inverse();
+    if (glm::length(map.toScreen * texels[3] - corners[3].position) > AffineSlack) return {};
+    return map;
+}
+
+/// Around the texels that the quad reads, where filtering can carry any ink of them.
+ConvexPolygon InkAbout(const TexelMap& map) {
+    // The texels that the quad spans, allowing for the rounding of a picture's edges to texel coordinates.
+    Vec2 low = map.texels[0], high = low;
+    for (const Vec2& texel : map.texels) low = glm::min(low, texel), high = glm::max(high, texel);
+    low = glm::floor(low + TexelRounding), high = glm::ceil(high - TexelRounding);
+    return map.page->ink.Around({static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                                 static_cast<int>(high.y - low.y)});
+}
+
 /// The part of the quad where it may change the pixels under it. A blended quad adds nothing where filtering reads
 /// only clear texels, so that is around its inked texels, if its texels are spread over it as a picture's are.
-ConvexPolygon InkedOutline(std::span<const Vertex, 4> corners, const DrawState& state, const TexturePool& pool) {
+ConvexPolygon InkedOutline(std::span<const Vertex, 4> corners, const std::optional<TexelMap>& map) {
     const ConvexPolygon outline = Outline(corners);
-    const PoolPage* page = pool.PageAt(state.surface, corners[0].texel.layer);
-    if (state.shading == Shading::Opaque || !page) return outline;
-    const Vec2 perTexel = Vec2(page->width, page->height) / TexelRange;
-    std::array<Vec2, 4> texels;
-    for (size_t i = 0; i < texels.size(); ++i) texels[i] = Vec2(corners[i].texel.u, corners[i].texel.v) * perTexel;
-    const Affine fromTexels{texels[1] - texels[0], texels[2] - texels[0], texels[0]};
-    if (std::abs(fromTexels.Determinant()) < MeaningfulTexelArea) return outline;
-    const Affine toScreen = Affine{corners[1].position - corners[0].position, corners[2].position - corners[0].position,
-                                   corners[0].position} *
-                            fromTexels.Inverse();
-    if (glm::length(toScreen * texels[3] - corners[3].position) > AffineSlack) return outline;
+    if (!map) return outline;
+    const ConvexPolygon ink = InkAbout(*map);
+    return ink.Empty() ? ink : ink.Mapped(map->toScreen).Intersection(outline);
+}
 
-    // The texels that the quad spans, allowing for the rounding of a picture's edges to texel coordinates.
-    Vec2 low = texels[0], high = low;
-    for (const Vec2& texel : texels) low = glm::min(low, texel), high = glm::max(high, texel);
-    low = glm::floor(low + TexelRounding), high = glm::ceil(high - TexelRounding);
-    const PixelRect read{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
-                         static_cast<int>(high.y - low.y)};
-    const ConvexPolygon ink = page->ink.Around(read);
-    return ink.Empty() ? ink : ink.Mapped(toScreen).Intersection(outline);
+bool WorthPieces(const ConvexPolygon& outline, const ConvexPolygon& ink) {
+    const float spared = outline.Area() - ink.Area();
+    return !ink.Empty() && spared >= PiecesWorthInPixels && spared >= PiecesWorthShare * outline.Area();
+}
+
+/// Appends a fan of quads over the part of an upright rectangle of texels about its ink, and gives their count: none if
+/// the quad's texels are not such a rectangle. With an odd count of corners the last is a triangle. The corners of
+/// the pieces lie on whole texel coordinates, as those of the quad do, so that the pieces read the texels just as the
+/// quad would.
+int AppendPieces(std::span<const Vertex, 4> corners, const TexelMap& map, std::vector<Vertex>& pieces) {
+    const auto texelOf = [](const Vertex& corner) { return Vec2(corner.texel.u, corner.texel.v); };
+    Vec2 low(TexelRange), high(0);
+    for (const Vertex& corner : corners) low = glm::min(low, texelOf(corner)), high = glm::max(high, texelOf(corner));
+    const auto atACorner = [&](Vec2 texel) {
+        return (texel.x == low.x || texel.x == high.x) && (texel.y == low.y || texel.y == high.y);
+    };
+    if (!std::ranges::all_of(corners, atACorner, texelOf)) return 0;
+    const Vec2 perTexel = Vec2(TexelRange) / Vec2(map.page->width, map.page->height);
+    const Affine toUnits{{perTexel.x, 0}, {0, perTexel.y}, {0, 0}};
+    const ConvexPolygon shape =
+        InkAbout(map).Mapped(toUnits).Intersection({low, {high.x, low.y}, high, {low.x, high.y}});
+    const Affine toScreen = map.toScreen * toUnits.Inverse();
+    const auto points = shape.Corners();
+    const size_t first = pieces.size();
+    for (size_t next = 1; next + 1 < points.size(); next += 2) {
+        for (const size_t index : {size_t{0}, next, next + 1, std::min(next + 2, points.size() - 1)}) {
+            const Vec2 texel = glm::clamp(glm::round(points[index]), low, high);
+            Vertex& vertex = pieces.emplace_back(corners[0]);
+            vertex.position = toScreen * texel;
+            vertex.texel.u = static_cast<uint16_t>(texel.x), vertex.texel.v = static_cast<uint16_t>(texel.y);
+        }
+    }
+    return static_cast<int>((pieces.size() - first) / 4);
 }
 
 /// The pixels that an upright rectangular quad wholly covers; empty for any other shape.
@@ -168,6 +226,7 @@ bool Reads(std::span<const Vertex, 4> corners, const DrawState& state, const Tex
 void FramePlan::Clear() {
     passes.clear();
     regions.clear();
+    pieces.clear();
     bases.clear();
     runs.clear();
     quads.clear();
@@ -225,6 +284,7 @@ void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
     _inks.resize(quadCount);
     _inkBounds.resize(quadCount);
     _quadStates.resize(quadCount);
+    _pieces.resize(quadCount);
     _occluders.clear();
     uint64_t prefix = _backgroundHash;
     for (const auto& batch : list.Batches()) {
@@ -241,8 +301,14 @@ void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
             _quadHashes[quad] = hash;
             _prefixHashes[quad] = prefix = Mix(prefix ^ hash);
             _quadBounds[quad] = OuterBounds(Outline(corners), _width, _height);
-            _inks[quad] = InkedOutline(corners, batch.state, pool);
+            const auto map = MapOf(corners, batch.state, pool);
+            _inks[quad] = InkedOutline(corners, map);
             _inkBounds[quad] = OuterBounds(_inks[quad], _width, _height);
+            // A quad drawn in pieces has its shape counted as its ink's, which they follow to a 65535th of the page.
+            _pieces[quad] = {static_cast<int>(_plan.pieces.size() / 4), 0};
+            if (map && batch.state.shading == Shading::Plain && WorthPieces(Outline(corners), _inks[quad])) {
+                _pieces[quad].count = AppendPieces(corners, *map, _plan.pieces);
+            }
             _quadStates[quad] = batch.state;
             if (batch.state.shading == Shading::Opaque && Area(InnerBounds(corners)) > 0) _occluders.push_back(quad);
         }
@@ -495,8 +561,9 @@ void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const Pixe
         for (int quad = std::max(cover, from); quad < to; ++quad) {
             const PixelRect& reach = _fullRedraw ? _quadBounds[quad] : _inkBounds[quad];
             if (Area(Intersection(reach, area)) == 0 || IsHidden(quad, area, to)) continue;
-            AddRun(quad);
-            const float covered = Outline(CornersOf(*_list, quad)).Intersection(outline).Area() / screenArea;
+            AddShape(quad);
+            const ConvexPolygon drawn = _pieces[quad].count > 0 ? _inks[quad] : Outline(CornersOf(*_list, quad));
+            const float covered = drawn.Intersection(outline).Area() / screenArea;
             (_plan.runs.back().state.shading == Shading::Opaque ? _plan.cost.opaque : _plan.cost.blended) += covered;
         }
     }
@@ -543,7 +610,14 @@ int FramePlanner::CoverOf(const PixelRect& area, int from, int to) const {
     return -1;
 }
 
-void FramePlanner::AddRun(int quad) {
+void FramePlanner::AddShape(int quad) {
+    const Pieces& pieces = _pieces[quad];
+    if (pieces.count == 0) return AddRun(quad);
+    const int listQuads = static_cast<int>(_quadHashes.size());
+    for (int piece = pieces.first; piece < pieces.first + pieces.count; ++piece) AddRun(quad, listQuads + piece);
+}
+
+void FramePlanner::AddRun(int quad, int drawn) {
     const DrawState& state = _quadStates[quad];
     FramePlan::Region& region = _plan.regions.back();
     if (region.runCount == 0 || !(_plan.runs.back().state == state) ||
@@ -551,7 +625,7 @@ void FramePlanner::AddRun(int quad) {
         _plan.runs.push_back({state, static_cast<int>(_plan.quads.size()), 0});
         ++region.runCount;
     }
-    _plan.quads.push_back(static_cast<uint32_t>(quad));
+    _plan.quads.push_back(static_cast<uint32_t>(drawn < 0 ? quad : drawn));
     ++_plan.runs.back().count;
 }
 

@@ -56,7 +56,9 @@ struct FramePlan {
     std::vector<Region> regions;
     std::vector<PixelRect> bases;
     std::vector<Run> runs;
-    std::vector<uint32_t> quads;     ///< Indices into the draw list.
+    std::vector<uint32_t> quads;  ///< Indices into the draw list, and on past its end into `pieces`.
+    /// Quads that stand for some of the list's, each of which is drawn as the part of it about its ink.
+    std::vector<Vertex> pieces;
     std::vector<PixelRect> changed;  ///< Where the picture may differ from the last frame's.
     FrameCost cost;
 
@@ -67,8 +69,10 @@ struct FramePlan {
 /// the screen, for the last few frames, and draws again only the tiles whose hash differs. The start of the list that
 /// has stayed the same for a while, such as the scene under a window or the walls behind a level, is kept as a layer:
 /// once drawn on the screen it is copied aside, and from then on copied under whatever changes above it, but for
-/// where opaque quads cover it. In every region, quads wholly under an opaque one are left out. None of this changes a
-/// pixel of the picture: with `SetFullRedraw` every frame is drawn whole, to show it.
+/// where opaque quads cover it. In every region, quads wholly under an opaque one are left out. A blended quad with a
+/// wide clear field about its ink, such as a glow, is drawn as the part of it about the ink, in a few pieces, whole
+/// frame or not. None of this changes a pixel of the picture: with `SetFullRedraw` every frame is drawn whole, to
+/// show it.
 class FramePlanner {
 public:
     struct Box {
@@ -109,7 +113,10 @@ private:
     /// Adds to the plan's bases the parts of the area that no opaque quad from `from` on wholly covers.
     void AddBases(const PixelRect& area, int from, int to);
     bool IsHidden(int quad, const PixelRect& area, int to) const;
-    void AddRun(int quad);
+    /// `drawn` is the quad to draw for it: one of its pieces, or the quad itself if negative.
+    void AddRun(int quad, int drawn = -1);
+    /// Adds the quad to the runs, or its pieces.
+    void AddShape(int quad);
 
     FramePlan _plan;
     const DrawList* _list = nullptr;
@@ -122,6 +129,11 @@ private:
     std::vector<ConvexPolygon> _inks;  // Where each quad can change the pixels under it.
     std::vector<PixelRect> _inkBounds;
     std::vector<DrawState> _quadStates;
+    struct Pieces {
+        int first = 0;  // Of the plan's pieces.
+        int count = 0;  // None: the quad is drawn whole.
+    };
+    std::vector<Pieces> _pieces;
     std::vector<int> _occluders;  // Opaque upright quads, in the order of drawing.
     std::vector<uint64_t> _tileHashes, _lastTileHashes;
     std::vector<int> _tileStarts;               // The last opaque quad that covers each tile, or 0.

@@ -202,8 +202,10 @@ void GlDevice::Upload(TexturePool& pool) {
 }
 
 void GlDevice::UploadQuads(const DrawList& list, const FramePlan& plan) {
-    // After the list's own quads come those that copy the kept layer into the regions that start from it.
+    // After the list's own quads come the pieces that stand for some of them, then those that copy the kept layer
+    // into the regions that start from it.
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    _vertices.insert(_vertices.end(), plan.pieces.begin(), plan.pieces.end());
     _indices.clear();
     for (const uint32_t quad : plan.quads) {
         for (const GLuint corner : QuadIndices) _indices.push_back(4 * quad + corner);

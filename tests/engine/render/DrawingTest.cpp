@@ -331,6 +331,33 @@ TEST_F(DrawingTest, IslandsOfInkDrawnApartLookAsTheWholePictureDoes) {
     }
 }
 
+TEST_F(DrawingTest, AGlowInAClearFieldIsDrawnOnlyAboutItsInk) {
+    // A soft disc in a wide clear field, over stripes, enlarged by an odd amount and turned, drawn as it is and with
+    // the faintest ink in the corners of its field, which makes the whole quad count.
+    const auto disc = [](bool inkedCorners) {
+        return Picture(120, [=](int x, int y) {
+            const float reach = std::hypot(static_cast<float>(x) - 59.5f, static_cast<float>(y) - 61.5f);
+            if (reach < 30) return Pixel{200, 90, 30, 255};
+            if (reach < 36) return Pixel{60, 25, 10, 70};
+            const bool corner = (x == 0 || x == 119) && (y == 0 || y == 119);
+            return inkedCorners && corner ? Pixel{0, 0, 0, 1} : Pixel{};
+        });
+    };
+    const Sprite stripes = Picture(8, [](int x, int) { return x < 4 ? Blue : Green; });
+    const auto shoot = [&](const Sprite& glow) {
+        Shoot([&](Painter& painter) {
+            painter.DrawTiled(stripes, Rect::Around({0, 0}, {Side, Side}));
+            painter.SetTransform(Affine::From({0.03f, -0.04f}, 17, Vec2(1.37f / PixelsPerUnit)));
+            painter.Draw(glow);
+        });
+        return std::pair(_shot, Runtime::Get<RenderSystem>().Cost().blended * Side * Side);
+    };
+    const auto [whole, wholePixels] = shoot(disc(true));
+    const auto [aboutInk, aboutInkPixels] = shoot(disc(false));
+    EXPECT_GT(wholePixels - aboutInkPixels, 15000) << "the clear field is not drawn";
+    EXPECT_EQ(CutApart(whole, aboutInk), 0);
+}
+
 TEST_F(DrawingTest, AFrameDrawsAgainOnlyWhatChangedAndWhatIsNotHidden) {
     RenderSystem& rendering = Runtime::Get<RenderSystem>();
     const auto red = Add(Plain(Red)), blue = Add(Plain(Blue));
