@@ -158,7 +158,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& bru
     if (sprite.opaque) AllowUnblended(source, rect);
 
     // In tiles. Neighbours work their shared edge out from the same numbers, so no seam opens between them.
-    const Vec2 first = glm::fract(brush.material.offset);
+    const Vec2 first = TileStart(brush.material.offset, tile);
     const Vec2 last = first + count;
     const Rect ink{(sprite.ink.min - sprite.box.min) / sprite.Size(),
                    (sprite.ink.max - sprite.box.min) / sprite.Size()};
@@ -171,6 +171,13 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& bru
                         {(from - start) / ink.Size(), (to - start) / ink.Size()});
         }
     }
+}
+
+Vec2 Painter::TileStart(Vec2 offset, Vec2 tile) const {
+    const bool upright = _toScreen.x.y == 0 && _toScreen.y.x == 0;
+    const Vec2 pixels = glm::abs(Vec2(_toScreen.x.x, _toScreen.y.y)) * tile;
+    if (!upright || pixels.x < 1 || pixels.y < 1) return glm::fract(offset);
+    return glm::fract(glm::round(offset * pixels) / pixels);
 }
 
 void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, const Brush& brush) {

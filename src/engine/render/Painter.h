@@ -35,7 +35,8 @@ public:
     void Draw(const Sprite& sprite, const Rect& rect, const Brush& brush = {});
     /// Keeps the sprite's border at `borderScale` times its own size; the same as Draw for a sprite without one.
     void DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush = {}, float borderScale = 1);
-    /// Repeats the sprite from the bottom left, shifted by the material's offset.
+    /// Repeats the sprite from the bottom left, shifted by the material's offset: in tiles, and where the tiles stand
+    /// upright, to the nearest whole pixel of the screen.
     void DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush = {}, float tileScale = 1);
     /// A part of what DrawSliced would draw.
     void DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, const Brush& brush = {});
@@ -79,6 +80,9 @@ private:
     void EmitClipped(const Source& source, const ConvexPolygon& shape, const Affine& screenToTexel);
     void EmitPatch(const Source& source, const ClipStack::Patch& patch, const Affine& screenToTexel);
     void GatherFill(const Rect& rect, const Fill& fill);
+    /// Where within the first tile the tiling starts. A pattern that scrolls so steps from pixel to pixel: between the
+    /// steps its frames are the same, so nothing there is drawn again, and it stays as sharp as when it stands still.
+    Vec2 TileStart(Vec2 offset, Vec2 tile) const;
 
     DrawList _list;
     TexturePool _pool;

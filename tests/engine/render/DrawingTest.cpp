@@ -192,6 +192,31 @@ TEST_F(DrawingTest, SlicesKeepBordersAndTilesScroll) {
                 testing::ElementsAre(Looks(Blue), Looks(Red), Looks(Red), Black));
 }
 
+TEST_F(DrawingTest, AScrollingTileStepsFromPixelToPixel) {
+    // A smooth tile enlarged by an odd amount, so that its texels fall between the pixels.
+    const Sprite ramp = Picture(16, [](int x, int y) {
+        return Pixel{static_cast<uint8_t>(16 * x), static_cast<uint8_t>(16 * y), 128, 255};
+    });
+    constexpr float Enlarged = 2.37f, TilePixels = 16 * Enlarged;
+    const auto scrolledBy = [&](float pixels) {
+        Shoot([&](Painter& painter) {
+            painter.DrawTiled(ramp, Square, {.material = {.offset = {pixels / TilePixels, 0}}}, Enlarged);
+        });
+        return _shot;
+    };
+    const Bitmap start = scrolledBy(3), almost = scrolledBy(3.4f), next = scrolledBy(4.4f);
+    EXPECT_TRUE(std::ranges::equal(almost.Pixels(), start.Pixels())) << "Short of the next pixel, it stays as it was";
+    int moved = 0;
+    constexpr int Inside = Side / 2 - 45;
+    for (int y = Inside; y < Side - Inside; ++y) {
+        for (int x = Inside; x < Side - Inside; ++x) {
+            const Pixel was = start.At(x + 1, y), now = next.At(x, y);
+            moved += std::max({std::abs(was.r - now.r), std::abs(was.g - now.g), std::abs(was.b - now.b)}) <= 2;
+        }
+    }
+    EXPECT_EQ(moved, 90 * 90) << "A pixel on, it is the same picture a pixel along";
+}
+
 TEST_F(DrawingTest, MasksAndClipsNest) {
     Sprite notched = Picture(20, [](int x, int y) { return x < 5 && y < 5 ? Pixel{} : Blue; });
     notched.border = {8, 8, 8, 8};
