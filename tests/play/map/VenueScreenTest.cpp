@@ -19,8 +19,14 @@ TEST_F(VenueScreen, ALockedLevelSaysWhatOpensItUntilPressedAgain) {
     Play("tap LevelCell/Lock; wait 0.3");
     EXPECT_FALSE(Sees("LevelCell/Tooltip"));
     ScrollTo("Endless");
-    Play("tap Endless; wait 0.3");
+    Play("tap Classic; wait 0.3");
     EXPECT_EQ(TextOf("Modes/Tooltip"), "Complete level 40 first.");
+    // Each mode has its own bubble: pressing the other while one is open shows the other's at once.
+    Play("tap Endless; wait 0.3");
+    EXPECT_FALSE(Sees("Modes/Tooltip"));
+    EXPECT_EQ(TextOf("Modes/EndlessTooltip"), "Complete level 40 first.");
+    Play("tap Endless; wait 0.3");
+    EXPECT_FALSE(Sees("Modes/EndlessTooltip"));
 }
 
 TEST_F(VenueScreen, EachTabKeepsItsPlaceUntilTheVenueIsOpenedAgain) {

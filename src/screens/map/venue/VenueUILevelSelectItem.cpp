@@ -41,6 +41,7 @@ void VenueUISpecialModesRow::SetSpecialData(const VenueData& venue) {
     _venue = &venue;
     const auto& venues = VenueDataController::Get();
     SetLock(venues.FurthestLevelCompleted(venue.VenueID()) < venue.NormalLevelCount(), venue.NormalLevelCount());
+    SetUnlockText(*_endlessTooltip, venue.NormalLevelCount());
     _classicModeScore->SetText(ToText(venues.ClassicHighScore(venue.VenueID())));
     _endlessModeScore->SetText(ToText(venues.EndlessHighScore(venue.VenueID())));
 }
@@ -50,7 +51,13 @@ void VenueUISpecialModesRow::DidPressClassicMode() {
 }
 
 void VenueUISpecialModesRow::DidPressEndlessMode() {
-    if (!RefusePress(*_endlessButton)) Publish(ShowLevelDetails{_venue->VenueID(), _venue->EndlessIndex()});
+    if (!RefusePress(*_endlessButton, *_endlessTooltip, _endlessTooltipWasShown))
+        Publish(ShowLevelDetails{_venue->VenueID(), _venue->EndlessIndex()});
+}
+
+void VenueUISpecialModesRow::Update() {
+    VenueUIScrollItem::Update();
+    _endlessTooltipWasShown = _endlessTooltip->IsShown();
 }
 
 }  // namespace Fizzwick2

@@ -34,13 +34,17 @@ public:
     void DidPressEndlessMode();
 
 private:
+    void Update() override;
+
     Ref<GameObject> _classicButton, _endlessButton;
     Ref<Label> _classicModeScore, _endlessModeScore;
+    Ref<TooltipBubble> _endlessTooltip;  ///< Endless's own; the cell's bubble is classic's.
 
     const VenueData* _venue = nullptr;
+    bool _endlessTooltipWasShown = false;
 
     REFLECT(VenueUISpecialModesRow, VenueUIScrollItem, _classicButton, _endlessButton, _classicModeScore,
-            _endlessModeScore, DidPressClassicMode, DidPressEndlessMode);
+            _endlessModeScore, _endlessTooltip, DidPressClassicMode, DidPressEndlessMode);
 };
 
 }  // namespace Fizzwick2

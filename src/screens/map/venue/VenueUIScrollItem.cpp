@@ -9,14 +9,18 @@ void VenueUIScrollItem::SetLock(bool locked, int requiredLevel) {
     _isLocked = locked;
     for (const auto& part : _whenOpen) part->SetActive(!locked);
     for (const auto& part : _whenLocked) part->SetActive(locked);
-    _tooltipBubble->SetTooltip(Format(Translate("tooltip.unlock.level"), requiredLevel));
-    _tooltipBubble->Owner()->SetActive(false);
+    SetUnlockText(*_tooltipBubble, requiredLevel);
 }
 
-bool VenueUIScrollItem::RefusePress(const GameObject& button) {
-    if (_isLocked && !_bubbleWasShown) {
-        _tooltipBubble->Owner()->SetPosition({button.Position().x, _tooltipBubble->Owner()->Position().y});
-        _tooltipBubble->ShowTooltip();
+void VenueUIScrollItem::SetUnlockText(TooltipBubble& bubble, int requiredLevel) {
+    bubble.SetTooltip(Format(Translate("tooltip.unlock.level"), requiredLevel));
+    bubble.Owner()->SetActive(false);
+}
+
+bool VenueUIScrollItem::RefusePress(const GameObject& button, TooltipBubble& bubble, bool bubbleWasShown) {
+    if (_isLocked && !bubbleWasShown) {
+        bubble.Owner()->SetPosition({button.Position().x, bubble.Owner()->Position().y});
+        bubble.ShowTooltip();
     }
     return _isLocked;
 }

@@ -13,11 +13,15 @@ protected:
     /// `requiredLevel` is the number of the level to complete first.
     void SetLock(bool locked, int requiredLevel);
     /// True for a locked cell, which answers by showing its bubble over `button`, or by hiding it again.
-    bool RefusePress(const GameObject& button);
+    bool RefusePress(const GameObject& button) { return RefusePress(button, *_tooltipBubble, _bubbleWasShown); }
+    /// The same with another of the cell's bubbles, and whether that one was shown before this frame's press.
+    bool RefusePress(const GameObject& button, TooltipBubble& bubble, bool bubbleWasShown);
+    /// Gives `bubble` the text of what opens the cell, and hides it.
+    static void SetUnlockText(TooltipBubble& bubble, int requiredLevel);
 
-private:
     void Update() override { _bubbleWasShown = _tooltipBubble->IsShown(); }
 
+private:
     Ref<TooltipBubble> _tooltipBubble;
     std::vector<Ref<GameObject>> _whenOpen, _whenLocked;
 
