@@ -21,10 +21,13 @@ class DeveloperStart : public Component {
             PlayThrough(venue, venue < asked.venue ? Constants::LEVEL_COUNT_PER_VENUE : asked.level);
         }
         SkipIntroductions();
-        // Whom the lessons' party brings to everyone who has come so far.
+        // The card that the lessons open, and whom their party brings, for everyone who has come so far.
         if (asked.venue > 0 || asked.level >= _levelsBeforeParty) {
-            PatronDataController::Get().UnlockPatronWithSaveKey(PatronList::TutorialGuest);
+            auto& patrons = PatronDataController::Get();
+            patrons.SetPatronSeen(PatronList::TutorialRegular);
+            patrons.UnlockPatronWithSaveKey(PatronList::TutorialGuest);
         }
+        SettleMana();
         DismissNews();
         for (const auto& service : ServiceRegistry::Get().All()) service->OnDataSynced();
 
@@ -91,6 +94,14 @@ class DeveloperStart : public Component {
             for (const auto& each : venue.levelDialogueList) seen.DialoguePlayed().push_back(each.data->dialogueID);
         }
         for (const auto& each : _story->mapDialogueList) seen.DialoguePlayed().push_back(each.data->dialogueID);
+    }
+
+    /// The level-ups' mana would pile up far over what the player can hold; a player who has come this far has spent
+    /// theirs on workers and finds it grown back, full.
+    static void SettleMana() {
+        auto& player = PlayerDataController::Get();
+        const int excess = player.Mana() - player.GetMaxManaCapacity();
+        if (excess > 0) player.Spend(ResourceValues(0, 0, excess));
     }
 
     /// Otherwise the map would celebrate all of it.

@@ -96,6 +96,8 @@ struct PatronList : Table {
     static constexpr const char* TableName = "patrons/roster";
     /// The save keys of the patrons whom every player knows from the start.
     static constexpr std::array<const char*, 6> Starters{"luci", "lynn", "tess", "othe", "nobu", "bart"};
+    /// The regular whose card the lessons open, before they throw their party.
+    static constexpr const char* TutorialRegular = "bart";
     /// The legendary patron whom the tutorial's party discovers.
     static constexpr const char* TutorialGuest = "aeon";
 

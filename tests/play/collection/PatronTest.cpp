@@ -48,6 +48,18 @@ TEST_F(PatronScreen, ListsTheKnownThenTheLockedAndSortsOnlyTheKnown) {
     Play("wait 0.3; tap poe; until \"Throw a party, and they might just turn up.\"");
 }
 
+TEST_F(PatronScreen, AProfileOfThisFarHasOpenedBartsCardAndHoldsNoMoreManaThanItCan) {
+    EXPECT_FALSE(Sees("bart/New"));
+    EXPECT_TRUE(Sees("nobu/New"));
+    EXPECT_EQ(Player().Mana(), Player().GetMaxManaCapacity());
+
+    const auto refreshes = Record<RefreshPatronNotif>();
+    Play("tap nobu; wait 0.5; back; wait 0.6");
+    EXPECT_FALSE(Sees("nobu/New"));
+    Play("back; wait 1");
+    EXPECT_EQ(refreshes->size(), 1);
+}
+
 TEST_F(PatronScreen, GreysTheCardsOfThoseNotYetMetAndOnlyThose) {
     // Scrolling hands the cards of the known to the locked and back.
     for (const int line : {3, 0, 3}) {
@@ -86,7 +98,7 @@ TEST_F(PatronScreen, RaisesAPatronToTheTopLevelAndStillClosesByTheBackKey) {
     EXPECT_FALSE(Sees("PatronDetails"));
     Play("back; wait 1");
     EXPECT_FALSE(IsLoaded("PatronUI"));
-    EXPECT_EQ(refreshes->size(), 1);
+    EXPECT_TRUE(refreshes->empty()) << "Bart's card was opened in the lessons";
 }
 
 // A missing text or picture is logged, which fails the test.

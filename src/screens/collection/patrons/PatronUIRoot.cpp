@@ -11,8 +11,6 @@
 namespace Fizzwick2 {
 namespace {
 
-constexpr std::string_view TutorialPatron = "bart";
-
 const PatronData& PatronCalled(const std::string& saveKey) {
     return PatronDataController::Get().GetPatronDataForSaveKey(saveKey);
 }
@@ -94,7 +92,7 @@ void PatronUIRoot::FillCell(QuillScrollerItem& cell, int entry) {
     const PatronData& patron = *(entry < unlocked ? _unlockedPatronData[entry] : _lockedPatronData[entry - unlocked]);
     auto& item = dynamic_cast<PatronInfoItem&>(cell);
     item.SetPatronData(patron);
-    if (patron.saveKey != TutorialPatron) return;
+    if (patron.saveKey != PatronList::TutorialRegular) return;
     _tutorialCell = item.ButtonRoot();
     _patronTutorialCutout->SetTarget(_tutorialCell);
 }
