@@ -14,8 +14,14 @@ REGISTER_COMPONENT(ServiceOverlays);
 
 void StoreSheet::Ask(const Platform::Product& product, std::function<void(bool)> answer) {
     _answer = std::move(answer);
-    _product->SetText(product.localizedTitle);
-    _price->SetText(product.localizedPriceString);
+    // The market's own name and price for what it sells, in the player's language, as its card shows them.
+    if (const MarketGemData* offer = _market->GemOfferFor(product.id)) {
+        _product->SetTerm(offer->title.path);
+        _price->SetText(offer->PriceText());
+    } else {
+        _product->SetText(product.localizedTitle);
+        _price->SetText(product.localizedPriceString);
+    }
     Show();
     TakeBackKey();
 }

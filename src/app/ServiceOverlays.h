@@ -5,6 +5,7 @@
 
 #include "engine/text/Term.h"
 #include "platform/Store.h"
+#include "screens/market/MarketList.h"
 #include "ui/frames/BaseFrame.h"
 
 namespace Engine {
@@ -26,11 +27,12 @@ public:
 private:
     void Close(bool confirmed);
 
+    Asset<MarketList> _market;
     Ref<Label> _product;
     Ref<Label> _price;
     std::function<void(bool)> _answer;
 
-    REFLECT(StoreSheet, SequenceFrame, _product, _price, DidConfirm);
+    REFLECT(StoreSheet, SequenceFrame, _market, _product, _price, DidConfirm);
 };
 
 /// The game's ad for itself. It runs to its end, with another slogan each time.

@@ -71,13 +71,23 @@ TEST_F(OutsideServicesTest, TheStoreSheetSellsOnlyWhenConfirmed) {
     const int gems = player.Premium();
     PurchaseManager::Instance()->Purchase("gems.pouch");
     Play("wait 1");
-    EXPECT_EQ(TextOf("ShelfPrice"), "$4.99");
+    EXPECT_EQ(TextOf("StoreSheet/Product"), "Pouch of Gems");
+    EXPECT_EQ(TextOf("ShelfPrice"), "USD 4.99") << "as the market's card writes it";
     Play("back; gone StoreSheet/Frame");
     EXPECT_EQ(player.Premium(), gems);
 
     PurchaseManager::Instance()->Purchase("gems.pouch");
     Play("wait 1; tap \"Take it\"; wait 1; restart killed; loaded; wait 1");
     EXPECT_EQ(player.Premium(), gems + 110);
+}
+
+TEST_F(OutsideServicesTest, TheStoreSheetNamesTheProductInThePlayersLanguage) {
+    Play("loaded; language ru; wait 1");
+    PurchaseManager::Instance()->Purchase("gems.pinch");
+    Play("wait 1");
+    EXPECT_EQ(TextOf("StoreSheet/Product"), "Щепотка камней");
+    EXPECT_EQ(TextOf("ShelfPrice"), "USD 0.99");
+    Play("back; gone StoreSheet/Frame");
 }
 
 TEST_F(OutsideServicesTest, TheHouseAdRunsToItsEndAndPays) {

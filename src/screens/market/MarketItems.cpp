@@ -1,24 +1,10 @@
 #include "screens/market/MarketItems.h"
 
-#include "commerce/store/PurchaseManager.h"
-#include "framework/util/DecimalExtension.h"
 #include "screens/market/Price.h"
 #include "screens/player/HeaderSignals.h"
 #include "ui/localization/Translate.h"
 
 namespace Fizzwick2 {
-namespace {
-
-std::string PriceOf(const MarketGemData& offer) {
-    const PurchaseManager& store = *PurchaseManager::Instance();
-    if (store.GetPriceForProductId(offer.inappID).empty()) return offer.placeholderPrice;
-    const std::string currency = store.GetCurrencyCodeForProductId(offer.inappID);
-    return currency + " " +
-           DecimalExtension::FormatCurrency(store.GetDecimalPriceForProductId(offer.inappID), currency);
-}
-
-}  // namespace
-
 REGISTER_COMPONENT(MarketItem);
 REGISTER_COMPONENT(MarketFreeItem);
 REGISTER_COMPONENT(MarketConfirmFrame);
@@ -26,7 +12,7 @@ REGISTER_COMPONENT(MarketConfirmFrame);
 void MarketItem::SetGemData(const MarketGemData& offer) {
     _offer = &offer;
     SetOffer(offer, offer.amount, offer.badge);
-    _priceText->SetText(PriceOf(offer));
+    _priceText->SetText(offer.PriceText());
 }
 
 void MarketItem::SetCoinData(const MarketCoinData& offer) {

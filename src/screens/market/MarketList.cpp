@@ -1,5 +1,9 @@
 #include "screens/market/MarketList.h"
 
+#include <algorithm>
+
+#include "commerce/store/PurchaseManager.h"
+#include "framework/util/DecimalExtension.h"
 #include "gamedata/common/Require.h"
 
 namespace Fizzwick2 {
@@ -21,6 +25,18 @@ void AddSection(MarketListing& listing, MarketTabs tab, const auto& offers) {
 }
 
 }  // namespace
+
+std::string MarketGemData::PriceText() const {
+    const PurchaseManager& store = *PurchaseManager::Instance();
+    if (store.GetPriceForProductId(inappID).empty()) return placeholderPrice;
+    const std::string currency = store.GetCurrencyCodeForProductId(inappID);
+    return currency + " " + DecimalExtension::FormatCurrency(store.GetDecimalPriceForProductId(inappID), currency);
+}
+
+const MarketGemData* MarketList::GemOfferFor(std::string_view inappID) const {
+    const auto offer = std::ranges::find(gemsForSale, inappID, &MarketGemData::inappID);
+    return offer == gemsForSale.end() ? nullptr : &*offer;
+}
 
 REGISTER_TABLE(MarketList);
 

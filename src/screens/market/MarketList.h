@@ -37,6 +37,9 @@ struct MarketGemData : MarketData {
     std::string placeholderPrice;  ///< Shown while the store names none.
     std::string inappID;
 
+    /// The store's price, as the market writes it.
+    std::string PriceText() const;
+
     REFLECT(MarketGemData, MarketData, amount, placeholderPrice, inappID);
 };
 
@@ -73,6 +76,8 @@ struct MarketList : Table {
     Asset<InAppList> products;
 
     MarketListing GetActiveMarketListing() const;
+    /// The offer that sells that product, if any does.
+    const MarketGemData* GemOfferFor(std::string_view inappID) const;
     void Check() const override;
 
     REFLECT(MarketList, Table, gemsForSale, coinsForSale, products);
