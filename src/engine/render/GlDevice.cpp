@@ -279,8 +279,22 @@ void GlDevice::KeepScreen() {
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    glBindTexture(GL_TEXTURE_2D_ARRAY, _layer.texture);
+    // Mesa's software driver copies by a draw of its own, after which it holds on for good to the pictures that were
+    // bound for drawing: each surface that a copy saw bound stayed in memory after it had been replaced, 97 MB
+    // on a long level. With only the kept layer bound, the copy holds nothing that is ever let go of.
+    BindAlone(_layer.texture);
     glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, 0, 0, _width, _height);
+}
+
+void GlDevice::BindAlone(unsigned texture) const {
+    for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    }
+    // A driver takes up what is bound when it next draws; this draw reaches no pixel.
+    glEnable(GL_RASTERIZER_DISCARD);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDisable(GL_RASTERIZER_DISCARD);
 }
 
 void GlDevice::DrawRun(const FramePlan::Run& run) {

@@ -55,6 +55,8 @@ private:
     void AddCopy(const PixelRect& area);
     void Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
     void KeepScreen();
+    /// Binds the texture in every unit, so that the driver lets go of any other.
+    void BindAlone(unsigned texture) const;
     void DrawRun(const FramePlan::Run& run);
 
     void* _context;
