@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/render/RenderSystem.h"
 #include "support/GameTest.h"
 
@@ -44,6 +46,17 @@ TEST_P(Redraw, DrawingOnlyWhatChangedGivesThePictureOfAWholeFrame) {
         EXPECT_EQ(DifferingPixels(), 0) << "look " << look;
         Play("wait 0.7");
     }
+}
+
+TEST_F(GameTest, ALongLevelHoldsNoTexturesButThoseItDrawsWith) {
+    LaunchAt("1:40", {.drawEveryFrame = true});
+    // The surface grows while the level comes in, and the screen is kept over it now and then.
+    Play("until Hud/Pause; wait 6");
+    // The software driver that the tests draw with keeps its textures in large blocks of the process's own memory.
+    const double held = static_cast<double>(mallinfo2().hblkhd);
+    const double drawnWith = static_cast<double>(Runtime::Get<RenderSystem>().TextureBytes());
+    EXPECT_GT(drawnWith, 0);
+    EXPECT_LT(held, drawnWith + 16e6) << "of which textures let go of: " << (held - drawnWith) / 1e6 << " MB";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -239,6 +239,7 @@ Json Driver::Stats() const {
             {"screens_filled_blended", screens([](const FrameCost& cost) { return cost.blended; })},
             {"screens_copied", screens([](const FrameCost& cost) { return cost.copied; })},
             {"objects", CountObjects(Scenes::AllRoots())},
+            {"texture_mb", rendering.TextureBytes() >> 20},
             {"rss_mb", ResidentMegabytes()}};
 }
 

@@ -104,6 +104,7 @@ void CopyLayers(GLuint source, TexturePool::Shape shape) {
 
 GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _plain(Link("")), _filtered(Link("#define FILTERED\n")) {
     glGenVertexArrays(1, &_vertexArray);
+    glGenVertexArrays(1, &_bareVertexArray);
     glGenBuffers(_buffers.size(), _buffers.data());
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
@@ -121,6 +122,7 @@ GlDevice::~GlDevice() {
     glDeleteTextures(1, &_layer.texture);
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteVertexArrays(1, &_bareVertexArray);
     glDeleteProgram(_plain.name);
     glDeleteProgram(_filtered.name);
 }
@@ -173,7 +175,7 @@ GlDevice::Program GlDevice::Link(const char* defines) {
     return {program, glGetUniformLocation(program, "screenSize")};
 }
 
-void GlDevice::Reshape(Surface& surface, TexturePool::Shape shape) {
+void GlDevice::Reshape(Surface& surface, TexturePool::Shape shape) const {
     const Surface old = surface;
     surface = {0, shape};
     if (shape.layers > 0) {
@@ -183,7 +185,10 @@ void GlDevice::Reshape(Surface& surface, TexturePool::Shape shape) {
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (shape.layers > old.shape.layers) CopyLayers(old.name, old.shape);
+        if (shape.layers > old.shape.layers) {
+            BindAlone(surface.name);
+            CopyLayers(old.name, old.shape);
+        }
     }
     glDeleteTextures(1, &old.name);
 }
@@ -279,22 +284,25 @@ void GlDevice::KeepScreen() {
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    // Mesa's software driver copies by a draw of its own, after which it holds on for good to the pictures that were
-    // bound for drawing: each surface that a copy saw bound stayed in memory after it had been replaced, 97 MB
-    // on a long level. With only the kept layer bound, the copy holds nothing that is ever let go of.
     BindAlone(_layer.texture);
     glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, 0, 0, _width, _height);
 }
 
 void GlDevice::BindAlone(unsigned texture) const {
+    // Mesa's software driver copies by a draw of its own, after which it holds on for good to the textures that were
+    // bound for drawing: a surface that a copy saw bound stayed in memory after growing had replaced it, two of
+    // them at once on a long level. Binding what the copy writes to, or what is kept for good, leaves it nothing
+    // else to hold.
     for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
         glActiveTexture(unit);
         glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     }
-    // A driver takes up what is bound when it next draws; this draw reaches no pixel.
+    // A driver takes up what is bound when it next draws; this draw reads no buffer and reaches no pixel.
+    glBindVertexArray(_bareVertexArray);
     glEnable(GL_RASTERIZER_DISCARD);
     glDrawArrays(GL_POINTS, 0, 1);
     glDisable(GL_RASTERIZER_DISCARD);
+    glBindVertexArray(_vertexArray);
 }
 
 void GlDevice::DrawRun(const FramePlan::Run& run) {

@@ -49,13 +49,13 @@ private:
     };
 
     static Program Link(const char* defines);
-    static void Reshape(Surface& surface, TexturePool::Shape shape);
+    void Reshape(Surface& surface, TexturePool::Shape shape) const;
     void Upload(TexturePool& pool);
     void UploadQuads(const DrawList& list, const FramePlan& plan);
     void AddCopy(const PixelRect& area);
     void Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
     void KeepScreen();
-    /// Binds the texture in every unit, so that the driver lets go of any other.
+    /// Binds the texture in every unit, so that the driver lets go of any other, before a copy.
     void BindAlone(unsigned texture) const;
     void DrawRun(const FramePlan::Run& run);
 
@@ -63,6 +63,7 @@ private:
     Program _plain;
     Program _filtered;
     unsigned _vertexArray = 0;
+    unsigned _bareVertexArray = 0;  ///< With no attributes, for a draw that reads nothing.
     std::array<unsigned, 2> _buffers{};  // Vertices, indices.
     std::vector<Vertex> _vertices;
     std::vector<unsigned> _indices;

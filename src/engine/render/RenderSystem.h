@@ -37,6 +37,8 @@ public:
     /// Of the last frame.
     int DrawCalls() const { return static_cast<int>(_painter.List().Batches().size()); }
     int QuadCount() const { return static_cast<int>(_painter.List().Vertices().size() / 4); }
+    /// What the textures drawn with take in graphics memory.
+    std::size_t TextureBytes() { return _painter.Pool().Bytes(); }
 
     void Enlist(Renderer& renderer);
     void Add(Camera& camera) { _cameras.push_back(&camera); }

@@ -59,6 +59,15 @@ TexturePool::Shape TexturePool::ShapeOf(int surface) const {
     return page ? Shape{page->width, page->height, 1} : Shape{};
 }
 
+std::size_t TexturePool::Bytes() const {
+    std::size_t bytes = 0;
+    for (int surface = 0; surface < SurfaceCount(); ++surface) {
+        const Shape shape = ShapeOf(surface);
+        bytes += std::size_t{4} * static_cast<std::size_t>(shape.width) * shape.height * shape.layers;
+    }
+    return bytes;
+}
+
 const PoolPage* TexturePool::PageAt(int surface, int layer) const {
     if (surface == SharedSurface) return layer < static_cast<int>(_shared.size()) ? _shared[layer].get() : nullptr;
     return surface - 1 < static_cast<int>(_large.size()) && layer == 0 ? _large[surface - 1].get() : nullptr;

@@ -61,6 +61,8 @@ public:
 
     int SurfaceCount() const { return 1 + static_cast<int>(_large.size()); }
     Shape ShapeOf(int surface) const;
+    /// What the surfaces take in graphics memory.
+    std::size_t Bytes() const;
     /// The page that a layer of a surface holds, if any.
     const PoolPage* PageAt(int surface, int layer) const;
     std::vector<Upload>& Uploads() { return _uploads; }
