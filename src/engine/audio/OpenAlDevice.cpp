@@ -6,7 +6,9 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <array>
+#include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -16,6 +18,9 @@ namespace Engine {
 namespace {
 
 constexpr float LongestKeptClipSeconds = 5;
+/// Every clip peaks under -1 dBFS, but a busy moment adds several up. The mix keeps this much in hand, and the output
+/// limiter bends down whatever would still go over full scale.
+constexpr float HeadroomDecibels = 1;
 /// About two seconds in all, which carries the music over the longest frame of a scene load.
 constexpr size_t StreamBufferCount = 8;
 constexpr size_t StreamBufferFrames = 12288;
@@ -128,10 +133,13 @@ struct OpenAlDevice::Context {
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context;
     std::unordered_map<std::string, Buffer> buffers;
 
-    Context(ALCdevice* opened, const ALCint* attributes)
-        : device(opened, alcCloseDevice),
-          context(opened ? alcCreateContext(opened, attributes) : nullptr, alcDestroyContext) {
+    Context(ALCdevice* opened, std::span<const ALCint> asked)
+        : device(opened, alcCloseDevice), context(nullptr, alcDestroyContext) {
+        std::vector<ALCint> attributes(asked.begin(), asked.end());
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        if (opened) context.reset(alcCreateContext(opened, attributes.data()));
         alcMakeContextCurrent(context.get());
+        if (context) alListenerf(AL_GAIN, std::pow(10.0f, -HeadroomDecibels / 20));
     }
 
     ~Context() {
@@ -154,7 +162,7 @@ OpenAlDevice::~OpenAlDevice() = default;
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
     // The mix is flat, so headphones must not switch on positional filtering.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE};
     auto context = std::make_shared<Context>(alcOpenDevice(nullptr), attributes);
     if (context->context) return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(context)));
     Log::Info("There is no sound device; the game will be silent.");
@@ -162,8 +170,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int rate) {
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate};
     auto context = std::make_shared<Context>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
     return std::unique_ptr<OpenAlDevice>(context->context ? new OpenAlDevice(std::move(context)) : nullptr);
 }
