@@ -25,6 +25,18 @@ constexpr float HeadroomDecibels = 1;
 constexpr size_t StreamBufferCount = 8;
 constexpr size_t StreamBufferFrames = 12288;
 
+/// A loop begins with the ringing of its own end, which would jump out of silence when the music starts.
+constexpr float FadeInSeconds = 0.005f;
+
+void FadeIn(std::span<int16_t> samples, int channels, int rate) {
+    const auto frames = std::min(samples.size() / channels, static_cast<size_t>(FadeInSeconds * rate));
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const float gain = static_cast<float>(frame) / static_cast<float>(frames);
+        for (int16_t& sample : samples.subspan(frame * channels, channels))
+            sample = static_cast<int16_t>(std::lround(sample * gain));
+    }
+}
+
 class Buffer {
 public:
     Buffer() { alGenBuffers(1, &_id); }
@@ -111,6 +123,7 @@ private:
             count += _stream->Read(std::span(_samples).subspan(count));
         }
         if (count == 0) return false;
+        if (_queuedEver == 0) FadeIn(std::span(_samples).first(count), _stream->Channels(), _stream->Rate());
         Buffer& buffer = _buffers[_queuedEver++ % _buffers.size()];
         buffer.Fill(*_stream, std::span(_samples).first(count));
         const ALuint id = buffer.Id();
