@@ -7,12 +7,16 @@
 #define AL_ALEXT_PROTOTYPES
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/error.h>
 
 namespace Engine {
 namespace {
@@ -139,6 +143,25 @@ private:
     Source _source;  // Last, because a buffer cannot be deleted while a source holds it.
 };
 
+/// What the system's sound library has to say goes to the log, where --verbose shows it, and not to the console.
+[[gnu::format(printf, 5, 6)]] void LogSoundSystem(const char*, int, const char* function, int, const char* format,
+                                                  ...) {
+    std::array<char, 512> message{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA, {}: {}", function, message.data());
+}
+
+/// Without a sound card both libraries fill the console at every start. The game says it once in its own words;
+/// someone who sets OpenAL's log level for themselves still gets its messages.
+void QuietenSoundSystem() {
+    snd_lib_error_set_handler(LogSoundSystem);
+    constexpr int KeepTheUsersChoice = 0;
+    setenv("ALSOFT_LOGLEVEL", "0", KeepTheUsersChoice);
+}
+
 }  // namespace
 
 struct OpenAlDevice::Context {
@@ -174,11 +197,12 @@ OpenAlDevice::OpenAlDevice(std::shared_ptr<Context> context) : _context(std::mov
 OpenAlDevice::~OpenAlDevice() = default;
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
+    QuietenSoundSystem();
     // The mix is flat, so headphones must not switch on positional filtering.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE};
     auto context = std::make_shared<Context>(alcOpenDevice(nullptr), attributes);
     if (context->context) return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(context)));
-    Log::Info("There is no sound device; the game will be silent.");
+    Log::Warning("There is no sound device; the game plays silent.");
     return nullptr;
 }
 
