@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(GAME REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 freetype2 harfbuzz icu-uc icu-i18n
-    openal sndfile libavformat libavcodec libavutil libswscale
+    openal alsa sndfile libavformat libavcodec libavutil libswscale
     box2d libzstd libzip sqlite3 libcrypto libcurl fmt spdlog CLI11)
 pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 cairo libxml-2.0 libebur128)
 

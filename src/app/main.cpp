@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
     options.add_option("--level", launch.level, "Try a level, or the map before it, on a throw-away profile")
         ->type_name("[map:]VENUE:NUMBER");
     options.add_flag("--show-fps", launch.showFps, "Show the frame rate");
-    options.add_flag("--verbose", verbose, "Log more than errors");
+    options.add_flag("--verbose", verbose, "Log more than warnings and errors");
     CLI11_PARSE(options, argc, argv);
-    Engine::Log::SetPrintLevel(verbose ? Engine::Log::Level::Info : Engine::Log::Level::Error);
+    Engine::Log::SetPrintLevel(verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 
     try {
         using Mode = Platform::Window::Mode;

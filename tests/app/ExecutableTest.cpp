@@ -37,6 +37,13 @@ TEST_F(Executable, OpensARealWindowAndQuitsByItsOwnDialog) {
     EXPECT_TRUE(exists(folder.Path() / "data/saves/player.dat"));
 }
 
+TEST_F(Executable, SaysOnceInItsOwnWordsThatItPlaysSilentWithoutASoundDevice) {
+    // No machine has a sound card of this name, so each stands for one that has none.
+    const std::string quit = (Testing::SourceFolder() / "tests/app/quit_by_mouse.sh").string();
+    EXPECT_EQ(RunInWindow(fmt::format("env ALSOFT_DRIVERS=alsa ALSA_CARD=Nowhere '{}'", quit)), 0) << output;
+    EXPECT_EQ(output, "warning: There is no sound device; the game plays silent.\n");
+}
+
 TEST_F(Executable, RefusesInOneSentence) {
     const auto expectRefusal = [this](int status, std::string_view sentence) {
         EXPECT_EQ(status, 1) << output;

@@ -99,6 +99,11 @@ const Command Show("show", [](Driver& driver, const Arguments& arguments) {
     return Json();
 });
 
+const Command Sound("sound", [](Driver& driver, const Arguments& arguments) {
+    if (arguments.Count() > 0) driver.Sound().Write(std::filesystem::absolute(arguments.Word(0)));
+    return driver.Sound().Summary();
+});
+
 const Command Measure("measure", [](Driver& driver, const Arguments&) {
     driver.Measure();
     return Json();

@@ -86,6 +86,7 @@ Driver::Driver(Options options)
       _deviceClock([this] { return _trueTime + _deviceClockError; }) {
     if (_options.launch.dataFolder.empty()) _options.launch.dataFolder = _folder.emplace().Path();
     _options.launch.trueTime = [this] { return _trueTime; };
+    if (_options.sound) _recording.emplace();
     Launch();
 }
 
@@ -95,6 +96,7 @@ Driver::~Driver() {
 
 void Driver::Launch() {
     _game.emplace(_options.launch);
+    if (_recording) _recording->Attach();
     _hasQuit = false;
     Screen::Resize(_options.size.width, _options.size.height);
 }
@@ -143,6 +145,7 @@ void Driver::Step(float seconds, bool draw) {
     if (_hasQuit || Application::IsInBackground()) return;
 
     _stepMilliseconds.push_back(MillisecondsOf([&] { _game->GetRuntime().Step(seconds); }));
+    if (_recording) _recording->Hear(seconds);
     if (draw) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
     if (Application::WantsToQuit()) {
         _game->GetRuntime().Quit();
@@ -216,6 +219,12 @@ void Driver::Measure() {
     _stepMilliseconds.clear();
     _drawMilliseconds.clear();
     _frameCosts.clear();
+    if (_recording) _recording->Forget();
+}
+
+const Recording& Driver::Sound() const {
+    if (!_recording) throw std::runtime_error("Only a driver started with --sound hears the game.");
+    return *_recording;
 }
 
 Json Driver::Stats() const {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "drive/Recording.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/render/Bitmap.h"
@@ -25,6 +26,8 @@ struct Options {
     bool drawEveryFrame = false;
     /// Draws in a window on the display rather than offscreen, and shows what is drawn there.
     bool window = false;
+    /// Mixes the game's sound on a device of its own, for `sound`.
+    bool sound = false;
     /// Where the virtual clock begins: noon on a Wednesday, far from any daily or weekly reset.
     Engine::DateTime startTime{2031, 1, 15, 12, 0, 0, Engine::DateTimeKind::Utc};
 };
@@ -62,6 +65,8 @@ public:
     Json Stats() const;
     /// Forgets the frames measured so far, so that the next stats are of what follows.
     void Measure();
+    /// The sound since the start or `Measure`. Throws unless the driver was started with `sound`.
+    const Recording& Sound() const;
 
     Engine::DateTime TrueTime() const { return _trueTime; }
     /// Lets real time go by without a frame, on every clock.
@@ -82,6 +87,7 @@ private:
     std::optional<Platform::TemporaryFolder> _folder;
     std::optional<Platform::TemporaryFolder> _trialFolder;
     std::optional<Platform::Window> _window;
+    std::optional<Recording> _recording;
     std::optional<Fizzwick2::Game> _game;
     bool _hasQuit = false;
     std::vector<float> _stepMilliseconds;

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     options.add_option("--level", settings.launch.level, "Starts [map:]VENUE:NUMBER on a throw-away profile");
     options.add_flag("--draw", settings.drawEveryFrame, "Draws every frame");
     options.add_flag("--window", settings.window, "Draws in a window on the display, where `show` plays in real time");
+    options.add_flag("--sound", settings.sound, "Mixes the sound as a loudspeaker would be given it, for `sound`");
     options.add_flag("--verbose", verbose, "Logs more than warnings and errors");
     options.add_option("script", scriptFile, "The commands; standard input if left out")->check(CLI::ExistingFile);
     CLI11_PARSE(options, argc, argv);

@@ -6,19 +6,40 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <array>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/error.h>
 
 namespace Engine {
 namespace {
 
 constexpr float LongestKeptClipSeconds = 5;
+/// Every clip peaks under -1 dBFS, but a busy moment adds several up. The mix keeps this much in hand, and the output
+/// limiter bends down whatever would still go over full scale.
+constexpr float HeadroomDecibels = 1;
 /// About two seconds in all, which carries the music over the longest frame of a scene load.
 constexpr size_t StreamBufferCount = 8;
 constexpr size_t StreamBufferFrames = 12288;
+
+/// A loop begins with the ringing of its own end, which would jump out of silence when the music starts.
+constexpr float FadeInSeconds = 0.005f;
+
+void FadeIn(std::span<int16_t> samples, int channels, int rate) {
+    const auto frames = std::min(samples.size() / channels, static_cast<size_t>(FadeInSeconds * rate));
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const float gain = static_cast<float>(frame) / static_cast<float>(frames);
+        for (int16_t& sample : samples.subspan(frame * channels, channels))
+            sample = static_cast<int16_t>(std::lround(sample * gain));
+    }
+}
 
 class Buffer {
 public:
@@ -106,6 +127,7 @@ private:
             count += _stream->Read(std::span(_samples).subspan(count));
         }
         if (count == 0) return false;
+        if (_queuedEver == 0) FadeIn(std::span(_samples).first(count), _stream->Channels(), _stream->Rate());
         Buffer& buffer = _buffers[_queuedEver++ % _buffers.size()];
         buffer.Fill(*_stream, std::span(_samples).first(count));
         const ALuint id = buffer.Id();
@@ -121,6 +143,25 @@ private:
     Source _source;  // Last, because a buffer cannot be deleted while a source holds it.
 };
 
+/// What the system's sound library has to say goes to the log, where --verbose shows it, and not to the console.
+[[gnu::format(printf, 5, 6)]] void LogSoundSystem(const char*, int, const char* function, int, const char* format,
+                                                  ...) {
+    std::array<char, 512> message{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA, {}: {}", function, message.data());
+}
+
+/// Without a sound card both libraries fill the console at every start. The game says it once in its own words;
+/// someone who sets OpenAL's log level for themselves still gets its messages.
+void QuietenSoundSystem() {
+    snd_lib_error_set_handler(LogSoundSystem);
+    constexpr int KeepTheUsersChoice = 0;
+    setenv("ALSOFT_LOGLEVEL", "0", KeepTheUsersChoice);
+}
+
 }  // namespace
 
 struct OpenAlDevice::Context {
@@ -128,10 +169,13 @@ struct OpenAlDevice::Context {
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context;
     std::unordered_map<std::string, Buffer> buffers;
 
-    Context(ALCdevice* opened, const ALCint* attributes)
-        : device(opened, alcCloseDevice),
-          context(opened ? alcCreateContext(opened, attributes) : nullptr, alcDestroyContext) {
+    Context(ALCdevice* opened, std::span<const ALCint> asked)
+        : device(opened, alcCloseDevice), context(nullptr, alcDestroyContext) {
+        std::vector<ALCint> attributes(asked.begin(), asked.end());
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        if (opened) context.reset(alcCreateContext(opened, attributes.data()));
         alcMakeContextCurrent(context.get());
+        if (context) alListenerf(AL_GAIN, std::pow(10.0f, -HeadroomDecibels / 20));
     }
 
     ~Context() {
@@ -153,17 +197,18 @@ OpenAlDevice::OpenAlDevice(std::shared_ptr<Context> context) : _context(std::mov
 OpenAlDevice::~OpenAlDevice() = default;
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
+    QuietenSoundSystem();
     // The mix is flat, so headphones must not switch on positional filtering.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE};
     auto context = std::make_shared<Context>(alcOpenDevice(nullptr), attributes);
     if (context->context) return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(context)));
-    Log::Info("There is no sound device; the game will be silent.");
+    Log::Warning("There is no sound device; the game plays silent.");
     return nullptr;
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int rate) {
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate};
     auto context = std::make_shared<Context>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
     return std::unique_ptr<OpenAlDevice>(context->context ? new OpenAlDevice(std::move(context)) : nullptr);
 }

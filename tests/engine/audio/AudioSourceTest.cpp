@@ -128,6 +128,19 @@ TEST_P(LoopbackTest, BusesAddUpInDecibels) {
     EXPECT_LT(Listen(0.05f, 0.1f).peak, 1e-5);
 }
 
+TEST_P(LoopbackTest, HoweverManySoundsOverlapTheyAreBentBelowFullScaleAndNotSilenced) {
+    constexpr int Crowd = 8;
+    std::vector<Ref<AudioSource>> sources{_source};
+    while (sources.size() < Crowd) sources.push_back(Spawn<AudioSource>());
+    for (const Ref<AudioSource>& source : sources) {
+        source->SetClip(Tone(GetParam()));
+        source->Play();
+    }
+    const float peak = Listen(0, 0.5f).peak;
+    EXPECT_LE(peak, 1);
+    EXPECT_GT(peak, 0.5);
+}
+
 TEST_P(LoopbackTest, ADamagedClipIsLoggedOnceAndStillKeepsTime) {
     const Testing::ExpectedErrors errors("cannot be played");
     const auto open = [] { return SoundStream::FromFile("OggS and then nothing of the kind"); };
