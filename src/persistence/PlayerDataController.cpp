@@ -114,6 +114,14 @@ void PlayerDataController::EarnResources(ResourceValues values) {
     if (values.Premium() > 0) EarnPremium(values.Premium());
 }
 
+void PlayerDataController::EarnRedeemedReward(std::string_view titleID, std::string_view rewardID,
+                                              ResourceValues values) {
+    if (HasRedeemedReward(titleID, rewardID)) return;
+    Info().AddRedeemedReward(titleID, rewardID);
+    if (values.Coins() != 0) EarnCoins(values.Coins());
+    if (values.Premium() != 0) EarnPremium(values.Premium());
+}
+
 void PlayerDataController::EarnReward(int venueID, const ResourceReward& reward, bool inMainMenu) {
     if (reward.ExperiencePoints() > 0) EarnExperience(reward.ExperiencePoints(), inMainMenu);
     if (reward.Coins() > 0) EarnCoins(reward.Coins());

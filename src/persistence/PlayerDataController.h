@@ -68,6 +68,13 @@ public:
     int InappWeight() const { return SaveData().GetInappWeight(); }
     void EarnInappWeight(int increment) { SaveData().EarnInappWeight(increment); }
 
+    // Rewards from the studio's other games. A reward that the backend grants again is not credited again.
+    bool HasRedeemedReward(std::string_view titleID, std::string_view rewardID) const {
+        return Info().HasRedeemedReward(titleID, rewardID);
+    }
+    /// Credits the coins and gems of a reward that the backend has redeemed, unless the save holds that reward already.
+    void EarnRedeemedReward(std::string_view titleID, std::string_view rewardID, ResourceValues values);
+
     // Experience. Levels count from 1.
     LevelExpInfo CurrentPlayerLevelInfo() const { return GetPlayerLevelByExperience(Info().TotalExperience()); }
     LevelExpInfo GetPlayerLevelByExperience(uint64_t experience) const;

@@ -22,16 +22,15 @@ constexpr float ScriptTimeLimitSeconds = 5;
 REGISTER_COMPONENT(PlayFabRewardManager);
 
 void PlayFabRewardManager::RunScriptInTime(const std::string& function, json parameters,
-                                           ResultCallback<JsonValue> result, ErrorCallback error) {
+                                           ResultCallback<JsonValue> result, ErrorCallback error, LateAnswer late) {
     const auto isSettled = std::make_shared<bool>(false);
-    const auto first = [isSettled](auto callback) {
-        return [isSettled, callback](const auto& value) {
-            if (!std::exchange(*isSettled, true)) Notify(callback, value);
-        };
+    const ErrorCallback giveUp = [isSettled, error](const std::string& message) {
+        if (!std::exchange(*isSettled, true)) Notify(error, message);
     };
-    const ErrorCallback giveUp = first(error);
-    PlayFabManager::Instance()->RunScript(function, std::move(parameters), Bind(this, first(result)),
-                                          Bind(this, giveUp));
+    const ResultCallback<JsonValue> answered = [isSettled, result, late](const JsonValue& answer) {
+        if (!std::exchange(*isSettled, true) || late == LateAnswer::Delivered) Notify(result, answer);
+    };
+    PlayFabManager::Instance()->RunScript(function, std::move(parameters), Bind(this, answered), Bind(this, giveUp));
     StartRoutine(CallAfter(ScriptTimeLimitSeconds, [giveUp] {
         giveUp(Format("[Timeout] No answer came within {0} seconds", ScriptTimeLimitSeconds));
     }));
@@ -55,7 +54,7 @@ void PlayFabRewardManager::FetchRedeemableRewards(ResultCallback<Rewards> result
         Fail(error, "Failed to fetch redeemable rewards: " + reason);
     };
     Print("Fetching redeemable rewards");
-    RunScriptInTime("FetchRedeemableRewards", json::object(), fetched, failed);
+    RunScriptInTime("FetchRedeemableRewards", json::object(), fetched, failed, LateAnswer::Ignored);
 }
 
 PlayFabRewardManager::Rewards PlayFabRewardManager::IngestRewardData(const JsonValue& answer) const {
@@ -92,7 +91,7 @@ void PlayFabRewardManager::RedeemRewards(const Rewards& rewards, ResultCallback<
     };
     const auto failed = [=, this](const std::string& reason) { Fail(error, "Failed to redeem rewards: " + reason); };
     Print("Redeeming rewards");
-    RunScriptInTime("RedeemRewards", {{"rewards", idsByTitle}}, redeemed, failed);
+    RunScriptInTime("RedeemRewards", {{"rewards", idsByTitle}}, redeemed, failed, LateAnswer::Delivered);
 }
 
 void PlayFabRewardManager::Fail(const ErrorCallback& error, const std::string& message) const {

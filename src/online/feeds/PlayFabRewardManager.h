@@ -25,14 +25,17 @@ public:
     using Rewards = std::vector<PlayFabReward>;
 
     void FetchRedeemableRewards(ResultCallback<Rewards> result, ErrorCallback error = {});
-    /// Answers those of `rewards` that the backend confirms.
+    /// Answers those of `rewards` that the backend confirms. A claim that has no answer in time fails, but an answer
+    /// that comes after that still reaches `result`: what it names is the player's, and must be credited.
     void RedeemRewards(const Rewards& rewards, ResultCallback<Rewards> result, ErrorCallback error = {});
 
 private:
-    /// A script that gets no answer in time has failed, and an answer after that is ignored, so that nobody waits for
-    /// ever on a reward.
+    enum class LateAnswer { Ignored, Delivered };
+
+    /// A script that gets no answer in time has failed, so that nobody waits for ever on a reward. What comes after
+    /// that is ignored, unless a late answer is to be delivered.
     void RunScriptInTime(const std::string& function, nlohmann::json parameters, ResultCallback<JsonValue> result,
-                         ErrorCallback error);
+                         ErrorCallback error, LateAnswer late);
     static Routine CallAfter(float seconds, std::function<void()> action);
     Rewards IngestRewardData(const JsonValue& answer) const;
     void Fail(const ErrorCallback& error, const std::string& message) const;

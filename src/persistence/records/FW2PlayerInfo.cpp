@@ -19,6 +19,11 @@ std::set<AvatarIndex> AvatarsAfter(AvatarIndex marker, const std::vector<uint16_
     return avatars;
 }
 
+/// Ids are unique within their title only.
+std::string RedeemedRewardKey(std::string_view titleID, std::string_view rewardID) {
+    return std::string(titleID).append("/").append(rewardID);
+}
+
 }  // namespace
 
 void FW2PlayerInfo::SetPlayerName(std::string_view name) {
@@ -47,6 +52,14 @@ std::set<AvatarIndex> FW2PlayerInfo::PatronAvatarSet() const {
 
 void FW2PlayerInfo::EarnPatronAvatar(AvatarIndex avatar) {
     AppendOnce(_pal, OffsetFrom(AvatarIndex::PATRON_MARKER, avatar));
+}
+
+bool FW2PlayerInfo::HasRedeemedReward(std::string_view titleID, std::string_view rewardID) const {
+    return std::ranges::count(_rrw, RedeemedRewardKey(titleID, rewardID)) != 0;
+}
+
+void FW2PlayerInfo::AddRedeemedReward(std::string_view titleID, std::string_view rewardID) {
+    AppendOnce(_rrw, RedeemedRewardKey(titleID, rewardID));
 }
 
 void FW2PlayerInfo::RemoveFirstChestReward() {

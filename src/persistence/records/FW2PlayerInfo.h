@@ -86,6 +86,11 @@ public:
     int LastRatingCounter() const { return _lrc; }
     void SetLastRatingCounter(int count) { _lrc = count; }
 
+    /// The rewards from the studio's other games that this save has been credited with, each known by the title that
+    /// it comes from and its id there.
+    bool HasRedeemedReward(std::string_view titleID, std::string_view rewardID) const;
+    void AddRedeemedReward(std::string_view titleID, std::string_view rewardID);
+
     void OnPostDeserialize() override;
 
 private:
@@ -107,9 +112,10 @@ private:
     std::string _lot = SavedDate::NowAsText();
     std::string _lvr;
     int32_t _lrc = 0;
+    std::vector<std::string> _rrw;
 
     REFLECT_RECORD(FW2PlayerInfo, _wif, _iaw, _prq, _crq, _atc, _exp, _pua, _sal, _pal, _pName, _pAge, _icon, _qbv,
-                   _tPl, _lot, _lvr, _lrc)
+                   _tPl, _lot, _lvr, _lrc, _rrw)
 };
 
 }  // namespace Fizzwick2

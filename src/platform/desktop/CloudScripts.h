@@ -12,7 +12,7 @@ struct ScriptContext {
     const std::string& player;
     UtcTime now;
     const std::string& rewardsJson;
-    /// This run of the backend. A redemption stays a claim of its run until its answer has reached the game.
+    /// This run of the backend. A redemption stays a claim of its run until the game has handled its answer.
     const std::string& run;
 };
 
@@ -21,8 +21,8 @@ ScriptResult RunCloudScript(const std::string& function, const std::string& para
                             const ScriptContext& context);
 
 bool IsRedemption(const std::string& function);
-/// Makes the rewards that a redemption's answer names redeemed for good, now that the game has the answer. A claim
-/// whose answer never came is offered again once its run is over.
+/// Makes the rewards that a redemption's answer names redeemed for good, now that the game has handled the answer. A
+/// claim that the game never handled is offered again once its run is over.
 void ConfirmRedemption(const ScriptContext& context, const std::string& answerJson);
 
 }  // namespace Platform

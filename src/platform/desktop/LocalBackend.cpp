@@ -246,6 +246,9 @@ void LocalBackend::ExecuteCloudScript(const std::string& function, const std::st
 Reply<ScriptResult> LocalBackend::Confirming(const std::string& function, Reply<ScriptResult> reply) {
     if (!IsRedemption(function)) return reply;
     return [this, player = _session, reply = std::move(reply)](const Result<ScriptResult>& script) {
+        // Only after the game has handled the answer, which credits and saves what it grants: a game that ends before
+        // then, however it ends, finds the rewards offered again.
+        if (reply) reply(script);
         if (script && !script->error) {
             _worker.Post([this, player, answer = script->json](std::stop_token stop) {
                 Perform<Done>(
@@ -257,7 +260,6 @@ Reply<ScriptResult> LocalBackend::Confirming(const std::string& function, Reply<
                     stop);
             });
         }
-        if (reply) reply(script);
     };
 }
 

@@ -102,7 +102,7 @@ private:
     LocalWorld& _world;
     const std::filesystem::path _file;
     TitleContent _content;
-    const std::string _run;  // Tells this run's redemptions from those of runs that ended before their answer came.
+    const std::string _run;  // Tells this run's redemptions from those of runs that ended before handling their answer.
     std::string _session;    // The id of the player who is logged in.
     bool _hasComplained = false;
 

@@ -1,5 +1,8 @@
 #include "screens/sync/CrossTitleRewardRoot.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Format.h"
 #include "engine/text/RichText.h"
 #include "framework/QuillManager.h"
@@ -18,13 +21,38 @@ void ShowContent(Label& label, const PlayFabReward& reward, std::string_view typ
     label.Owner()->Parent()->SetActive(!label.Text().empty());
 }
 
+bool IsCredited(const PlayFabReward& reward) {
+    return PlayerDataController::Get().HasRedeemedReward(reward.titleID, reward.rewardID);
+}
+
+/// Credits each redeemed reward once and saves at once, so that what the backend has given is in the save before
+/// anything else can happen.
+void Credit(const PlayFabRewardManager::Rewards& redeemed) {
+    auto& player = PlayerDataController::Get();
+    for (const PlayFabReward& reward : redeemed) {
+        int coins = 0;
+        int gems = 0;
+        for (const PlayFabGameContent& content : reward.contents) {
+            if (content.type == "coins") coins += content.quantity;
+            if (content.type == "gems") gems += content.quantity;
+        }
+        player.EarnRedeemedReward(reward.titleID, reward.rewardID, {coins, gems, 0});
+    }
+    player.Save(SaveDataType::AlwaysOnline);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CrossTitleRewardRoot);
 
 Routine CrossTitleRewardRoot::InitializeRoutine() {
     const auto fetched = [this](const Rewards& rewards) {
-        _rewardList = rewards;
+        // A reward that the save holds but the backend still offers was credited by a run that ended before the
+        // backend heard of it: that redemption is finished here, without showing it again.
+        Rewards credited;
+        _rewardList.clear();
+        std::ranges::partition_copy(rewards, std::back_inserter(credited), std::back_inserter(_rewardList), IsCredited);
+        if (!credited.empty()) PlayFabRewardManager::Instance()->RedeemRewards(credited, Credit);
         if (!_rewardList.empty()) QuillManager::RegisterSequenceWindow(this);
         ShowNextReward();
     };
@@ -48,27 +76,31 @@ void CrossTitleRewardRoot::ShowNextReward() {
 void CrossTitleRewardRoot::DidPressClaim() {
     if (!std::exchange(_takesTaps, false)) return;
     _loadingImage->SetActive(true);
-    PlayFabRewardManager::Instance()->RedeemRewards({_rewardList.front()},
-                                                    Bind(this, &CrossTitleRewardRoot::RedeemSuccess),
-                                                    Bind(this, &CrossTitleRewardRoot::Close));
+    _isClaiming = true;
+    // What is redeemed is credited even once this screen has given up on the answer and gone.
+    PlayFabRewardManager::Instance()->RedeemRewards(
+        {_rewardList.front()},
+        [shown = Bind(this, &CrossTitleRewardRoot::RedeemSuccess)](const Rewards& redeemed) mutable {
+            Credit(redeemed);
+            shown();
+        },
+        Bind(this, &CrossTitleRewardRoot::RedeemFail));
 }
 
-void CrossTitleRewardRoot::RedeemSuccess(const Rewards& redeemed) {
-    auto& player = PlayerDataController::Get();
-    for (const PlayFabReward& reward : redeemed) {
-        for (const PlayFabGameContent& content : reward.contents) {
-            if (content.type == "coins") player.EarnCoins(content.quantity);
-            if (content.type == "gems") player.EarnPremium(content.quantity);
-        }
-    }
-    player.Save(SaveDataType::AlwaysOnline);
+void CrossTitleRewardRoot::RedeemSuccess() {
+    if (!std::exchange(_isClaiming, false)) return;
     Publish(ForceAnimateResources{.overridePos = true, .pos = {0, 0}, .includeXP = false});
     _rewardList.erase(_rewardList.begin());
     ShowNextReward();
 }
 
+void CrossTitleRewardRoot::RedeemFail() {
+    _isClaiming = false;
+    Close();
+}
+
 void CrossTitleRewardRoot::DidPressClose() {
-    // Leaving while a claim is under way would lose a reward that the backend counts as given.
+    // A claim under way keeps the screen until its answer comes or is given up on.
     if (std::exchange(_takesTaps, false)) Close();
 }
 

@@ -21,7 +21,9 @@ private:
 
     Routine InitializeRoutine() override;
     void ShowNextReward();
-    void RedeemSuccess(const Rewards& redeemed);
+    /// Moves on once the claimed reward is credited.
+    void RedeemSuccess();
+    void RedeemFail();
     void Close();
 
     Ref<BaseFrame> _rewardFrame;
@@ -32,6 +34,7 @@ private:
     Ref<GameObject> _loadingImage;
     Rewards _rewardList;  ///< The first is on screen.
     bool _takesTaps = false;
+    bool _isClaiming = false;  ///< Until the claim's answer, or until giving up on it.
 
     REFLECT(CrossTitleRewardRoot, UIRoot, _rewardFrame, _titleText, _descText, _coinText, _gemText, _loadingImage,
             DidPressClaim, DidPressClose);

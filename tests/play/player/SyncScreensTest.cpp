@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "framework/config/SharedConfiguration.h"
+#include "platform/desktop/Database.h"
 #include "play/player/PlayerScreenTest.h"
 #include "screens/sync/SyncConflictSceneData.h"
 #include "screens/sync/VersionUpdateUIRoot.h"
@@ -139,6 +142,109 @@ TEST_F(SyncScreens, AParcelWhoseClaimGoesUnansweredClosesAndIsOfferedAgain) {
     _driver->Restart();
     Play("loaded; wait 2");
     EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+}
+
+/// The welcome parcel's coins and gems, and what the player holds.
+struct Wallet {
+    int coins = 0;
+    int gems = 0;
+
+    Wallet operator+(const Wallet& other) const { return {coins + other.coins, gems + other.gems}; }
+    bool operator==(const Wallet&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Wallet& wallet) {
+        return out << wallet.coins << " coins, " << wallet.gems << " gems";
+    }
+};
+constexpr Wallet Parcel{100, 5};
+
+class Parcels : public PlayerScreenTest {
+protected:
+    /// A connection of another program to the cloud file, which it can hold.
+    static Platform::Database CloudFile() {
+        return Platform::Database(Application::DataFolder() / "services/backend.sqlite", "");
+    }
+
+    static Wallet Held() { return {Player().Coins(), Player().Premium()}; }
+
+    /// After a kill, the parcel is claimed if it is offered again, as a player would; then it is the player's for good.
+    void ExpectCreditedOnceAfterRestarts(const Wallet& before, std::optional<bool> offeredAgain = {}) {
+        Play("loaded; wait 2");
+        if (offeredAgain) EXPECT_EQ(Sees("ClaimParcel"), *offeredAgain);
+        if (Sees("ClaimParcel")) Play("tap ClaimParcel; gone CrossTitleRewardUI 2");
+        EXPECT_EQ(Held(), before + Parcel);
+        _driver->Restart();
+        Play("loaded; wait 2");
+        EXPECT_FALSE(SceneRoot::Of("CrossTitleRewardUI"));
+        EXPECT_EQ(Held(), before + Parcel);
+    }
+};
+
+TEST_F(Parcels, AnAnswerThatComesAfterTheClaimGaveUpIsStillCredited) {
+    using namespace std::chrono_literals;
+    Launch();
+    Play("loaded; until ClaimParcel 2");
+    const Wallet before = Held();
+    {
+        // Requests queue up behind the held file, so that the claim is answered only after its time is up.
+        Platform::Database other = CloudFile();
+        const Platform::Database::Transaction hold(other);
+        for (int i = 0; i < 3; ++i) Desktop().backend.GetTime({});
+        Play("tap ClaimParcel; gone CrossTitleRewardUI 8");
+        EXPECT_EQ(Held(), before);
+    }
+    // The file is let go on the wall's clock, however fast the game's runs.
+    for (int i = 0; i < 5000 && Held() == before; ++i) {
+        _driver->Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(Held(), before + Parcel);
+    _driver->Restart(Drive::Driver::Ending::Kill);
+    ExpectCreditedOnceAfterRestarts(before);
+}
+
+TEST_F(Parcels, AKillAtAnyStepOfAClaimLeavesTheParcelCreditedOnce) {
+    using namespace std::chrono_literals;
+    const auto kill = [&] { _driver->Restart(Drive::Driver::Ending::Kill); };
+    struct Step {
+        const char* when;
+        std::function<void(const Wallet& before)> claimAndKill;
+        bool offeredAgain;
+    };
+    const std::vector<Step> steps{
+        {"before the answer reaches the game",
+         [&](const Wallet&) {
+             Desktop().world.faults.Always("ExecuteCloudScript", Platform::Fault::LoseAnswer);
+             Play("tap ClaimParcel; wait 1");
+             kill();
+         },
+         true},
+        {"after the save, before the backend takes note",
+         [&](const Wallet& before) {
+             Platform::Database other = CloudFile();
+             Play("tap ClaimParcel");
+             // The claim is granted on the backend's thread; its answer comes with the next frame.
+             for (int i = 0; i < 1000 && other.Run("SELECT 1 FROM claims").empty(); ++i)
+                 std::this_thread::sleep_for(1ms);
+             const Platform::Database::Transaction hold(other);
+             ASSERT_TRUE(_driver->WaitUntil([&] { return Held() == before + Parcel; }, 2));
+             kill();
+         },
+         false},
+        {"after the backend takes note",
+         [&](const Wallet&) {
+             Play("tap ClaimParcel; gone CrossTitleRewardUI 2; wait 1");
+             kill();
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.when);
+        Launch();
+        Play("loaded; until ClaimParcel 2");
+        const Wallet before = Held();
+        step.claimAndKill(before);
+        ExpectCreditedOnceAfterRestarts(before, step.offeredAgain);
+    }
 }
 
 }  // namespace
