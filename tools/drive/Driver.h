@@ -84,7 +84,7 @@ private:
     std::optional<Platform::Window> _window;
     std::optional<Fizzwick2::Game> _game;
     bool _hasQuit = false;
-    std::vector<float> _stepMilliseconds;
+    std::vector<float> _stepCpuMilliseconds;
     std::vector<float> _drawMilliseconds;
     std::vector<Engine::FrameCost> _frameCosts;
 };
