@@ -1,3 +1,5 @@
+#include <zip.h>
+
 #include "bake/DataStep.h"
 #include "bake/Oven.h"
 #include "engine/assets/Table.h"
@@ -136,6 +138,36 @@ TEST_F(Baking, ALoadAloneLeavesOnlyKeptObjects) {
     EXPECT_THAT(Scenes::LoadedNames(), testing::ElementsAre("B"));
     EXPECT_TRUE(roots[0] && roots[0]->IsActiveInHierarchy());
     EXPECT_FALSE(roots[1]);
+}
+
+/// Writes the bundle again, a sound zip as before, with the entry's bytes cut in half.
+void CutInHalf(const std::filesystem::path& bundle, const std::string& entry) {
+    std::string bytes = Bundle(bundle).Read(entry);
+    bytes.resize(bytes.size() / 2);
+    zip* archive = zip_open(bundle.c_str(), 0, nullptr);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    ASSERT_GE(zip_file_add(archive, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+TEST_F(Baking, ATableThatCannotBeReadEndsTheRunWithAnErrorThatNamesIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Write("tables/m.yaml", "{type: Menu, prices: [1, 2]}");
+    ASSERT_EQ(BakeContent().mistakes, 0);
+    const std::filesystem::path bundle = folders.output / "tables.6x";
+    const std::string sound = ReadFile(bundle);
+
+    const std::pair<std::function<void()>, std::string> damages[] = {
+        {[&] { CutInHalf(bundle, "tables/m"); }, "the baked data is damaged"},
+        {[&] { std::filesystem::resize_file(bundle, 20); }, "the bundle .*tables.6x is missing or damaged"},
+    };
+    for (const auto& [damage, complaint] : damages) {
+        damage();
+        EXPECT_EXIT(Assets::Load<Menu>("m"), testing::ExitedWithCode(EXIT_FAILURE),
+                    "The game cannot go on: " + complaint + " \\(while loading tables/m\\)");
+        WriteFileAtomically(bundle, sound);
+    }
 }
 
 TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/render/RenderSystem.h"
@@ -33,6 +34,20 @@ float MillisecondsOf(Action action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The CPU that this thread has had so far. Time that it spends waiting, as for a file, does not count.
+double ThreadCpuMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+template <class Action>
+float CpuMillisecondsOf(Action action) {
+    const double start = ThreadCpuMilliseconds();
+    action();
+    return static_cast<float>(ThreadCpuMilliseconds() - start);
 }
 
 float Percentile(std::vector<float> samples, float share) {
@@ -144,7 +159,7 @@ void Driver::Step(float seconds, bool draw) {
     PassTime(TimeSpan::FromSeconds(seconds));
     if (_hasQuit || Application::IsInBackground()) return;
 
-    _stepMilliseconds.push_back(MillisecondsOf([&] { _game->GetRuntime().Step(seconds); }));
+    _stepCpuMilliseconds.push_back(CpuMillisecondsOf([&] { _game->GetRuntime().Step(seconds); }));
     if (_recording) _recording->Hear(seconds);
     if (draw) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
     if (Application::WantsToQuit()) {
@@ -216,7 +231,7 @@ Bitmap Driver::Screenshot() {
 }
 
 void Driver::Measure() {
-    _stepMilliseconds.clear();
+    _stepCpuMilliseconds.clear();
     _drawMilliseconds.clear();
     _frameCosts.clear();
     if (_recording) _recording->Forget();
@@ -235,12 +250,13 @@ Json Driver::Stats() const {
         std::ranges::transform(_frameCosts, shares.begin(), part);
         return Percentile(std::move(shares), 0.5f);
     };
-    const double stepped = std::accumulate(_stepMilliseconds.begin(), _stepMilliseconds.end(), 0.0) / 1000;
-    const double played = static_cast<double>(_stepMilliseconds.size()) / _options.framesPerSecond;
-    return {{"frames", _stepMilliseconds.size()},
+    const double stepped = std::accumulate(_stepCpuMilliseconds.begin(), _stepCpuMilliseconds.end(), 0.0) / 1000;
+    const double played = static_cast<double>(_stepCpuMilliseconds.size()) / _options.framesPerSecond;
+    return {{"frames", _stepCpuMilliseconds.size()},
             {"times_real_time", stepped > 0 ? played / stepped : 0},
-            {"cpu_ms_p50", Percentile(_stepMilliseconds, 0.5f)},
-            {"cpu_ms_p99", Percentile(_stepMilliseconds, 0.99f)},
+            {"cpu_ms_p50", Percentile(_stepCpuMilliseconds, 0.5f)},
+            {"cpu_ms_p99", Percentile(_stepCpuMilliseconds, 0.99f)},
+            {"cpu_ms_max", _stepCpuMilliseconds.empty() ? 0 : std::ranges::max(_stepCpuMilliseconds)},
             {"draw_ms_p50", Percentile(_drawMilliseconds, 0.5f)},
             {"draw_calls", rendering.DrawCalls()},
             {"screens_filled", screens([](const FrameCost& cost) { return cost.Filled(); })},

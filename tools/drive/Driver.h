@@ -90,7 +90,7 @@ private:
     std::optional<Recording> _recording;
     std::optional<Fizzwick2::Game> _game;
     bool _hasQuit = false;
-    std::vector<float> _stepMilliseconds;
+    std::vector<float> _stepCpuMilliseconds;
     std::vector<float> _drawMilliseconds;
     std::vector<Engine::FrameCost> _frameCosts;
 };

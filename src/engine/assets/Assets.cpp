@@ -27,6 +27,15 @@ std::string EntryPath(std::string_view kind, std::string_view name) {
     return fmt::format("{}/{}", kind, name);
 }
 
+/// Throws a ContentError when the file is missing or damaged.
+std::shared_ptr<const Bundle> Open(std::string_view name) {
+    std::weak_ptr<const Bundle>& known = library.bundles[std::string(name)];
+    std::shared_ptr<const Bundle> bundle = known.lock();
+    if (!bundle)
+        known = bundle = std::make_shared<Bundle>(library.folder / std::string(name).append(Assets::BundleSuffix));
+    return bundle;
+}
+
 }  // namespace
 
 std::string AssetEntry::Read(std::string_view suffix) const {
@@ -61,12 +70,8 @@ std::vector<std::string> Assets::Names(std::string_view kind) {
 }
 
 std::shared_ptr<const Bundle> Assets::OpenBundle(std::string_view name) {
-    std::weak_ptr<const Bundle>& known = library.bundles[std::string(name)];
-    std::shared_ptr<const Bundle> bundle = known.lock();
-    if (bundle) return bundle;
-    Log::Catching("Cannot open a bundle", [&] {
-        known = bundle = std::make_shared<Bundle>(library.folder / std::string(name).append(BundleSuffix));
-    });
+    std::shared_ptr<const Bundle> bundle;
+    Log::Catching("Cannot open a bundle", [&] { bundle = Open(name); });
     return bundle;
 }
 
@@ -77,14 +82,13 @@ void Assets::SetVerifying(bool verifying) {
     library.verifying = verifying;
 }
 
-std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_view name, Loader load) {
+std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_view name, Loader load, bool isVital) {
     const std::string path = EntryPath(kind, name);
     if (const auto known = library.assets.find(path); known != library.assets.end()) {
         if (auto asset = known->second.lock()) return asset;
     }
     const std::string_view bundleName = BundleOf(kind, name);
-    const std::shared_ptr<const Bundle> bundle = bundleName.empty() ? nullptr : OpenBundle(bundleName);
-    if (!bundle) return nullptr;
+    if (bundleName.empty()) return nullptr;
     if (!library.loading.insert(path).second) {
         Log::Error("{} refers to itself", path);
         return nullptr;
@@ -92,9 +96,12 @@ std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_vi
 
     std::shared_ptr<const void> asset;
     try {
-        library.assets[path] = asset = load({bundle, std::string(kind), std::string(name)});
+        library.assets[path] = asset = load({Open(bundleName), std::string(kind), std::string(name)});
     } catch (const std::exception& error) {
-        Log::Error("{} (while loading {})", error.what(), path);
+        const std::string complaint = fmt::format("{} (while loading {})", error.what(), path);
+        // The bake goes on to find every mistake; a game without one of its vital assets cannot be played.
+        if (isVital && !IsVerifying()) Log::Fatal(fmt::format("The game cannot go on: {}", complaint));
+        Log::Error(complaint);
     }
     library.loading.erase(path);
     return asset;

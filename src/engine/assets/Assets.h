@@ -26,7 +26,9 @@ struct AssetEntry {
 ///
 /// An asset class has a `Kind`, the folder of its entries, and `static Asset<T> Load(const AssetEntry&)`, which may
 /// throw. One that lives inside another asset has `static Asset<T> Named(std::string_view)` instead. One that can be
-/// written in place, as a map where its name would stand, also has `static Asset<T> FromContent(const Node&)`.
+/// written in place, as a map where its name would stand, also has `static Asset<T> FromContent(const Node&)`. One
+/// that the game cannot run without has `static constexpr bool IsVital = true`: if it is damaged, or its bundle is, the
+/// run ends with an error that names it, as it would for want of the bundle.
 namespace Assets {
 
 inline constexpr std::string_view BundleSuffix = ".6x";
@@ -48,10 +50,10 @@ bool IsVerifying();
 void SetVerifying(bool verifying);
 
 using Loader = std::shared_ptr<const void> (*)(const AssetEntry&);
-std::shared_ptr<const void> Obtain(std::string_view kind, std::string_view name, Loader load);
+std::shared_ptr<const void> Obtain(std::string_view kind, std::string_view name, Loader load, bool isVital);
 void ReportMissing(std::string_view name, const Origin& origin);
 
-/// Null when there is no such asset. One that is there but damaged is logged too.
+/// Null when there is no such asset. One that is there but damaged is logged too, or ends the run if it is vital.
 template <class T>
 Asset<T> Find(std::string_view name) {
     if constexpr (requires { T::Named(name); }) {
@@ -59,7 +61,9 @@ Asset<T> Find(std::string_view name) {
     } else {
         using Loaded = typename decltype(T::Load(std::declval<AssetEntry>()))::element_type;
         const Loader load = [](const AssetEntry& entry) -> std::shared_ptr<const void> { return T::Load(entry); };
-        return std::dynamic_pointer_cast<const T>(std::static_pointer_cast<Loaded>(Obtain(T::Kind, name, load)));
+        constexpr bool isVital = requires { requires T::IsVital; };
+        const std::shared_ptr<const void> asset = Obtain(T::Kind, name, load, isVital);
+        return std::dynamic_pointer_cast<const T>(std::static_pointer_cast<Loaded>(asset));
     }
 }
 

@@ -17,6 +17,8 @@ namespace Engine {
 class Table {
 public:
     static constexpr std::string_view Kind = "tables";
+    /// Tables are the game's rules, which it cannot be played without.
+    static constexpr bool IsVital = true;
 
     virtual ~Table() = default;
 

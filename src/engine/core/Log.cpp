@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -34,6 +36,13 @@ void Write(Level level, std::string_view message) {
     const std::scoped_lock lock(output.mutex);
     output.logger.log(ToSpdlog(level), message);
     for (const Listener* listener : output.listeners) listener->_callback(level, message);
+}
+
+void Fatal(std::string_view message) {
+    Write(Level::Error, message);
+    TheOutput().logger.flush();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 void SetPrintLevel(Level level) {

@@ -24,6 +24,9 @@ inline void Warning(std::string_view message) {
 inline void Error(std::string_view message) {
     Write(Level::Error, message);
 }
+/// Logs an error that the run cannot go on from, and ends the process at once with a failure. Nothing of the run is
+/// torn down, as it may be in the middle of a frame; the save on disk is the last one written whole.
+[[noreturn]] void Fatal(std::string_view message);
 
 template <class First, class... Rest>
 void Info(fmt::format_string<const First&, const Rest&...> pattern, const First& first, const Rest&... rest) {
