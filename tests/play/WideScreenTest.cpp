@@ -1,5 +1,13 @@
 #include "support/GameTest.h"
 
+namespace Platform {
+
+void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+}  // namespace Platform
+
 namespace Engine {
 namespace {
 
@@ -11,7 +19,8 @@ protected:
     static constexpr float Middle = 1334;
     static constexpr float Finger = 64;
 
-    static Drive::Options OnPhone() { return {.size = Phone}; }
+    static Drive::Options On(Platform::WindowSize screen) { return {.size = screen}; }
+    static Drive::Options OnPhone() { return On(Phone); }
 
     /// Checks every touchable in sight, after the script has played and the screen has settled.
     void ExpectInReach(std::string_view script) {
@@ -48,6 +57,43 @@ TEST_F(WideScreen, TheMapItsSettingsAndTheLevelDetailsAreWithinReach) {
     ExpectInReach("tap Settings");
     ExpectInReach("back; wait 1; tap NextLevel");
 }
+
+/// A window of the map: what opens it and what opens within it, each checked in turn, and what closes it all again.
+struct MapWindow {
+    std::vector<std::string_view> steps;
+    std::string_view close = "back";
+};
+
+const MapWindow MapWindows[] = {
+    {{"tap OpenVenue", "tap ShopTab", "tap FurnishingsTab", "tap QuestsTab"}, "tap CloseVenue"},
+    {{"tap Settings", "tap SystemTab", "tap AboutTab"}},
+    {{"tap NextLevel"}},
+    {{"tap Quests"}},
+    {{"tap Patrons", "tap bart"}, "back; wait 1; back"},
+    {{"tap Workers"}},
+    {{"tap Market"}},
+    {{"tap BuyCoins"}},
+    {{"tap OpenProfile", "tap EditAvatar", "back; wait 1; tap LevelInfo", "back; wait 1; tap EditName"},
+     "back; wait 1; back"},
+};
+
+struct EveryWindow : WideScreen, testing::WithParamInterface<Platform::WindowSize> {};
+
+TEST_P(EveryWindow, OfTheMapIsWithinReach) {
+    LaunchAt("map:1:12", On(GetParam()));
+    Play("wait 2");
+    for (const MapWindow& window : MapWindows) {
+        for (const std::string_view step : window.steps) ExpectInReach(step);
+        Play(window.close);
+        Play("wait 1");
+        EXPECT_TRUE(Sees("MapButtonsUI/Bar/OpenVenue")) << window.steps.front() << " is closed again";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Screens, EveryWindow,
+                         testing::Values(Platform::WindowSize{2520, 1080}, Platform::WindowSize{1920, 1080}),
+                         [](const auto& screen) {
+                             return fmt::format("{}x{}", screen.param.width, screen.param.height);
+                         });
 
 }  // namespace
 }  // namespace Engine
