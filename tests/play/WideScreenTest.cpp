@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "framework/NavigationSignals.h"
 #include "support/GameTest.h"
 
 namespace Platform {
@@ -94,6 +96,64 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryWindow,
                          [](const auto& screen) {
                              return fmt::format("{}x{}", screen.param.width, screen.param.height);
                          });
+
+/// How far in from the screen's sides, as shares of its width, lie the outermost things in sight whose paths begin so.
+struct Margins {
+    float left = 1, right = 1;
+};
+
+Margins MarginsOf(std::string_view pathStart) {
+    const float width = Screen::Size().x;
+    Margins margins;
+    for (const Drive::Sighting& sighting : Drive::LookAround()) {
+        if (!sighting.object || !sighting.object->Path().starts_with(pathStart)) continue;
+        margins.left = std::min(margins.left, sighting.rect.min.x / width);
+        margins.right = std::min(margins.right, 1 - sighting.rect.max.x / width);
+    }
+    return margins;
+}
+
+struct Venue {
+    const char* name;
+    const char* level;
+    const char* scene;
+};
+
+void PrintTo(const Venue& venue, std::ostream* out) {
+    *out << venue.level;
+}
+
+/// A 4:3 tablet sees a level as a 16:9 screen does: its stations and its HUD keep the same share of margin at each
+/// side. Back on the map, its view is as it was.
+class SquarishScreen : public Testing::GameTest, public testing::WithParamInterface<Venue> {
+protected:
+    std::pair<Margins, Margins> StationsAndHud(Platform::WindowSize screen) {
+        LaunchAt(GetParam().level, {.size = screen});
+        Play("wait 8");
+        return {MarginsOf(GetParam().scene), MarginsOf("GameUI/")};
+    }
+};
+
+TEST_P(SquarishScreen, KeepsTheMarginsOfAWideOneInALevel) {
+    const auto [wideStations, wideHud] = StationsAndHud({1920, 1080});
+    const auto [stations, hud] = StationsAndHud({1024, 768});
+    constexpr float Pixel = 1.0f / 1024;
+    EXPECT_NEAR(stations.left, wideStations.left, 2 * Pixel);
+    EXPECT_NEAR(stations.right, wideStations.right, 2 * Pixel);
+    EXPECT_NEAR(hud.left, wideHud.left, 2 * Pixel);
+    EXPECT_NEAR(hud.right, wideHud.right, 2 * Pixel);
+    EXPECT_GT(std::min({stations.left, stations.right, hud.left, hud.right}), 0.05f);
+
+    const float levelView = Camera::Main()->OrthographicSize();
+    MessageBroker::Publish(Fizzwick2::EnterMapSignal{});
+    Play("loaded; wait 1");
+    EXPECT_LT(Camera::Main()->OrthographicSize(), levelView);
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 4.2f);
+}
+INSTANTIATE_TEST_SUITE_P(Venues, SquarishScreen,
+                         testing::Values(Venue{"Davezize", "1:5", "DavezizePotions/"},
+                                         Venue{"Radorodu", "2:3", "RadoroduEnchantments/"}),
+                         [](const auto& venue) { return std::string(venue.param.name); });
 
 }  // namespace
 }  // namespace Engine
