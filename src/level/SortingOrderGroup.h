@@ -21,8 +21,10 @@ enum class SortingOrderGroup {
     CorkBin = 400,
     RibbonBin = 450,
     BerryBin = 500,
-    SingleBottle = 550,
-    DoubleBottle = 600,
+    /// A flask in the first place of its table. Each place further along is a step lower, so that a flask draws over
+    /// its neighbour's handle.
+    SingleBottle = 590,
+    DoubleBottle = 640,
     OrderBubbles = 800,
     Tooltips = 850,
     Tutorial = 900,

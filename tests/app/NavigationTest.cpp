@@ -68,6 +68,19 @@ TEST_F(NavigationTest, WhenNoWindowTakesTheBackKeyItOpensTheQuitDialogAndThenOnl
     EXPECT_EQ(std::tuple(older.asked, newer.asked), std::tuple(1, 1));
 }
 
+TEST_F(NavigationTest, ABackKeyWhileAWindowOpensIsSwallowedAndNeverAsksToQuit) {
+    LaunchAt("map:1:9");
+    // From the frame after the tap, while the screen loads, is built and plays its opening.
+    for (const int frames : {0, 1, 2, 3, 5, 8, 13}) {
+        SCOPED_TRACE(fmt::format("back {} frames after the tap", frames));
+        Play(fmt::format("tap Settings; wait {}; back; wait 1", frames / 60.0));
+        EXPECT_FALSE(Sees("Leave"));
+        EXPECT_TRUE(Sees("GameTab"));
+        Play("back; gone GameTab 1; wait 0.5");
+    }
+    Play("back; until QuitDialog 1");
+}
+
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
     LaunchAt("map:1:9");
     std::vector<int> fingers;

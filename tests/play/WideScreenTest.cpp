@@ -1,4 +1,14 @@
+#include "engine/render/Camera.h"
+#include "framework/NavigationSignals.h"
 #include "support/GameTest.h"
+
+namespace Platform {
+
+void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+}  // namespace Platform
 
 namespace Engine {
 namespace {
@@ -11,7 +21,8 @@ protected:
     static constexpr float Middle = 1334;
     static constexpr float Finger = 64;
 
-    static Drive::Options OnPhone() { return {.size = Phone}; }
+    static Drive::Options On(Platform::WindowSize screen) { return {.size = screen}; }
+    static Drive::Options OnPhone() { return On(Phone); }
 
     /// Checks every touchable in sight, after the script has played and the screen has settled.
     void ExpectInReach(std::string_view script) {
@@ -48,6 +59,101 @@ TEST_F(WideScreen, TheMapItsSettingsAndTheLevelDetailsAreWithinReach) {
     ExpectInReach("tap Settings");
     ExpectInReach("back; wait 1; tap NextLevel");
 }
+
+/// A window of the map: what opens it and what opens within it, each checked in turn, and what closes it all again.
+struct MapWindow {
+    std::vector<std::string_view> steps;
+    std::string_view close = "back";
+};
+
+const MapWindow MapWindows[] = {
+    {{"tap OpenVenue", "tap ShopTab", "tap FurnishingsTab", "tap QuestsTab"}, "tap CloseVenue"},
+    {{"tap Settings", "tap SystemTab", "tap AboutTab"}},
+    {{"tap NextLevel"}},
+    {{"tap Quests"}},
+    {{"tap Patrons", "tap bart"}, "back; wait 1; back"},
+    {{"tap Workers"}},
+    {{"tap Market"}},
+    {{"tap BuyCoins"}},
+    {{"tap OpenProfile", "tap EditAvatar", "back; wait 1; tap LevelInfo", "back; wait 1; tap EditName"},
+     "back; wait 1; back"},
+};
+
+struct EveryWindow : WideScreen, testing::WithParamInterface<Platform::WindowSize> {};
+
+TEST_P(EveryWindow, OfTheMapIsWithinReach) {
+    LaunchAt("map:1:12", On(GetParam()));
+    Play("wait 2");
+    for (const MapWindow& window : MapWindows) {
+        for (const std::string_view step : window.steps) ExpectInReach(step);
+        Play(window.close);
+        Play("wait 1");
+        EXPECT_TRUE(Sees("MapButtonsUI/Bar/OpenVenue")) << window.steps.front() << " is closed again";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Screens, EveryWindow,
+                         testing::Values(Platform::WindowSize{2520, 1080}, Platform::WindowSize{1920, 1080}),
+                         [](const auto& screen) {
+                             return fmt::format("{}x{}", screen.param.width, screen.param.height);
+                         });
+
+/// How far in from the screen's sides, as shares of its width, lie the outermost things in sight whose paths begin so.
+struct Margins {
+    float left = 1, right = 1;
+};
+
+Margins MarginsOf(std::string_view pathStart) {
+    const float width = Screen::Size().x;
+    Margins margins;
+    for (const Drive::Sighting& sighting : Drive::LookAround()) {
+        if (!sighting.object || !sighting.object->Path().starts_with(pathStart)) continue;
+        margins.left = std::min(margins.left, sighting.rect.min.x / width);
+        margins.right = std::min(margins.right, 1 - sighting.rect.max.x / width);
+    }
+    return margins;
+}
+
+struct Venue {
+    const char* name;
+    const char* level;
+    const char* scene;
+};
+
+void PrintTo(const Venue& venue, std::ostream* out) {
+    *out << venue.level;
+}
+
+/// A 4:3 tablet sees a level as a 16:9 screen does: its stations and its HUD keep the same share of margin at each
+/// side. Back on the map, its view is as it was.
+class SquarishScreen : public Testing::GameTest, public testing::WithParamInterface<Venue> {
+protected:
+    std::pair<Margins, Margins> StationsAndHud(Platform::WindowSize screen) {
+        LaunchAt(GetParam().level, {.size = screen});
+        Play("wait 8");
+        return {MarginsOf(GetParam().scene), MarginsOf("GameUI/")};
+    }
+};
+
+TEST_P(SquarishScreen, KeepsTheMarginsOfAWideOneInALevel) {
+    const auto [wideStations, wideHud] = StationsAndHud({1920, 1080});
+    const auto [stations, hud] = StationsAndHud({1024, 768});
+    constexpr float Pixel = 1.0f / 1024;
+    EXPECT_NEAR(stations.left, wideStations.left, 2 * Pixel);
+    EXPECT_NEAR(stations.right, wideStations.right, 2 * Pixel);
+    EXPECT_NEAR(hud.left, wideHud.left, 2 * Pixel);
+    EXPECT_NEAR(hud.right, wideHud.right, 2 * Pixel);
+    EXPECT_GT(std::min({stations.left, stations.right, hud.left, hud.right}), 0.05f);
+
+    const float levelView = Camera::Main()->OrthographicSize();
+    MessageBroker::Publish(Fizzwick2::EnterMapSignal{});
+    Play("loaded; wait 1");
+    EXPECT_LT(Camera::Main()->OrthographicSize(), levelView);
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 4.2f);
+}
+INSTANTIATE_TEST_SUITE_P(Venues, SquarishScreen,
+                         testing::Values(Venue{"Davezize", "1:5", "DavezizePotions/"},
+                                         Venue{"Radorodu", "2:3", "RadoroduEnchantments/"}),
+                         [](const auto& venue) { return std::string(venue.param.name); });
 
 }  // namespace
 }  // namespace Engine

@@ -19,7 +19,7 @@ struct Vertex {
     Texel texel;
     uint16_t sepia;
     Texel mask;
-    uint16_t padding;
+    uint16_t grey;     ///< In 65535ths, how far the colours give way to their lightness.
     Pixel color;       ///< With an alpha of 0 it adds light, so additive drawing needs no batch of its own.
     Pixel silhouette;  ///< A flat colour, and in its alpha how far it replaces the texture's.
 };
@@ -27,7 +27,7 @@ struct Vertex {
 enum class Shading : uint8_t {
     Plain,     ///< Texture times colour, blended.
     Opaque,    ///< The same, unblended.
-    Filtered,  ///< With mask, sepia and silhouette. It can draw whatever Plain can, at twice the cost.
+    Filtered,  ///< With mask, sepia, grey and silhouette. It can draw whatever Plain can, at twice the cost.
 };
 
 /// What the device must be set to for a run of quads.

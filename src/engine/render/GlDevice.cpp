@@ -17,7 +17,7 @@ constexpr const char* VertexShader = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec4 inTexel;
-layout(location = 2) in vec3 inMask;
+layout(location = 2) in vec4 inMaskAndGrey;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in vec4 inSilhouette;
 out vec2 texel;
@@ -25,7 +25,7 @@ flat out float layer;
 flat out vec4 color;
 #ifdef FILTERED
 out vec2 mask;
-flat out vec2 maskLayerAndSepia;
+flat out vec3 maskLayerSepiaAndGrey;
 flat out vec4 silhouette;
 #endif
 void main() {
@@ -34,8 +34,8 @@ void main() {
     layer = inTexel.z;
     color = inColor;
 #ifdef FILTERED
-    mask = inMask.xy / 65535.0;
-    maskLayerAndSepia = vec2(inMask.z, inTexel.w / 65535.0);
+    mask = inMaskAndGrey.xy / 65535.0;
+    maskLayerSepiaAndGrey = vec3(inMaskAndGrey.z, inTexel.w / 65535.0, inMaskAndGrey.w / 65535.0);
     silhouette = inSilhouette;
 #endif
 })";
@@ -49,19 +49,24 @@ flat in vec4 color;
 #ifdef FILTERED
 uniform lowp sampler2DArray maskPicture;
 in vec2 mask;
-flat in vec2 maskLayerAndSepia;
+flat in vec3 maskLayerSepiaAndGrey;
 flat in vec4 silhouette;
 #endif
 out vec4 result;
 void main() {
     vec4 pixel = texture(picture, vec3(texel, layer));
 #ifdef FILTERED
-    float light = dot(pixel.rgb, vec3(0.3, 0.59, 0.11));
-    pixel.rgb = mix(pixel.rgb, light * vec3(0.86, 0.72, 0.52) + pixel.a * vec3(0.12, 0.07, 0.05), maskLayerAndSepia.y);
+    const vec3 lightness = vec3(0.3, 0.59, 0.11);
+    float light = dot(pixel.rgb, lightness);
+    pixel.rgb = mix(pixel.rgb, light * vec3(0.86, 0.72, 0.52) + pixel.a * vec3(0.12, 0.07, 0.05), maskLayerSepiaAndGrey.y);
     pixel.rgb = mix(pixel.rgb, silhouette.rgb * pixel.a, silhouette.a);
-    pixel *= texture(maskPicture, vec3(mask, maskLayerAndSepia.x)).a;
-#endif
+    pixel *= texture(maskPicture, vec3(mask, maskLayerSepiaAndGrey.x)).a;
     result = pixel * color;
+    // After the tint, so that a tinted picture loses its tint's colour as well.
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, lightness)), maskLayerSepiaAndGrey.z);
+#else
+    result = pixel * color;
+#endif
 })";
 
 constexpr std::array<GLuint, 6> QuadIndices = {0, 1, 2, 0, 2, 3};
@@ -111,7 +116,7 @@ GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _plain(Link("")), _
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
     Describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
     Describe(1, 4, GL_UNSIGNED_SHORT, offsetof(Vertex, texel));
-    Describe(2, 3, GL_UNSIGNED_SHORT, offsetof(Vertex, mask));
+    Describe(2, 4, GL_UNSIGNED_SHORT, offsetof(Vertex, mask));  // And the grey beside it.
     Describe(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     Describe(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, silhouette));
 }

@@ -10,6 +10,7 @@ Asset<Material> Material::Named(std::string_view name) {
         {"normal", {}},
         {"additive", {.additive = 1}},
         {"sepia", {.sepia = 1}},
+        {"grey", {.grey = 1}},
         {"silhouette", {.silhouette = 1}},
         {"flash", {.silhouette = 1, .silhouetteColor = Color::White()}},
         {"dim", {.tint = {0.4f, 0.37f, 0.46f, 1}}},

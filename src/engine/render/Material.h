@@ -17,12 +17,13 @@ struct Material {
     Color tint;
     float additive = 0;  ///< At 1 the picture adds light and hides nothing.
     float sepia = 0;
+    float grey = 0;        ///< At 1 the picture keeps only the lightness of its colours, its tint's among them.
     float silhouette = 0;  ///< How far `silhouetteColor` replaces the picture's own colours.
     Color silhouetteColor = Color::Hex(0x2b1832);
     bool blur = false;  ///< Meant for whole textures, such as a screenshot.
     Vec2 offset{};      ///< Scrolls a tiled picture, in tiles.
 
-    /// One of normal, additive, sepia, silhouette, flash (a white silhouette), dim and blur.
+    /// One of normal, additive, sepia, grey, silhouette, flash (a white silhouette), dim and blur.
     /// Null for any other name. This is also what `Assets::Load<Material>` gives.
     static Asset<Material> Named(std::string_view name);
     static Material FromNode(const Node& node);
@@ -34,7 +35,7 @@ struct Material {
 
     bool operator==(const Material&) const = default;
 
-    REFLECT_RECORD(Material, tint, additive, sepia, silhouette, silhouetteColor, blur, offset);
+    REFLECT_RECORD(Material, tint, additive, sepia, grey, silhouette, silhouetteColor, blur, offset);
 };
 
 }  // namespace Engine

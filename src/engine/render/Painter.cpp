@@ -227,13 +227,14 @@ Painter::Source Painter::Prepare(const Texture& texture, PixelRect area, int lev
     const Material& material = brush.material;
     const Color color = brush.color * material.tint;
     const Color flat = material.silhouetteColor;
-    const bool filtered = material.sepia > 0 || material.silhouette > 0;
+    const bool filtered = material.sepia > 0 || material.grey > 0 || material.silhouette > 0;
     return {
         .state = {filtered ? Shading::Filtered : Shading::Plain, page->surface},
         .level = level,
         .vertex = {.texel = {.layer = static_cast<uint16_t>(page->layer)},
                    .sepia = static_cast<uint16_t>(Clamp01(material.sepia) * TexelRange),
                    .mask = _whiteTexel,
+                   .grey = static_cast<uint16_t>(Clamp01(material.grey) * TexelRange),
                    .color = {ToByte(color.r * color.a), ToByte(color.g * color.a), ToByte(color.b * color.a),
                              ToByte(color.a * (1 - material.additive))},
                    .silhouette =

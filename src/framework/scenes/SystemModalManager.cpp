@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/SystemSignals.h"
+#include "framework/scenes/SceneStack.h"
 
 namespace Quillbyte {
 
@@ -26,7 +27,10 @@ void SystemModalManager::RemoveSequenceWindow(const Ref<ISequenceWindow>& window
 }
 
 void SystemModalManager::HandleBackButton() {
-    if (_quitGameModal->IsActiveSelf() || !OfferBackKey()) ToggleQuitModal();
+    if (_quitGameModal->IsActiveSelf()) return ToggleQuitModal();
+    // A screen on its way in has no window yet to take the key, and it is no wish to quit either.
+    if (SceneStack::Get().IsLoading()) return;
+    if (!OfferBackKey()) ToggleQuitModal();
 }
 
 bool SystemModalManager::OfferBackKey() {

@@ -27,6 +27,7 @@ public:
     virtual void HideUI(std::function<void()> callback = {});
     virtual void DidFinishShow();
     virtual void DidFinishHide();
+    bool IsShowing() const { return _isShowing; }
     bool IsHiding() const { return _isHiding; }
 
     /// Hides the screen and then unloads it.

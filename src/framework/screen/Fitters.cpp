@@ -1,5 +1,6 @@
 #include "framework/screen/Fitters.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace Quillbyte {
@@ -7,6 +8,7 @@ namespace Quillbyte {
 REGISTER_COMPONENT(CameraFitter);
 REGISTER_COMPONENT(CameraSizeFitter);
 REGISTER_COMPONENT(CanvasScalerFitter);
+REGISTER_COMPONENT(ViewWidthFitter);
 REGISTER_COMPONENT(CanvasCameraSetter);
 
 void BaseFitter::Check() const {
@@ -34,6 +36,20 @@ void CameraFitter::SetValue(float value) {
 void CanvasScalerFitter::SetValue(float value) {
     const auto canvas = GetComponent<Canvas>();
     canvas->SetReferenceResolution({value, canvas->ReferenceResolution().y});
+}
+
+void ViewWidthFitter::Widen() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float halfHeight = _width / PixelsPerUnit / (2 * Screen::Aspect());
+    // The camera's fitter sets its size again whenever the screen changes.
+    if (camera->OrthographicSize() < halfHeight) camera->SetOrthographicSize(halfHeight);
+}
+
+void ViewWidthFitter::OnDisable() {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        if (const auto fitter = camera->GetComponent<BaseFitter>()) fitter->Recalculate();
+    }
 }
 
 void CanvasCameraSetter::SetCameraIn(CanvasSetPhase phase) {

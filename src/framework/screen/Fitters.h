@@ -66,6 +66,21 @@ private:
     REFLECT(CanvasScalerFitter, BaseFitter);
 };
 
+/// While enabled, widens the main camera's view on a screen narrower than 16:9 until it shows `_width` canvas units
+/// across: such a screen then sees the whole width of a scene laid out for 16:9, margins and all, and more above and
+/// below. The camera's own fitter has it back when this is disabled.
+class ViewWidthFitter : public Component {
+private:
+    void OnEnable() override { Widen(); }
+    void LateUpdate() override { Widen(); }
+    void OnDisable() override;
+    void Widen() const;
+
+    float _width = 1514;
+
+    REFLECT(ViewWidthFitter, Component, _width);
+};
+
 enum class CanvasSetPhase { Never, OnEnable, Awake, Start, OnDisable };
 REFLECT_ENUM(CanvasSetPhase, Never, OnEnable, Awake, Start, OnDisable);
 

@@ -27,10 +27,10 @@ void CheerUp(Skeleton& patron) {
 }
 
 void ShowLocked(Graphic& picture, bool locked, Color color) {
-    picture.SetColor(locked ? Color::White() : color);
-    Material& material = picture.GetMaterial();
-    material.silhouette = locked ? DisabledGreyShare : 0;
-    material.silhouetteColor = DisabledGrey;
+    // Darkened a little as well, so that a grey card sits back behind the coloured ones.
+    constexpr Color LockedShade{0.8f, 0.8f, 0.8f, 1};
+    picture.SetColor(locked ? LockedShade : color);
+    picture.GetMaterial().grey = locked ? 1 : 0;
 }
 
 std::string TagsOf(const PatronData& patron) {

@@ -33,7 +33,7 @@ constexpr int SummaryColumns(int cards) {
     return cards > 5 ? (cards + 1) / 2 : cards;
 }
 
-/// Greys a picture of someone still locked, as whatever cannot be used yet is greyed; otherwise it takes `color`.
+/// Shows a picture of someone still locked in greys alone; otherwise in its colours, tinted `color`.
 void ShowLocked(Graphic& picture, bool locked, Color color = Color::White());
 
 }  // namespace Fizzwick2

@@ -1,8 +1,10 @@
 #include "stations/davezize/Bottle.h"
 
+#include "engine/render/Renderer.h"
 #include "framework/pools/ObjectRecycler.h"
 #include "gamedata/Constants.h"
 #include "level/LevelSignals.h"
+#include "level/SortingOrderGroup.h"
 #include "stations/davezize/BottleMaker.h"
 #include "stations/davezize/GarnishBin.h"
 #include "stations/davezize/Tub.h"
@@ -16,6 +18,18 @@ REGISTER_COMPONENT(DoubleBottle);
 using namespace Constants;
 using Common::AudioId;
 
+namespace {
+
+/// More than the orders that a flask's own pieces span.
+constexpr int PlaceStep = 20;
+
+}  // namespace
+
+int Bottle::RestingOrder(BottleType type, int tableIndex) {
+    const auto first = type == BottleType::Double ? SortingOrderGroup::DoubleBottle : SortingOrderGroup::SingleBottle;
+    return SortingOrderOf(first, -PlaceStep * tableIndex);
+}
+
 void Bottle::Awake() {
     const auto draggable = GetComponent<Draggable>();
     draggable->draggableDelegate = this;
@@ -28,6 +42,7 @@ void Bottle::Awake() {
 void Bottle::Initialize(BottleMaker& maker, int tableIndex) {
     _bottleMaker = &maker;
     _tableIndex = tableIndex;
+    GetComponent<SortingGroup>()->SetSortingOrder(RestingOrder(Type(), tableIndex));
     _essenceLevel = 0;
     SetContents(0);
     _bottleAnimation->ResetState();

@@ -25,6 +25,8 @@ public:
     int Contents() const { return _orderValue; }
     int TableIndex() const { return _tableIndex; }
     virtual BottleType Type() const = 0;
+    /// Where a flask sorts while it stands in its place: over the flask in the next place, so that its handle shows.
+    static int RestingOrder(BottleType type, int tableIndex);
 
     int GetOrderValue() const override { return IsOrderValid() ? _orderValue : 0; }
 

@@ -4,9 +4,14 @@
 
 namespace Fizzwick2 {
 
-void WindowUIRoot::Open() {
-    ShowUI();
+void WindowUIRoot::Initialize() {
+    UIRoot::Initialize();
     QuillManager::RegisterSequenceWindow(this);
+}
+
+void WindowUIRoot::Open() {
+    _isOpen = true;
+    ShowUI();
 }
 
 void WindowUIRoot::Close(std::function<void()> then) {
@@ -16,7 +21,7 @@ void WindowUIRoot::Close(std::function<void()> then) {
 }
 
 bool WindowUIRoot::TryCloseWindow() {
-    if (_mustBeAnswered) return true;
+    if (_mustBeAnswered || !_isOpen || IsShowing()) return true;
     if (!IsOnTop()) return false;
     DidPressBack();
     return true;

@@ -12,6 +12,8 @@ public:
     bool TryCloseWindow() override;
 
 protected:
+    /// Takes the back key from the moment that the screen is loaded, and swallows it until the screen has opened.
+    void Initialize() override;
     void Open();
     /// Hides the screen, unloads it and calls `then`, which must not use the root. Only the first call counts.
     void Close(std::function<void()> then = {});
@@ -19,6 +21,7 @@ protected:
 
 private:
     bool _mustBeAnswered = false;  ///< The back key is swallowed.
+    bool _isOpen = false;
     bool _isClosing = false;
 
     REFLECT(WindowUIRoot, UIRoot, _mustBeAnswered, DidPressBack);

@@ -139,6 +139,8 @@ TEST_F(DrawingTest, MaterialsShadeWhatIsUnderThem) {
         {{{}, *Material::Named("additive")}, {255, 0, 255}},
         {{{}, *Material::Named("silhouette")}, {0x2b, 0x18, 0x32}},
         {{{}, *Material::Named("sepia")}, {96, 73, 53}},
+        {{{}, *Material::Named("grey")}, {77, 77, 77}},
+        {{Color::Hex(0x80ff80), *Material::Named("grey")}, {38, 38, 38}},
         {{{}, *Material::Named("dim")}, {102, 0, 0}},
     };
     for (const auto& each : cases) {

@@ -40,10 +40,10 @@ protected:
         return static_cast<int>(Quillbyte::SceneRoot::Of(scene)->GetComponentsInChildren<T>().size());
     }
 
-    /// Whether the picture at that path under the object is greyed, as whatever cannot be used yet.
+    /// Whether the picture at that path under the object is drawn in greys alone, as someone still locked.
     static bool IsGreyed(const Engine::GameObject& object, std::string_view path) {
         const Engine::Ref<Engine::GameObject> picture = object.Find(path);
-        return picture && picture->GetComponent<Engine::Image>()->GetMaterial().silhouette == Engine::DisabledGreyShare;
+        return picture && picture->GetComponent<Engine::Image>()->GetMaterial().grey == 1;
     }
 
     /// Collects a signal from now on.

@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "gamedata/GameDataSignals.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "play/player/PlayerScreenTest.h"
@@ -110,7 +111,13 @@ TEST_F(Header, NewPatronsAreShownInTurnAndResolveOnce) {
 TEST_F(Header, TheProfileOffersOnlyEarnedPortraitsAndNoRewardAtTheTop) {
     OpenMap();
     Player().EarnExperience(100'000, false);
-    Play("tap OpenProfile; wait 1; tap EditAvatar; wait 1; tap AvatarPicker/bart; wait 1");
+    Play("tap OpenProfile; wait 1; tap EditAvatar; wait 1");
+    const auto portraitOf = [](std::string_view avatar) {
+        return Drive::Aim(fmt::format("AvatarPicker/{}", avatar)).object->Find("Portrait")->GetComponent<Image>();
+    };
+    EXPECT_EQ(portraitOf("bart")->GetMaterial().grey, 1) << "locked";
+    EXPECT_EQ(portraitOf("kara")->GetMaterial().grey, 0);
+    Play("tap AvatarPicker/bart; wait 1");
     EXPECT_EQ(Player().CurrentPlayerAvatar(), AvatarIndex::XPHoodedLyra);
     Play("tap AvatarPicker/kara; wait 1; tap LevelInfo; wait 1");
     EXPECT_EQ(Player().CurrentPlayerAvatar(), AvatarIndex::XPKara);

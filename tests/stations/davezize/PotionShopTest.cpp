@@ -104,6 +104,40 @@ TEST_F(PotionShopTest, ASingleFlaskPoursIntoADoubleAndKeepsItsRibbon) {
     EXPECT_EQ(mixed.Count(), 1);
 }
 
+TEST_F(PotionShopTest, EachFlaskDrawsOverTheNextOneOnItsTableAndItsCorkOverItsGlass) {
+    OpenFor("red");
+    FillTubs();
+    for (int flask = 0; flask < 3; ++flask) {
+        for (const char* shelf : {"SingleShelf", "DoubleShelf"}) Press(shelf);
+    }
+    const auto orderOf = [](std::string_view place) {
+        return The<DropArea>(place)->dropDelegate.As<Bottle>()->GetComponent<SortingGroup>()->SortingOrder();
+    };
+    const std::pair<const char*, int> resting[] = {{"SinglePlace1", 590}, {"SinglePlace2", 570}, {"SinglePlace3", 550},
+                                                   {"DoublePlace1", 640}, {"DoublePlace2", 620}, {"DoublePlace3", 600}};
+    for (const auto& [place, order] : resting) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(orderOf(place), order);
+        const Ref<GameObject> flask = The<DropArea>(place)->dropDelegate.As<Bottle>()->Owner();
+        const auto pieceOrder = [&](std::string_view piece) {
+            for (const auto& renderer : flask->GetComponentsInChildren<SpriteRenderer>(true)) {
+                if (renderer->Name() == piece) return renderer->SortingOrder();
+            }
+            throw std::runtime_error(fmt::format("A flask has no {}", piece));
+        };
+        EXPECT_GT(pieceOrder("Cork"), pieceOrder("Outline"));
+        EXPECT_GT(pieceOrder("Cork"), pieceOrder("Ribbon"));
+    }
+
+    Drag("RedTub", "SinglePlace2");
+    Touch(0, Began, "SinglePlace2");
+    Touch(0, Moved, Nowhere);
+    EXPECT_EQ(orderOf("SinglePlace2"), 950);
+    Touch(0, Ended, Nowhere);
+    Wait(0.5f);
+    EXPECT_EQ(orderOf("SinglePlace2"), 570);
+}
+
 TEST_F(PotionShopTest, AFlickWithinOneFrameLands) {
     OpenFor("red");
     FillTubs();

@@ -2,11 +2,10 @@
 
 #include "gamedata/catalogue/GameDataController.h"
 #include "persistence/PlayerDataController.h"
+#include "screens/collection/CastDisplay.h"
 
 namespace Fizzwick2 {
 namespace {
-
-constexpr Color LockedTint{0.5f, 0.5f, 0.5f, 1};
 
 bool IsUnlocked(const AvatarData& avatar) {
     const auto& player = PlayerDataController::Get();
@@ -24,7 +23,7 @@ void AvatarPickerItem::SetPlayerAvatarData(const AvatarData& data, bool isSelect
     _key = data.key;
     Owner()->SetName(data.sprite->name);
     _portrait->SetSprite(data.sprite);
-    _portrait->SetColor(isLocked ? LockedTint : Color::White());
+    ShowLocked(*_portrait, isLocked);
     _selectedMarker->SetActive(isSelected);
     _locked->SetActive(isLocked);
 }
