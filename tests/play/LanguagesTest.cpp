@@ -3,6 +3,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/text/TermTable.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -203,8 +204,8 @@ TEST_F(Countdowns, AreWrittenTheWayEachLanguageWritesThem) {
 
 TEST_F(Countdowns, TheNameThatNobodyChoseIsSaidInTheLanguageToo) {
     ASSERT_TRUE(Localization::SetLanguage("Korean"));
-    EXPECT_EQ(Fizzwick2::ShownName("Player"), "플레이어");
-    EXPECT_EQ(Fizzwick2::ShownName("Mia"), "Mia");
+    EXPECT_EQ(Fizzwick2::ShownName("Player"), Isolated("플레이어"));
+    EXPECT_EQ(Fizzwick2::ShownName("Mia"), Isolated("Mia")) << "set apart from the sentence around it";
     Localization::SetLanguage("English");
 }
 

@@ -21,8 +21,14 @@ std::set<AvatarIndex> AvatarsAfter(AvatarIndex marker, const std::vector<uint16_
 
 }  // namespace
 
+std::string FW2PlayerInfo::CleanName(std::string_view name) {
+    using namespace Engine;
+    return Trimmed(FirstLetters(Trimmed(WithoutControls(name)), NameLetters, NameCodePoints));
+}
+
 void FW2PlayerInfo::SetPlayerName(std::string_view name) {
-    _pName = Engine::FirstLetters(name, NameLetters, NameCodePoints);
+    std::string cleaned = CleanName(name);
+    _pName = cleaned.empty() ? std::string(DefaultName) : std::move(cleaned);
 }
 
 void FW2PlayerInfo::SetTotalExperience(uint64_t experience) {
