@@ -91,12 +91,12 @@ void TextInput::PaintAfter(Painter& painter, const CanvasState& state) {
 
 Rect TextInput::CaretRect() const {
     Rect caret = _label->CaretRect();
-    // Before the hint that stands in for an empty text, not through it. The hint lies where the text would.
+    caret.max.x += CaretWidth;
+    // Just before the hint that stands in for an empty text, not through it. The hint lies where the text would.
     if (const auto hint = _placeholder && _text.empty() ? _placeholder->GetComponent<Label>() : nullptr) {
-        const Vec2 toStart(hint->TextSize().x * PointOf(hint->GetAlignment()).x, 0);
+        const Vec2 toStart(hint->TextSize().x * PointOf(hint->GetAlignment()).x + CaretWidth, 0);
         caret = {caret.min - toStart, caret.max - toStart};
     }
-    caret.max.x += CaretWidth;
     return caret;
 }
 

@@ -150,6 +150,33 @@ TEST_F(Text, EachRegionGetsItsOwnFormsAndDamagedTextStillShapes) {
     EXPECT_EQ(FirstLetters("👨‍👩‍👧 ab", 3, 6), "👨‍👩‍👧 ");
 }
 
+TEST_F(Text, AccentsThatTheFontHasNoPlaceForAreStackedOnTheirLetter) {
+    // The first two accents make a letter of the font's own; the third is left for the text to place.
+    const ShapedText shaped = Shape("ze\u0323\u0302\u0301 a\u0308\u0304");
+    const TextLayout layout = LayOutText(shaped, {.fontSize = 100, .minFontSize = 100});
+    struct Ink {
+        float left, right, bottom, top;
+    };
+    std::vector<Ink> inks;
+    for (size_t i = 0; i < shaped.glyphs.size(); ++i) {
+        const GlyphBitmap bitmap = shaped.glyphs[i].face->Rasterize(shaped.glyphs[i].id, 100, 0);
+        const Vec2 at = layout.pens[i] + Vec2(bitmap.left, bitmap.top);
+        inks.push_back({at.x, at.x + bitmap.width, at.y - bitmap.height, at.y});
+    }
+    int stacked = 0;
+    for (size_t i = 1; i < shaped.glyphs.size(); ++i) {
+        if (shaped.glyphs[i].letter != shaped.glyphs[i - 1].letter || shaped.glyphs[i].advance != 0) continue;
+        size_t base = i - 1;
+        while (shaped.glyphs[base].advance == 0) --base;
+        const float middle = (inks[i].left + inks[i].right) / 2;
+        EXPECT_GT(middle, inks[base].left) << i;
+        EXPECT_LT(middle, inks[base].right) << i;
+        EXPECT_GE(inks[i].bottom, inks[i - 1].top - 1) << i << ": above the letter and any accent before it";
+        ++stacked;
+    }
+    EXPECT_EQ(stacked, 2);
+}
+
 TEST_F(Text, AnOutlineLeavesNoPinholeInASmallCounter) {
     const ShapedGlyph eight = Shape("8").glyphs[0];
     const GlyphBitmap bitmap = eight.face->Rasterize(eight.id, 198, 24);

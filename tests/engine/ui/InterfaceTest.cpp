@@ -175,7 +175,7 @@ TEST_F(Interface, ATextFieldKeepsNoControlsAndItsCaretComesBeforeTheHint) {
     const auto field = canvas->GetComponentInChildren<TextInput>();
     const auto hint = canvas->Find("Field/Placeholder")->GetComponent<Label>();
     const float hintStart = hint->Owner()->LocalRect().Center().x - hint->TextSize().x / 2;
-    EXPECT_NEAR(field->CaretRect().min.x, hintStart, 0.5f);
+    EXPECT_NEAR(field->CaretRect().max.x, hintStart, 0.5f);
 
     Tap({0, 0});
     Input::QueueText(std::string("Z\0o\u202E\u2066\u2028ë\x01", 15));
