@@ -66,11 +66,16 @@ TEST(PlayerData, CountsStopAtTheirBoundsRatherThanWrap) {
     EXPECT_EQ(save.GetVenueTotalExp(1), 6'400'000u);
 }
 
-TEST(PlayerInfo, ANameKeepsItsFirstLettersAndCodePointsButAnyRealNameFits) {
+TEST(PlayerInfo, ANameIsCleanedAndKeepsItsFirstWholeLettersButAnyRealNameFits) {
     std::string piled = "a";
     for (int i = 0; i < 900; ++i) piled += "\u0301";
     const std::string decomposed =
         "Hoa\u0300ng Thi\u0323\u0302 Nguye\u0302\u0303n";  // Vietnamese, as some keyboards type it
+    const auto families = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "👨‍👩‍👧";  // five code points
+        return text;
+    };
     const std::pair<std::string, std::string> cases[] = {
         {"Bartholomew Fizz", "Bartholomew Fizz"},
         {"Éléonore-Amélie", "Éléonore-Amélie"},
@@ -81,7 +86,18 @@ TEST(PlayerInfo, ANameKeepsItsFirstLettersAndCodePointsButAnyRealNameFits) {
         {"زهرة 🍺👨‍👩‍👧", "زهرة 🍺👨‍👩‍👧"},
         {decomposed, decomposed},
         {"Bartholomew Fizzwick", "Bartholomew Fizz"},
-        {piled, piled.substr(0, 1 + 2 * (FW2PlayerInfo::NameCodePoints - 1))},
+        {"  Zoë\t ", "Zoë"},
+        {std::string("Zo\0ë", 5), "Zoë"},
+        {"\u202Eevil\u202C \u2067سلمى\u2069\u2066", "evil سلمى"},
+        {"Zo\u2028ë\x7f\u0085", "Zoë"},
+        {"aaaaaaaaaaaaaaa👨‍👩‍👧", "aaaaaaaaaaaaaaa👨‍👩‍👧"},
+        {families(14), families(12)},
+        // What cleans to nothing leaves the name that a new player has.
+        {piled, "Player"},
+        {"", "Player"},
+        {" \u3000\u00a0", "Player"},
+        {std::string(3, '\0'), "Player"},
+        {"\u202E", "Player"},
     };
     FW2PlayerInfo info;
     for (const auto& [name, kept] : cases) {

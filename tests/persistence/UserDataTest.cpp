@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "persistence/CryptoHelper.h"
@@ -77,6 +78,22 @@ TEST(UserData, OddValuesAreRepaired) {
     EXPECT_EQ(save.LastManaDate(), Clock::Now());
     EXPECT_TRUE(save.DailyQuest().ShouldRefreshDailyQuests(Clock::Now()));
     EXPECT_THAT(save.GetUserData()["DailyValues"], HasSubstr(R"("_llcd":"2025-06-09T19:00:00Z")"));
+}
+
+TEST(UserData, ADownloadedNameIsCleanedAsATypedOneIs) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("Zo\u0000\u00eb\u202e ")", "Zoë"},
+        {R"("\u2067\u05e9\u05dc\u05d5\u05dd\u2069")", "שלום"},
+        // A name that cleans to nothing is the name that nobody chose.
+        {R"("")", "Player"},
+        {R"("   ")", "Player"},
+        {R"("\u0000\u202e")", "Player"},
+    };
+    for (const auto& [sent, kept] : cases) {
+        PlayerData save;
+        ASSERT_TRUE(save.IngestUserData({{"PlayerInfo", fmt::format(R"({{"_pName":{}}})", sent)}}));
+        EXPECT_EQ(save.PlayerInfo().PlayerName(), kept) << sent;
+    }
 }
 
 TEST(UserData, TheTimestampIsReadInEveryNotationWithoutAZoneShift) {

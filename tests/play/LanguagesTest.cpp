@@ -3,6 +3,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/text/TermTable.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -154,6 +155,7 @@ TEST_P(Translated, ThePlayersScreensFit) {
 TEST_P(Translated, ALevelFits) {
     Arrive("map:1:3");
     Visit("wait 1; tap NextLevel; until Details/Play");
+    ExpectOwnUnits("Rules/Column1/Items/Limit/Stack/Value");
     VisitTooltips();
     Play("tap Details/Play; until TipMessage 5");
     ExpectRoomFor("tip\\.\\d+", "TipMessage");
@@ -203,8 +205,24 @@ TEST_F(Countdowns, AreWrittenTheWayEachLanguageWritesThem) {
 
 TEST_F(Countdowns, TheNameThatNobodyChoseIsSaidInTheLanguageToo) {
     ASSERT_TRUE(Localization::SetLanguage("Korean"));
-    EXPECT_EQ(Fizzwick2::ShownName("Player"), "플레이어");
-    EXPECT_EQ(Fizzwick2::ShownName("Mia"), "Mia");
+    EXPECT_EQ(Fizzwick2::ShownName("Player"), Isolated("플레이어"));
+    EXPECT_EQ(Fizzwick2::ShownName("Mia"), Isolated("Mia")) << "set apart from the sentence around it";
+    Localization::SetLanguage("English");
+}
+
+TEST_F(Countdowns, APatronsClassIsSaidOfAWomanAsTheLanguageSaysIt) {
+    using Fizzwick2::PatronClass, Fizzwick2::PatronGender;
+    const std::tuple<std::string_view, PatronClass, PatronGender, std::string_view> cases[] = {
+        {"German", PatronClass::Warlock, PatronGender::Female, "Hexe"},
+        {"German", PatronClass::Warlock, PatronGender::Male, "Hexer"},
+        {"German", PatronClass::GoddessOfTime, PatronGender::Female, "Göttin der Zeit"},
+        {"French", PatronClass::Ranger, PatronGender::Female, "Rôdeuse"},
+        {"English", PatronClass::Warlock, PatronGender::Female, "Warlock"},
+    };
+    for (const auto& [language, patronClass, gender, said] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        EXPECT_EQ(Fizzwick2::Translate(patronClass, gender), said) << language;
+    }
     Localization::SetLanguage("English");
 }
 

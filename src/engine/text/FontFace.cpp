@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 #include <ft2build.h>
 #include <hb-ot.h>
 #include <hb.h>
+#include <unicode/utf16.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
@@ -151,6 +154,69 @@ GlyphBitmap RasterizePicture(FT_Face face, uint32_t glyph, float pixelSize) {
     return bitmap;
 }
 
+/// Room between a letter and an accent that is stacked on it, or under it, in font units of a font of 1000.
+constexpr float MarkGap = 40;
+/// The canonical combining classes of the marks that go under a letter, which lie between these.
+constexpr int FirstBelowClass = 202;
+constexpr int LastBelowClass = 222;
+
+bool IsBelow(hb_codepoint_t character) {
+    const int combiningClass = hb_unicode_combining_class(hb_unicode_funcs_get_default(), character);
+    return combiningClass >= FirstBelowClass && combiningClass <= LastBelowClass;
+}
+
+char32_t CharacterAt(std::u16string_view text, size_t index) {
+    const bool paired = U16_IS_LEAD(text[index]) && index + 1 < text.size() && U16_IS_TRAIL(text[index + 1]);
+    return paired ? U16_GET_SUPPLEMENTARY(text[index], text[index + 1]) : text[index];
+}
+
+/// A letter and the accents stacked on it so far, in font units.
+struct Stack {
+    float middle = 0;  ///< Of the letter's ink, from the start of the line.
+    float top = 0;
+    float bottom = 0;
+};
+
+/// Places the accents that the font has no place for on the letter that they belong to, stacked over or under it
+/// and the accents before them; the font would draw them beside it. An accent that the font has moved, or whose
+/// shape reaches back over the letter by itself, is left where it is.
+void StackLooseMarks(hb_font_t* font, std::span<const hb_glyph_info_t> infos, std::span<hb_glyph_position_t> positions,
+                     std::u16string_view text, float unitsPerEm) {
+    hb_face_t* face = hb_font_get_face(font);
+    const float gap = MarkGap * unitsPerEm / 1000;
+    std::optional<Stack> stack;
+    float pen = 0;
+    for (size_t i = 0; i < infos.size(); pen += static_cast<float>(positions[i].x_advance), ++i) {
+        hb_glyph_position_t& position = positions[i];
+        hb_glyph_extents_t ink{};
+        const bool drawn = hb_font_get_glyph_extents(font, infos[i].codepoint, &ink) && ink.width > 0;
+        if (hb_ot_layout_get_glyph_class(face, infos[i].codepoint) != HB_OT_LAYOUT_GLYPH_CLASS_MARK) {
+            stack.reset();
+            if (drawn) {
+                stack = Stack{.middle = pen + static_cast<float>(ink.x_bearing) + static_cast<float>(ink.width) / 2,
+                              .top = static_cast<float>(ink.y_bearing),
+                              .bottom = static_cast<float>(ink.y_bearing + ink.height)};
+            }
+            continue;
+        }
+        if (!stack || !drawn) continue;
+        const bool below = IsBelow(CharacterAt(text, infos[i].cluster));
+        if (position.x_offset == 0 && position.y_offset == 0 && ink.x_bearing >= 0) {
+            const float middle = pen + static_cast<float>(ink.x_bearing) + static_cast<float>(ink.width) / 2;
+            const float reach = below ? stack->bottom - gap - static_cast<float>(ink.y_bearing)
+                                      : stack->top + gap - static_cast<float>(ink.y_bearing + ink.height);
+            position.x_offset = static_cast<hb_position_t>(std::lround(stack->middle - middle));
+            position.y_offset = static_cast<hb_position_t>(std::lround(reach));
+        }
+        const float inkTop = static_cast<float>(position.y_offset + ink.y_bearing);
+        if (below) {
+            stack->bottom = std::min(stack->bottom, inkTop + static_cast<float>(ink.height));
+        } else {
+            stack->top = std::max(stack->top, inkTop);
+        }
+    }
+}
+
 }  // namespace
 
 struct FontFace::Shaper {
@@ -203,10 +269,18 @@ std::vector<FaceGlyph> FontFace::Shape(std::u16string_view text, int start, int 
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()), start,
                         end - start);
+    // Each accent keeps its own character, so that it can be told whether it goes over or under its letter.
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer, hb_language_from_string(languageCode.data(), static_cast<int>(languageCode.size())));
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(_shaper->font.get(), buffer, Features.data(), Features.size());
+    unsigned int count = 0;
+    const hb_glyph_info_t* shapedInfos = hb_buffer_get_glyph_infos(buffer, &count);
+    if (!rightToLeft) {
+        StackLooseMarks(_shaper->font.get(), {shapedInfos, count},
+                        {hb_buffer_get_glyph_positions(buffer, nullptr), count}, text, _shaper->unitsPerEm);
+    }
     // The shaper gives right-to-left glyphs from left to right; lines are broken and reordered in the text's order.
     if (rightToLeft) hb_buffer_reverse(buffer);
 

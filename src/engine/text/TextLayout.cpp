@@ -29,19 +29,22 @@ struct Lines {
     bool cutsWord = false;
 };
 
-/// Where the line that begins at `start` ends.
+/// Where the line that begins at `start` ends. A word that is longer than a line is broken where its language allows,
+/// or else after its last letter that fits.
 size_t FindLineEnd(const std::vector<ShapedGlyph>& glyphs, size_t start, float maxWidth, bool& cutsWord) {
     float width = 0;
     size_t wordStart = start;
+    size_t breakInWord = start;
     for (size_t i = start; i < glyphs.size(); ++i) {
         const ShapedGlyph& glyph = glyphs[i];
         if (glyph.endsLine) return i + 1;
         if (glyph.startsWord) wordStart = i;
+        if (glyph.breaksWord) breakInWord = i;
         width += glyph.advance;
         if (width <= maxWidth || glyph.blank || i == start || glyph.letter == glyphs[i - 1].letter) continue;
         if (wordStart > start) return wordStart;
         cutsWord = true;
-        return i;
+        return breakInWord > start ? breakInWord : i;
     }
     return glyphs.size();
 }
@@ -115,6 +118,7 @@ ShapedText Cut(const ShapedText& text, int letters, const ShapedText& tail) {
         glyph.advance *= scale;
         glyph.offset *= scale;
         glyph.startsWord = false;
+        glyph.breaksWord = false;
         glyph.level = text.baseLevel;
         cut.glyphs.push_back(glyph);
     }

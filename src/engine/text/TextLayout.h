@@ -22,6 +22,7 @@ struct ShapedGlyph {
     float advance = 0;
     Vec2 offset{};
     bool startsWord = false;  ///< A line may break before it.
+    bool breaksWord = false;  ///< A line may break before it, inside a word, when the word does not fit on a line.
     bool blank = false;
     bool endsLine = false;
     uint8_t level = 0;  ///< Its bidirectional embedding level: an odd one reads from right to left.
@@ -33,7 +34,7 @@ struct ShapedText {
     std::vector<SpanStyle> styles;
     int letterCount = 0;
     int missingGlyphs = 0;  ///< Characters that no font has; they show as boxes.
-    uint8_t baseLevel = 0;  ///< 1 if its first paragraph reads from right to left.
+    uint8_t baseLevel = 0;  ///< 1 if its language reads from right to left.
 };
 
 /// The room that a text gets and how it may use it.

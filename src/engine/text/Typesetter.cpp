@@ -65,27 +65,31 @@ struct Unit {
     int letter = 0;
     int style = 0;
     bool startsWord = false;
+    bool breaksWord = false;
     uint8_t level = 0;
 };
 
-/// Gives each unit its embedding level, which puts right-to-left words in their place among the rest, and answers
-/// that of the first paragraph.
-uint8_t FindLevels(std::u16string_view text, std::vector<Unit>& units) {
+/// Gives each unit its embedding level, which puts right-to-left words in their place among the rest. Every
+/// paragraph runs in the direction of the language, whatever letters it starts with: a sentence that begins with a
+/// name in Arabic is still an English sentence.
+void FindLevels(std::u16string_view text, UBiDiLevel paragraphLevel, std::vector<Unit>& units) {
     const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), ubidi_close);
     UErrorCode status = U_ZERO_ERROR;
-    ubidi_setPara(bidi.get(), text.data(), static_cast<int32_t>(text.size()), UBIDI_DEFAULT_LTR, nullptr, &status);
+    ubidi_setPara(bidi.get(), text.data(), static_cast<int32_t>(text.size()), paragraphLevel, nullptr, &status);
     const UBiDiLevel* levels = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
-    if (!levels || U_FAILURE(status)) return 0;
-    for (size_t i = 0; i < units.size(); ++i) units[i].level = levels[i];
-    return ubidi_getParaLevel(bidi.get());
+    for (size_t i = 0; i < units.size(); ++i) units[i].level = levels && U_SUCCESS(status) ? levels[i] : paragraphLevel;
 }
 
 }  // namespace
 
 struct Typesetter::Breaks {
     std::string languageCode;
+    UBiDiLevel paragraphLevel = 0;
     std::unique_ptr<icu::BreakIterator> letters;
     std::unique_ptr<icu::BreakIterator> lines;
+    /// Where the language's rules would break a line inside a word, such as between the kana of a name, it breaks
+    /// only if the word does not fit on a line.
+    std::unique_ptr<icu::BreakIterator> words;
 };
 
 Typesetter::Typesetter() = default;
@@ -119,10 +123,13 @@ ShapedText Typesetter::Shape(std::span<const TextSpan> spans, Font font, std::st
             }
         }
     }
-    shaped.baseLevel = FindLevels(text, units);
+    shaped.baseLevel = breaks.paragraphLevel;
+    FindLevels(text, shaped.baseLevel, units);
     breaks.lines->setText(view);
+    breaks.words->setText(view);
     for (int at = breaks.lines->next(); at < length; at = breaks.lines->next()) {
-        units[at].startsWord = !SplitsKoreanWord(text[at - 1], text[at]);
+        const bool betweenWords = breaks.words->isBoundary(at) && !SplitsKoreanWord(text[at - 1], text[at]);
+        (betweenWords ? units[at].startsWord : units[at].breaksWord) = true;
     }
 
     // Only a change of font or direction ends a run, so letters keep their kerning whatever tags come between them.
@@ -144,6 +151,7 @@ ShapedText Typesetter::Shape(std::span<const TextSpan> spans, Font font, std::st
                                      .advance = control ? 0 : glyph.advance * style.scale,
                                      .offset = glyph.offset * style.scale + Vec2(0, style.rise),
                                      .startsWord = unit.startsWord && !continuesLetter,
+                                     .breaksWord = unit.breaksWord && !continuesLetter,
                                      .blank = control || u_isUWhiteSpace(character),
                                      .endsLine = character == '\n',
                                      .level = unit.level});
@@ -165,7 +173,10 @@ FontFace* Typesetter::Face(std::string_view file, int index) {
 }
 
 FontFace* Typesetter::FaceFor(char32_t character, bool asPicture, Font font, std::string_view languageCode) {
-    const auto usable = [character](FontFace* face) { return face && (character < ' ' || face->Has(character)); };
+    // Characters that nobody sees, such as those that set a name apart, go with whichever font comes first.
+    const bool invisible =
+        character < ' ' || u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    const auto usable = [character, invisible](FontFace* face) { return face && (invisible || face->Has(character)); };
     if (asPicture && usable(Face(FontFiles::Emoji))) return Face(FontFiles::Emoji);
     if (font == Font::Title && usable(Face(FontFiles::Title))) return Face(FontFiles::Title);
     // The body font has the Japanese forms of some Chinese characters and lacks the rest, which would look patchy.
@@ -182,11 +193,14 @@ FontFace* Typesetter::FaceFor(char32_t character, bool asPicture, Font font, std
 
 Typesetter::Breaks& Typesetter::BreaksFor(std::string_view languageCode) {
     if (_breaks && _breaks->languageCode == languageCode) return *_breaks;
-    auto breaks = std::make_unique<Breaks>(Breaks{.languageCode = std::string(languageCode)});
+    auto breaks =
+        std::make_unique<Breaks>(Breaks{.languageCode = std::string(languageCode),
+                                        .paragraphLevel = IsRightToLeft(languageCode) ? UBiDiLevel{1} : UBiDiLevel{0}});
     const icu::Locale locale((breaks->languageCode + "@lb=strict").c_str());
     UErrorCode status = U_ZERO_ERROR;
     breaks->letters.reset(icu::BreakIterator::createCharacterInstance(locale, status));
     breaks->lines.reset(icu::BreakIterator::createLineInstance(locale, status));
+    breaks->words.reset(icu::BreakIterator::createWordInstance(locale, status));
     if (U_FAILURE(status)) throw std::runtime_error("The rules for breaking lines are missing.");
     _breaks = std::move(breaks);
     return *_breaks;

@@ -5,6 +5,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace Engine {
@@ -38,17 +39,46 @@ int CountLetters(std::string_view text) {
 std::string FirstLetters(std::string_view text, int count, int codePoints) {
     std::string first;
     for (const std::string& letter : SplitLetters(text)) {
-        if (count-- <= 0 || codePoints <= 0) break;
-        const icu::UnicodeString units = FromUtf8(letter);
-        const int length = units.countChar32();
-        if (length <= codePoints) {
-            first += letter;
-        } else {
-            units.tempSubString(0, units.moveIndex32(0, codePoints)).toUTF8String(first);
-        }
-        codePoints -= length;
+        codePoints -= FromUtf8(letter).countChar32();
+        if (count-- <= 0 || codePoints < 0) break;
+        first += letter;
     }
     return first;
+}
+
+std::string WithoutControls(std::string_view text) {
+    const auto isControl = [](UChar32 character) {
+        const auto type = static_cast<UCharCategory>(u_charType(character));
+        return type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
+               (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+    };
+    const icu::UnicodeString units = FromUtf8(text);
+    icu::UnicodeString kept;
+    for (int at = 0; at < units.length(); at = units.moveIndex32(at, 1)) {
+        if (const UChar32 character = units.char32At(at); !isControl(character)) kept.append(character);
+    }
+    std::string bytes;
+    return kept.toUTF8String(bytes);
+}
+
+std::string Trimmed(std::string_view text) {
+    const icu::UnicodeString units = FromUtf8(text);
+    int start = 0;
+    int end = units.length();
+    while (start < end && u_isUWhiteSpace(units.char32At(start))) start = units.moveIndex32(start, 1);
+    while (end > start && u_isUWhiteSpace(units.char32At(units.moveIndex32(end, -1)))) end = units.moveIndex32(end, -1);
+    std::string bytes;
+    return units.tempSubStringBetween(start, end).toUTF8String(bytes);
+}
+
+std::string Isolated(std::string_view text) {
+    constexpr std::string_view FirstStrongIsolate = "\u2068";
+    constexpr std::string_view PopDirectionalIsolate = "\u2069";
+    return std::string(FirstStrongIsolate).append(text).append(PopDirectionalIsolate);
+}
+
+bool IsRightToLeft(std::string_view languageCode) {
+    return icu::Locale(std::string(languageCode).c_str()).isRightToLeft();
 }
 
 std::string UpperCased(std::string_view text, std::string_view languageCode) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,9 @@ namespace Engine {
 namespace {
 
 constexpr float DefaultMinShare = 0.6f;
+/// A label that may cut its text short shrinks it no further than this, the least that reads well on a phone, and
+/// cuts it instead.
+constexpr float SmallestFontSize = 20;
 constexpr std::string_view Ellipsis = "\u2026";
 
 /// A layout, and the box that it was made for.
@@ -158,10 +162,15 @@ const ShapedText& Label::Drawn() const {
     return _cache->shown.cut ? *_cache->shown.cut : _cache->shaped;
 }
 
+float Label::MinFontSize() const {
+    const float least = _minFontSize > 0 ? _minFontSize : _fontSize * DefaultMinShare;
+    return _ellipsis ? std::min(_fontSize, std::max(least, SmallestFontSize)) : least;
+}
+
 TextBox Label::BoxOf(Vec2 size) const {
     return {.size = size,
             .fontSize = _fontSize,
-            .minFontSize = _minFontSize > 0 ? _minFontSize : _fontSize * DefaultMinShare,
+            .minFontSize = MinFontSize(),
             .lineHeight = _lineHeight,
             .alignment = PointOf(_align),
             .wrap = _wrap};

@@ -16,7 +16,8 @@ struct TextBox;
 struct TextLayout;
 
 /// Rich text (see RichText.h) that wraps and then shrinks to fit its object's rectangle; a side of 0 sets no limit.
-/// With `ellipsis`, a text that does not fit even then is cut short and ends in an ellipsis.
+/// With `ellipsis`, a text that does not fit at 20 units, the smallest that reads well, is not shrunk further but cut
+/// short, and ends in an ellipsis.
 /// Nothing is laid out until the label is drawn or measured, nor again until it changes.
 class Label : public Graphic, public ContentSized {
 public:
@@ -36,6 +37,7 @@ public:
     void SetFont(Font font) { _font = font; }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
+    Alignment GetAlignment() const { return _align; }
     void SetAlignment(Alignment alignment) { _align = alignment; }
     /// In font sizes; 0 for none.
     void SetOutline(float width) { _outline = width; }
@@ -73,6 +75,7 @@ private:
     const TextLayout& LaidOut() const;
     /// The text as it is shaped, or cut short.
     const ShapedText& Drawn() const;
+    float MinFontSize() const;
     TextBox BoxOf(Vec2 size) const;
 
     std::string _text;

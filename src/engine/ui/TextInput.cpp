@@ -23,11 +23,14 @@ struct Keyboard {
 
 REGISTER_COMPONENT(TextInput);
 
-void TextInput::SetText(std::string text) {
-    std::erase_if(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+std::string TextInput::Kept(std::string_view text) const {
     constexpr int None = std::numeric_limits<int>::max();
-    text =
-        FirstLetters(text, _characterLimit > 0 ? _characterLimit : None, _codePointLimit > 0 ? _codePointLimit : None);
+    return FirstLetters(WithoutControls(text), _characterLimit > 0 ? _characterLimit : None,
+                        _codePointLimit > 0 ? _codePointLimit : None);
+}
+
+void TextInput::SetText(std::string text) {
+    text = Kept(text);
     if (text == _text) return;
     _text = text;
     _lastEditTime = Time::UnscaledNow();
@@ -68,7 +71,8 @@ void TextInput::Check() const {
 
 void TextInput::Update() {
     if (!IsFocused() || !IsInteractable()) return;
-    if (!Input::TypedText().empty()) SetText(_text + Input::TypedText());
+    // Typing past a limit changes nothing, even where the letter typed would join the last one and make it too long.
+    if (std::string typed = Kept(_text + Input::TypedText()); typed.starts_with(_text)) SetText(std::move(typed));
     if (Input::WasPressed(Key::Backspace)) SetText(FirstLetters(_text, CountLetters(_text) - 1));
     if (Input::WasPressed(Key::Enter)) onSubmit(std::string(_text));
 }
@@ -81,10 +85,19 @@ void TextInput::OnDisable() {
 void TextInput::PaintAfter(Painter& painter, const CanvasState& state) {
     const bool lit = std::fmod(Time::UnscaledNow() - _lastEditTime, BlinkSeconds) < BlinkSeconds / 2;
     if (!lit || !_label || !IsFocused()) return;
+    painter.SetTransform(state.warp * _label->Owner()->LocalToWorld());
+    painter.DrawSolid(CaretRect(), {_label->GetColor() * state.tint});
+}
+
+Rect TextInput::CaretRect() const {
     Rect caret = _label->CaretRect();
     caret.max.x += CaretWidth;
-    painter.SetTransform(state.warp * _label->Owner()->LocalToWorld());
-    painter.DrawSolid(caret, {_label->GetColor() * state.tint});
+    // Just before the hint that stands in for an empty text, not through it. The hint lies where the text would.
+    if (const auto hint = _placeholder && _text.empty() ? _placeholder->GetComponent<Label>() : nullptr) {
+        const Vec2 toStart(hint->TextSize().x * PointOf(hint->GetAlignment()).x + CaretWidth, 0);
+        caret = {caret.min - toStart, caret.max - toStart};
+    }
+    return caret;
 }
 
 void TextInput::ShowText() {

@@ -18,7 +18,7 @@ public:
     SceneEvent<std::string> onSubmit;
 
     const std::string& Text() const { return _text; }
-    /// Drops control characters and whatever is past the limits.
+    /// Drops control characters (see WithoutControls) and whatever is past the limits.
     void SetText(std::string text);
     /// 0 sets no limit. A letter can be made of many code points, such as one with a pile of accents.
     void SetLimits(int letters, int codePoints);
@@ -27,6 +27,8 @@ public:
     void Activate();
     void Deactivate();
     bool IsFocused() const;
+    /// Where the caret is drawn while the input has the keyboard, in its label's coordinates.
+    Rect CaretRect() const;
 
     void OnPointerClick(const PointerEvent& event) override;
     void Check() const override;
@@ -38,6 +40,8 @@ protected:
     void PaintAfter(Painter& painter, const CanvasState& state) override;
 
 private:
+    /// What of `text` the input can hold.
+    std::string Kept(std::string_view text) const;
     void ShowText();
 
     std::string _text;

@@ -16,7 +16,8 @@ struct GameConditionReference {
     /// Terms. A display text of "{0}" shows the bare target.
     std::string tooltipText;
     std::string displayText;
-    /// A pattern for the rule's number, the same in every language.
+    /// A pattern for the rule's number, such as "{0}s"; a unit after the number is shown as the player's language
+    /// writes it.
     std::string label;
 
     /// In the player's language.

@@ -26,8 +26,14 @@ std::string RedeemedRewardKey(std::string_view titleID, std::string_view rewardI
 
 }  // namespace
 
+std::string FW2PlayerInfo::CleanName(std::string_view name) {
+    using namespace Engine;
+    return Trimmed(FirstLetters(Trimmed(WithoutControls(name)), NameLetters, NameCodePoints));
+}
+
 void FW2PlayerInfo::SetPlayerName(std::string_view name) {
-    _pName = Engine::FirstLetters(name, NameLetters, NameCodePoints);
+    std::string cleaned = CleanName(name);
+    _pName = cleaned.empty() ? std::string(DefaultName) : std::move(cleaned);
 }
 
 void FW2PlayerInfo::SetTotalExperience(uint64_t experience) {

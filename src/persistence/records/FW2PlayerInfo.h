@@ -41,8 +41,12 @@ public:
     static constexpr int NameLetters = 16;
     static constexpr int NameCodePoints = 4 * NameLetters;
 
+    /// A name as the profile keeps it: without control characters (the bidirectional ones among them) or white space
+    /// at its ends, cut between letters to its bounds. Empty for a name that has nothing left, which is refused.
+    static std::string CleanName(std::string_view name);
+
     const std::string& PlayerName() const { return _pName; }
-    /// Cuts the name to its bounds.
+    /// Keeps the name cleaned, or the default name for one that cleans to nothing.
     void SetPlayerName(std::string_view name);
     /// 0 until the player has entered it.
     int PlayerAge() const { return _pAge; }

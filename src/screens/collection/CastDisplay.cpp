@@ -34,7 +34,7 @@ void ShowLocked(Graphic& picture, bool locked, Color color) {
 }
 
 std::string TagsOf(const PatronData& patron) {
-    return Tags(patron.patronGender, patron.patronRace, Translate(patron.patronClass));
+    return Tags(patron.patronGender, patron.patronRace, Translate(patron.patronClass, patron.patronGender));
 }
 
 std::string TagsOf(const WorkerData& worker) {

@@ -9,17 +9,21 @@
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/text/Unicode.h"
 #include "persistence/records/FW2PlayerInfo.h"
 
 namespace Fizzwick2 {
 
 namespace {
 
+std::string Lowered(std::string name) {
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return name;
+}
+
 template <class Enum>
 const std::string& TranslateMember(std::string_view prefix, Enum member, std::string_view suffix = {}) {
-    std::string name = Engine::EnumName(member);
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return Translate(fmt::format("{}{}{}", prefix, name, suffix));
+    return Translate(fmt::format("{}{}{}", prefix, Lowered(Engine::EnumName(member)), suffix));
 }
 
 constexpr std::string_view Classifier = "shop.general.classifier.type.";
@@ -49,6 +53,12 @@ const std::string& Translate(PatronRace race) {
 }
 const std::string& Translate(PatronClass patronClass) {
     return TranslateMember("class.", patronClass);
+}
+const std::string& Translate(PatronClass patronClass, PatronGender gender) {
+    const std::string& general = Translate(patronClass);
+    if (gender != PatronGender::Female) return general;
+    const std::string female = fmt::format("class.{}.female", Lowered(Engine::EnumName(patronClass)));
+    return Engine::Localization::HasTerm(female) ? Translate(female) : general;
 }
 const std::string& Translate(PatronGender gender) {
     return TranslateMember("gender.", gender);
@@ -119,7 +129,7 @@ std::string WithUnit(std::string_view number, std::string_view unit) {
 }
 
 std::string ShownName(const std::string& playerName) {
-    return playerName == FW2PlayerInfo::DefaultName ? Translate("player.defaultname") : playerName;
+    return Engine::Isolated(playerName == FW2PlayerInfo::DefaultName ? Translate("player.defaultname") : playerName);
 }
 
 }  // namespace Fizzwick2

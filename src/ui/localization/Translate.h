@@ -21,6 +21,8 @@ inline const std::string& Translate(std::string_view key) {
 // The names of the game's enumerations, whose terms are made from their members' names.
 const std::string& Translate(PatronRace race);
 const std::string& Translate(PatronClass patronClass);
+/// The class as it is said of a patron of that gender, in languages that say it differently of a woman.
+const std::string& Translate(PatronClass patronClass, PatronGender gender);
 const std::string& Translate(PatronGender gender);
 const std::string& Translate(PatronRarity rarity);
 const std::string& TranslateName(PatronAbility ability);
@@ -48,7 +50,9 @@ std::string AmountsText(std::initializer_list<Amount> amounts);
 std::string CountdownText(Engine::TimeSpan left);
 /// A number with the unit that a table gives it ("s", "h", "/h" or "%"; nothing, or any other, stays as it is).
 std::string WithUnit(std::string_view number, std::string_view unit);
-/// The name to show for a player, in which the name that nobody chose is said in the current language.
+/// The name to show for a player, in which the name that nobody chose is said in the current language. It is set
+/// apart from the sentence that it is put into (see Engine::Isolated), so a name in Arabic or Hebrew stays where it
+/// stands in an English sentence.
 std::string ShownName(const std::string& playerName);
 
 }  // namespace Fizzwick2

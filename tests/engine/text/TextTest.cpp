@@ -54,10 +54,12 @@ struct Text : Testing::EngineTest {
 
 TEST_F(Text, RightToLeftWordsReadFromTheRightInTheirPlaceAmongTheRest) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"אבג", "גבא"},         {"Ali علي", "Ali يلع"}, {"אב cd", "cd בא"}, {"to אב and גד!", "to בא and דג!"},
-        {"بيرة 12", "12 ةريب"},
+        {"אבג", "גבא"},         {"Ali علي", "Ali يلع"},         {"אב cd", "בא cd"}, {"to אב and גד!", "to בא and דג!"},
+        {"بيرة 12", "12 ةريب"}, {"אב, see גד!", "בא, see דג!"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(LeftToRight(text), shown) << text;
+    EXPECT_EQ(Shape("אב cd").baseLevel, 0) << "a line runs in its language's direction, whatever it begins with";
+    EXPECT_EQ(Shape("cd אב", "ar").baseLevel, 1);
     EXPECT_EQ(Wrapped("אבג דהו", 2.5f, "en"), "אבג |דהו") << "lines still break in the order of reading";
 }
 
@@ -118,6 +120,9 @@ TEST_F(Text, LinesBreakByTheRulesOfTheLanguage) {
     EXPECT_EQ(Wrapped("a\nb", 5, "en"), "a\n|b");
     EXPECT_EQ(Wrapped("こんにちは。", 5.5f, "ja"), "こんにち|は。");
     EXPECT_EQ(Wrapped("어서 오십시오", 4.5f, "ko"), "어서 |오십시오");
+    EXPECT_EQ(Wrapped("魔法の酒場ダヴェジズ", 8, "ja"), "魔法の酒場|ダヴェジズ") << "never inside a name that fits";
+    EXPECT_EQ(Wrapped("こだまのカラス", 6, "ja"), "こだまの|カラス");
+    EXPECT_EQ(Wrapped("ダヴェジズ", 3, "ja"), "ダヴェ|ジズ") << "but where the language allows when it does not";
 }
 
 TEST_F(Text, HiddenLettersKeepTheirPlaces) {
@@ -137,11 +142,39 @@ TEST_F(Text, EachRegionGetsItsOwnFormsAndDamagedTextStillShapes) {
 
     std::string piled = "e";
     for (int i = 0; i < 900; ++i) piled += "\u0301";
-    EXPECT_EQ(FirstLetters(piled + "x", 2, 4), piled.substr(0, 1 + 3 * 2)) << "a letter is cut between code points";
+    EXPECT_EQ(FirstLetters("x" + piled, 2, 4), "x") << "a letter that does not fit whole is left out";
+    EXPECT_EQ(FirstLetters("ab👨‍👩‍👧", 3, 5), "ab") << "so no joiner is left dangling";
     const ShapedText shaped = Shape(piled + "x");
     EXPECT_EQ(shaped.letterCount, 2);
     EXPECT_LE(shaped.glyphs.size(), 6) << "a pile of accents is not drawn up the screen";
     EXPECT_EQ(FirstLetters("👨‍👩‍👧 ab", 3, 6), "👨‍👩‍👧 ");
+}
+
+TEST_F(Text, AccentsThatTheFontHasNoPlaceForAreStackedOnTheirLetter) {
+    // The first two accents make a letter of the font's own; the third is left for the text to place.
+    const ShapedText shaped = Shape("ze\u0323\u0302\u0301 a\u0308\u0304");
+    const TextLayout layout = LayOutText(shaped, {.fontSize = 100, .minFontSize = 100});
+    struct Ink {
+        float left, right, bottom, top;
+    };
+    std::vector<Ink> inks;
+    for (size_t i = 0; i < shaped.glyphs.size(); ++i) {
+        const GlyphBitmap bitmap = shaped.glyphs[i].face->Rasterize(shaped.glyphs[i].id, 100, 0);
+        const Vec2 at = layout.pens[i] + Vec2(bitmap.left, bitmap.top);
+        inks.push_back({at.x, at.x + bitmap.width, at.y - bitmap.height, at.y});
+    }
+    int stacked = 0;
+    for (size_t i = 1; i < shaped.glyphs.size(); ++i) {
+        if (shaped.glyphs[i].letter != shaped.glyphs[i - 1].letter || shaped.glyphs[i].advance != 0) continue;
+        size_t base = i - 1;
+        while (shaped.glyphs[base].advance == 0) --base;
+        const float middle = (inks[i].left + inks[i].right) / 2;
+        EXPECT_GT(middle, inks[base].left) << i;
+        EXPECT_LT(middle, inks[base].right) << i;
+        EXPECT_GE(inks[i].bottom, inks[i - 1].top - 1) << i << ": above the letter and any accent before it";
+        ++stacked;
+    }
+    EXPECT_EQ(stacked, 2);
 }
 
 TEST_F(Text, AnOutlineLeavesNoPinholeInASmallCounter) {

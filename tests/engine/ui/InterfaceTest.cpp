@@ -157,12 +157,33 @@ TEST_F(Interface, ATextFieldBoundsWhatItHoldsInCodePointsToo) {
     field->SetLimits(5, 8);
     Tap({0, 0});
     std::string piled = "a";
-    for (int i = 0; i < 900; ++i) piled += "\u0301";
+    for (int i = 0; i < 7; ++i) piled += "\u0301";
     Input::QueueText(piled);
     Step();
-    EXPECT_EQ(field->Text(), "a" + piled.substr(1, 7 * 2));
+    EXPECT_EQ(field->Text(), piled);
+    Input::QueueText("\u0301");
+    Step();
+    EXPECT_EQ(field->Text(), piled) << "one accent more would not fit, and the letter is not lost for it";
     field->SetText("Zoë Fizzwick");
     EXPECT_EQ(field->Text(), "Zoë F");
+    field->SetText("abcd👨‍👩‍👧");
+    EXPECT_EQ(field->Text(), "abcd") << "cut between letters, with no joiner left over";
+}
+
+TEST_F(Interface, ATextFieldKeepsNoControlsAndItsCaretComesBeforeTheHint) {
+    Show("[{use: ui/text_field, with: {placeholder: map.name.placeholder}}]");
+    const auto field = canvas->GetComponentInChildren<TextInput>();
+    const auto hint = canvas->Find("Field/Placeholder")->GetComponent<Label>();
+    const float hintStart = hint->Owner()->LocalRect().Center().x - hint->TextSize().x / 2;
+    EXPECT_NEAR(field->CaretRect().max.x, hintStart, 0.5f);
+
+    Tap({0, 0});
+    Input::QueueText(std::string("Z\0o\u202E\u2066\u2028ë\x01", 15));
+    Step();
+    EXPECT_EQ(field->Text(), "Zoë");
+    EXPECT_FALSE(hint->Owner()->IsActiveInHierarchy());
+    const Rect typed = canvas->Find("Field/Typed")->GetComponent<Label>()->CaretRect();
+    EXPECT_EQ(field->CaretRect().min, typed.min) << "after what was typed";
 }
 
 TEST_F(Interface, ALabelWithAnEllipsisShrinksAndThenCutsItsTextToItsBox) {
@@ -181,6 +202,18 @@ TEST_F(Interface, ALabelWithAnEllipsisShrinksAndThenCutsItsTextToItsBox) {
         EXPECT_LE(label->TextSize().x, box.Width() + 0.1f);
         EXPECT_EQ(label->PlainText(), text) << "only what is shown is cut";
     }
+}
+
+TEST_F(Interface, ALabelThatMayCutItsTextShrinksItNoFurtherThanTheSmallestTextSize) {
+    Show(R"([{name: wide, size: [240, 50], Label: {fontSize: 30, wrap: false, ellipsis: true}},
+             {name: small, size: [40, 20], Label: {fontSize: 16, text: Ale and mead, ellipsis: true}}])");
+    const auto label = canvas->Find("wide")->GetComponent<Label>();
+    label->SetText("Bartholomew Fizzwick of the Deepest Delve");
+    EXPECT_GE(label->FittedFontSize(), 20) << "it is cut short instead";
+    EXPECT_FALSE(label->Overflows());
+    EXPECT_EQ(canvas->Find("small")->GetComponent<Label>()->FittedFontSize(), 16) << "a small text is not made larger";
+    label->SetEllipsis(false);
+    EXPECT_LT(label->FittedFontSize(), 20) << "one that may not cut it shrinks it as far as it must";
 }
 
 TEST_F(Interface, ARowSkipsInactiveChildrenAndAGridWraps) {

@@ -23,7 +23,7 @@ void PartyGuestInfo::Show(const PatronDrawResult& result) {
     Hide();
     _topInfo->SetActive(true);
     _nameText->SetTerm(patron.PatronShortName());
-    _classText->SetText(Translate(patron.patronClass));
+    _classText->SetText(Translate(patron.patronClass, patron.patronGender));
     for (const auto& [rarity, banner] : _banners) banner->SetActive(rarity == patron.rarity);
     _levelShield->SetIconSprite(std::to_string(tally.Level()),
                                 GameDataController::Get().IconSpriteForPatronLevel(tally.Level()));

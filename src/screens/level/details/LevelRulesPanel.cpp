@@ -26,6 +26,13 @@ std::string GetLimitText(LevelLimitType limit) {
     return Translate(limit == LevelLimitType::Time ? "label.timelimit" : "term.patron.plural");
 }
 
+/// A limit's number as its table's pattern ("{0}s") writes it, with the unit as the current language writes it.
+std::string LimitNumber(std::string_view pattern, float value) {
+    constexpr std::string_view Number = "{0}";
+    if (!pattern.starts_with(Number)) return Format(pattern, value);
+    return WithUnit(Format(Number, value), pattern.substr(Number.size()));
+}
+
 std::string Multiple(std::size_t count) {
     return count > 1 ? Format("x{0}", count) : "";
 }
@@ -93,7 +100,7 @@ void LevelRulesPanel::AddLimit(int venueID, LevelLimitType limit, float value) {
                                 isTimed ? FurnishingAttributeType::BonusTime : FurnishingAttributeType::BonusPatrons);
     const auto& reference = ConditionList().ReferenceForLimitType(limit);
     const auto item = Instantiate<GlowDetailItem>(_glowTemplate, _goalGroups[LimitColumn]->groupRoot);
-    item->SetDetail(reference.iconSprite, Format(reference.label, value + static_cast<float>(bonus)),
+    item->SetDetail(reference.iconSprite, LimitNumber(reference.label, value + static_cast<float>(bonus)),
                     Translate(isTimed ? "tooltip.limit.time" : "tooltip.limit.patrons"));
     item->SetGlow(bonus > 0);
     item->AddTooltipObjects({ValueRow(reference.iconSprite, static_cast<int>(value))});

@@ -38,7 +38,7 @@ bool NameChooserUIRoot::AllowsCancel() const {
 
 void NameChooserUIRoot::DidPressConfirm() {
     if (_isClosing) return;
-    if (const std::string& name = _nameInput->Text(); name.find_first_not_of(' ') != std::string::npos) {
+    if (const std::string name = FW2PlayerInfo::CleanName(_nameInput->Text()); !name.empty()) {
         PlayerDataController::Get().SetPlayerName(name);
         PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
     }
