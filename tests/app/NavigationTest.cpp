@@ -70,13 +70,20 @@ TEST_F(NavigationTest, WhenNoWindowTakesTheBackKeyItOpensTheQuitDialogAndThenOnl
 
 TEST_F(NavigationTest, ABackKeyWhileAWindowOpensIsSwallowedAndNeverAsksToQuit) {
     LaunchAt("map:1:9");
-    // From the frame after the tap, while the screen loads, is built and plays its opening.
-    for (const int frames : {0, 1, 2, 3, 5, 8, 13}) {
-        SCOPED_TRACE(fmt::format("back {} frames after the tap", frames));
-        Play(fmt::format("tap Settings; wait {}; back; wait 1", frames / 60.0));
-        EXPECT_FALSE(Sees("Leave"));
-        EXPECT_TRUE(Sees("GameTab"));
-        Play("back; gone GameTab 1; wait 0.5");
+    // Some screens load in the frame of the tap, others a frame later.
+    for (const auto& [button, screen] : {std::pair{"Settings", "SettingsUI"},
+                                         {"Quests", "DailyQuestsUI"},
+                                         {"NextLevel", "LevelDetailsUI"},
+                                         {"OpenProfile", "ProfileUI"}}) {
+        // From the frame after the tap, while the screen loads, is built and plays its opening.
+        for (const int frames : {0, 1, 2, 3, 5, 8, 13}) {
+            SCOPED_TRACE(fmt::format("back {} frames after tapping {}", frames, button));
+            Play(fmt::format("tap {}; wait {}; back; wait 1", button, frames / 60.0));
+            EXPECT_FALSE(Sees("Leave"));
+            EXPECT_TRUE(Engine::Scenes::IsLoaded(screen));
+            for (int back = 0; back < 3 && Engine::Scenes::IsLoaded(screen); ++back) Play("back; wait 1");
+            EXPECT_FALSE(Engine::Scenes::IsLoaded(screen));
+        }
     }
     Play("back; until QuitDialog 1");
 }

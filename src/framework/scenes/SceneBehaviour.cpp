@@ -20,6 +20,17 @@ Promise SceneBehaviour::UnloadScenePromise(SceneType scene) {
     return SceneStack::Get().Unload(scene);
 }
 
+void SceneBehaviour::LoadSceneNextFrame(SceneType scene, std::shared_ptr<const ISceneData> data) {
+    StartRoutine(LoadAfterAFrame(scene, std::move(data)));
+}
+
+Routine SceneBehaviour::LoadAfterAFrame(SceneType scene, std::shared_ptr<const ISceneData> data) {
+    auto coming = SceneStack::Get().Announce();
+    co_await NextFrame();
+    coming.reset();
+    LoadScenePromise(scene, LoadSceneMode::Additive, std::move(data));
+}
+
 Promise SceneBehaviour::EndFramePromise() {
     return WaitPromise(0);
 }

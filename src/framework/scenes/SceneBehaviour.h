@@ -27,10 +27,16 @@ public:
 
     /// Resolves on the next frame.
     Promise EndFramePromise();
+    /// Adds a screen on the next frame; until then it counts as on its way, so that no back key is taken as meant
+    /// for what is under it.
+    void LoadSceneNextFrame(SceneType scene, std::shared_ptr<const ISceneData> data = nullptr);
     /// Resolves after a frame and so many scaled seconds.
     Promise WaitPromise(float seconds);
 
     REFLECT(SceneBehaviour, Component);
+
+private:
+    static Routine LoadAfterAFrame(SceneType scene, std::shared_ptr<const ISceneData> data);
 };
 
 }  // namespace Quillbyte

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
     void PopScene(SceneRoot& root);
 
     int StackCount() const { return static_cast<int>(Roots().size()); }
-    /// Whether some scene is on its way in.
-    bool IsLoading() const { return !_loadingScenes.empty(); }
+    /// Whether some scene is on its way in, or has been asked for and is loaded shortly.
+    bool IsLoading() const { return !_loadingScenes.empty() || _announcement.use_count() > 1; }
+    /// Counts as loading while the token is held: for a screen that is asked for now and loaded a frame later.
+    [[nodiscard]] std::shared_ptr<const void> Announce() const { return _announcement; }
     /// Bottom first.
     std::vector<Ref<SceneRoot>> Roots() const;
     Ref<SceneRoot> PeekScene() const;
@@ -41,6 +44,7 @@ private:
 
     std::vector<Ref<SceneRoot>> _stack;  // A scene loaded alone leaves dead entries behind.
     std::set<SceneType> _loadingScenes;
+    std::shared_ptr<const void> _announcement = std::make_shared<int>();  // Its copies are the tokens held.
 };
 
 }  // namespace Quillbyte

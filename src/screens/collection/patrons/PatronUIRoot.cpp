@@ -109,7 +109,7 @@ void PatronUIRoot::DidPressSortButton() {
 void PatronUIRoot::DidPressHostButton() {
     if (!IsOnTop() || IsHiding()) return;
     _tooltipBubble->HideTooltip();
-    EndFramePromise().Then(this, [] { LoadScenePromise(SceneType::PatronPartyUI); });
+    LoadSceneNextFrame(SceneType::PatronPartyUI);
 }
 
 }  // namespace Fizzwick2

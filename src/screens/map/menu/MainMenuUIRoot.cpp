@@ -27,7 +27,7 @@ Routine MainMenuUIRoot::InitializeRoutine() {
 
 void MainMenuUIRoot::DidPressPlay() {
     if (PlayerDataController::Get().HasAcceptedTerms()) return Publish<EnterMapSignal>();
-    EndFramePromise().Then(this, [] { LoadScenePromise(SceneType::ImportantNoticeUI); });
+    LoadSceneNextFrame(SceneType::ImportantNoticeUI);
 }
 
 void MainMenuUIRoot::DidPressOptions() {

@@ -62,7 +62,7 @@ void MapButtonsUIRoot::DidPressNextLevel() {
 }
 
 void MapButtonsUIRoot::DidPressDailyQuests() {
-    EndFramePromise().Then(this, [] { LoadScenePromise(SceneType::DailyQuestsUI); });
+    LoadSceneNextFrame(SceneType::DailyQuestsUI);
 }
 
 void MapButtonsUIRoot::DidPressSettings() {

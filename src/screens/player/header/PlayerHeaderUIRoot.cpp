@@ -132,7 +132,7 @@ void PlayerHeaderUIRoot::HandleQueuedBoostVisuals() {
 
 void PlayerHeaderUIRoot::DidPressAvatar() {
     Publish<HidePlayerHeader>();
-    EndFramePromise().Then(this, [] { LoadScenePromise(SceneType::ProfileUI); });
+    LoadSceneNextFrame(SceneType::ProfileUI);
 }
 
 }  // namespace Fizzwick2

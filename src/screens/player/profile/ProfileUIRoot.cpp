@@ -77,7 +77,7 @@ void ProfileUIRoot::LoadStats() {
 }
 
 void ProfileUIRoot::DidPressEditName() {
-    EndFramePromise().Then(this, [] { LoadScenePromise(SceneType::NameChooserUI, NameChooserUISceneData(true)); });
+    LoadSceneNextFrame(SceneType::NameChooserUI, std::make_shared<const NameChooserUISceneData>(true));
 }
 
 void ProfileUIRoot::DidPressBack() {
