@@ -93,9 +93,14 @@ TEST_F(Executable, ShowsWhatItDrawsInAWindowOfAnySize) {
 }
 
 TEST_F(Executable, FillsTheScreenWithNoWindowManager) {
-    // Still running when the time is up.
-    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1600x900x24' timeout 20 $GAME --fullscreen --data-dir data"), 124)
+    // Still playing some seconds after its window has come up.
+    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1600x900x24' sh -c '"
+                  "timeout 200 $GAME --fullscreen --data-dir data & game=$!; "
+                  "window=$(timeout 100 xdotool search --sync --onlyvisible --name \"Fizzwick 2\" | head -n 1); "
+                  "sleep 8; xdotool getwindowgeometry $window; kill $game'"),
+              0)
         << output;
+    EXPECT_THAT(output, HasSubstr("Geometry: 1600x900"));
 }
 
 TEST_F(Executable, RefusesInOneSentence) {

@@ -34,7 +34,13 @@ SDL_Window* Open(const std::string& title, WindowSize size, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Window::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (mode == Window::Mode::Fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Where no window manager makes the window fill the screen, it has the screen's size from the start, which is
+        // the size that SDL then takes it to have.
+        SDL_DisplayMode screen;
+        if (SDL_GetDesktopDisplayMode(0, &screen) == 0) size = {screen.w, screen.h};
+    }
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
