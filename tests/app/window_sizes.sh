@@ -5,12 +5,16 @@
 # Usage: window_sizes.sh DRIVER FOLDER
 driver=$1 folder=$2
 openbox >/dev/null 2>&1 &
+trap "kill $!" EXIT
 until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done
 
 coproc drive { "$driver" --window --data-dir "$folder/data" --level 1:40 2>"$folder/driver.log"; }
 ask() {
     echo "$1" >&"${drive[1]}"
-    read -r answer <&"${drive[0]}" && [[ $answer == *'"ok":true'* ]] || { echo "The driver did not answer '$1'."; exit 1; }
+    read -r answer <&"${drive[0]}" && [[ $answer == *'"ok":true'* ]] && return
+    echo "The driver did not answer '$1'."
+    tail -n 8 "$folder/driver.log"
+    exit 1
 }
 ask loaded
 ask "show 1"
