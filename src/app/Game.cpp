@@ -28,7 +28,8 @@ Game::Game(LaunchOptions options) {
     auto& services = Platform::DesktopServices::Provide({.backendFile = options.backendFile,
                                                          .offline = options.offline,
                                                          .opensLinks = options.attended,
-                                                         .steppedClock = bool(options.trueTime)});
+                                                         .steppedClock = bool(options.trueTime),
+                                                         .seed = options.seed});
     if (options.trueTime) services.world.trueTime = options.trueTime;
     if (options.attended) {
         Runtime::Get<MovieAudience>();

@@ -44,6 +44,26 @@ TEST_F(DesktopServicesTest, TheBackendKeepsAnyTextForItsOwnPlayerOnly) {
     EXPECT_THAT(Fetch({})->entries, Not(IsSupersetOf(hostile)));
 }
 
+TEST_F(DesktopServicesTest, ANewPlayersIdFollowsFromTheSeedAndIsNoOtherPlayers) {
+    const auto playerOn = [&](const std::string& device) {
+        Boot(device);
+        StartSync();
+        return Session().PlayFabId();
+    };
+    const std::string first = playerOn("phone");
+    const std::string second = playerOn("tablet");
+    EXPECT_THAT(first, SizeIs(16));
+    EXPECT_NE(second, first);
+
+    // The same devices on a fresh file meet the same players.
+    _runtime.reset();
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm", "phone", "tablet"}) {
+        std::filesystem::remove_all(_folder.Path() / file);
+    }
+    EXPECT_EQ(playerOn("phone"), first);
+    EXPECT_EQ(playerOn("tablet"), second);
+}
+
 TEST_F(DesktopServicesTest, ADamagedBackendFileIsToldOnceAndLeftAsItIs) {
     const auto file = _folder.Path() / "backend.sqlite";
     std::string noise(4096, '\0');

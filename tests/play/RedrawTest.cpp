@@ -59,6 +59,22 @@ TEST_F(GameTest, ALongLevelHoldsNoTexturesButThoseItDrawsWith) {
     EXPECT_LT(held, drawnWith + 16e6) << "of which textures let go of: " << (held - drawnWith) / 1e6 << " MB";
 }
 
+class SeededRun : public GameTest {};
+
+TEST_F(SeededRun, DrawsTheSamePictureEachTime) {
+    // Every frame drawn, so that the glyphs of the loading screen are laid into the atlas before the menu's.
+    std::vector<Bitmap> pictures;
+    for (int run = 0; run < 2; ++run) {
+        Launch({.launch = {.seed = 7}, .drawEveryFrame = true});
+        Play("loaded; wait 3");
+        pictures.push_back(Runtime::Get<RenderSystem>().Screenshot(1));
+    }
+    const auto differing =
+        std::ranges::count_if(std::views::iota(size_t{0}, pictures[0].Pixels().size()),
+                              [&](size_t at) { return pictures[0].Pixels()[at] != pictures[1].Pixels()[at]; });
+    EXPECT_EQ(differing, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, Redraw,
     testing::Values(Screen{"MenuUnderParcel", "", "loaded; wait 3"},

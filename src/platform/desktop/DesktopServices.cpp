@@ -88,6 +88,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, const std::files
       links(options.opensLinks),
       downloads(world) {
     if (options.offline) world.network = NetStatus::Offline;
+    world.seed = options.seed;
 }
 
 DesktopServices& DesktopServices::Provide(const DesktopOptions& options) {

@@ -24,6 +24,8 @@ struct DesktopOptions {
     /// The game is stepped on a clock of its own, ahead of real time. Each frame then lets the backend's file catch up
     /// with the requests so far, so that answers keep to the frames that they would take on a healthy disk.
     bool steppedClock = false;
+    /// The run's, from which the servers draw the ids that the player sees, such as a new player's.
+    std::uint32_t seed = 0;
 };
 
 class LocalServiceContent;

@@ -176,15 +176,24 @@ Result<LoginResult> LocalBackend::LogIn(std::string_view kind, const std::string
     const auto account = AccountOf(kind, id);
     if (!account && !options.createAccount) return NoAccount;
 
-    LoginResult login{.sessionTicket = RandomId(TicketDigits),
-                      .playerId = account.value_or(RandomId(PlayerIdDigits)),
-                      .newlyCreated = !account};
+    LoginResult login{
+        .sessionTicket = RandomId(TicketDigits), .playerId = account.value_or(NewPlayerId()), .newlyCreated = !account};
     if (login.newlyCreated) {
         _database->Run("INSERT INTO accounts (id) VALUES (?)", {login.playerId});
         _database->Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {kind, id, name, login.playerId});
     }
     if (options.getUserData) login.userData = ReadUserData(login.playerId);
     return login;
+}
+
+std::string LocalBackend::NewPlayerId() {
+    // The loading screen shows it: on a fresh file, a seeded run's first player has the same id each time.
+    const auto accounts =
+        static_cast<std::uint32_t>(_database->Run("SELECT count(*) FROM accounts").at(0).at(0).number);
+    for (std::uint32_t draw = 0;; ++draw) {
+        std::string id = SeededId(PlayerIdDigits, {_world.seed, accounts, draw});
+        if (_database->Run("SELECT 1 FROM accounts WHERE id = ?", {id}).empty()) return id;
+    }
 }
 
 void LocalBackend::LinkFacebookAccount(const std::string& accessToken, Reply<Done> reply) {

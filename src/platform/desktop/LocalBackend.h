@@ -90,6 +90,7 @@ private:
     Result<LoginResult> LogIn(std::string_view kind, const std::string& id, const std::string& name,
                               const LoginOptions& options, const std::string& titleId);
     std::optional<std::string> AccountOf(std::string_view kind, const std::string& id);
+    std::string NewPlayerId();
     std::optional<FacebookInfo> FacebookOf(Player player);
     UserData ReadUserData(Player player);
     std::vector<LeaderboardRow> Ranking(Player player, const LeaderboardQuery& query);

@@ -6,11 +6,25 @@
 
 namespace Platform {
 
+namespace {
+
+std::string HexDigits(int digits, auto& generator) {
+    std::string id(digits, '0');
+    for (char& digit : id) digit = "0123456789ABCDEF"[generator() % 16];
+    return id;
+}
+
+}  // namespace
+
 std::string RandomId(int digits) {
     std::random_device entropy;
-    std::string id(digits, '0');
-    for (char& digit : id) digit = "0123456789ABCDEF"[entropy() % 16];
-    return id;
+    return HexDigits(digits, entropy);
+}
+
+std::string SeededId(int digits, std::initializer_list<std::uint32_t> seeds) {
+    std::seed_seq sequence(seeds);
+    std::mt19937 generator(sequence);
+    return HexDigits(digits, generator);
 }
 
 std::string LocalToken::Issue() const {

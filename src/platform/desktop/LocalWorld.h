@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Clock.h"
@@ -17,6 +18,8 @@ struct LocalWorld final : IReachability {
     /// The true time. Whoever fakes the device's clock sets this too, to keep the two apart.
     std::function<UtcTime()> trueTime = Engine::Clock::UtcNow;
     Engine::TimeSpan serverOffset;
+    /// The run's, from which the servers draw the ids that the player sees.
+    std::uint32_t seed = 0;
 
     NetStatus Status() const override { return network; }
     bool IsOnline() const { return network == NetStatus::NetVerified; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -33,7 +34,13 @@ SDL_Window* Open(const std::string& title, WindowSize size, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Window::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (mode == Window::Mode::Fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Where no window manager makes the window fill the screen, it has the screen's size from the start, which is
+        // the size that SDL then takes it to have.
+        SDL_DisplayMode screen;
+        if (SDL_GetDesktopDisplayMode(0, &screen) == 0) size = {screen.w, screen.h};
+    }
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
@@ -56,10 +63,11 @@ void QueueKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 /// What the window system can tell of the picture in the buffer that is drawn into, and how little of it can be
-/// shown. With GLX_MESA_copy_sub_buffer the buffers are never swapped: the changed parts are copied to the window,
-/// so the buffer always holds the last picture. Otherwise GLX_EXT_buffer_age or EGL_EXT_buffer_age tell how old it is
-/// after a swap. The functions are taken from the library that SDL has loaded, since asking for one by name may give
-/// a placeholder that does nothing.
+/// shown. Where a software rasterizer draws, the buffers are swapped only when the window's size changes, which is
+/// when the driver takes the new size; between, GLX_MESA_copy_sub_buffer copies the changed parts to the window, so
+/// the buffer always holds the last picture. A graphics card swaps every frame, in step with the display, and
+/// GLX_EXT_buffer_age or EGL_EXT_buffer_age tell how old the picture is after a swap. The functions are taken from
+/// the library that SDL has loaded, since asking for one by name may give a placeholder that does nothing.
 class Window::Presenter {
 public:
     Presenter() {
@@ -70,12 +78,11 @@ public:
             const auto extensions = Find<const char* (*)(void*, int)>(glx, "glXQueryExtensionsString");
             const bool current = context && context() && _glxDisplay && _glxDrawable && extensions;
             const char* listed = current ? extensions(_glxDisplay(), 0) : nullptr;
-            if (Lists(listed, "GLX_MESA_copy_sub_buffer")) {
+            const auto query = Find<void (*)(void*, unsigned long, int, unsigned*)>(glx, "glXQueryDrawable");
+            if (query && Lists(listed, "GLX_MESA_copy_sub_buffer") && IsSoftware(glx, listed)) {
                 _copySubBuffer = Find<void (*)(void*, unsigned long, int, int, int, int)>(glx, "glXCopySubBufferMESA");
             }
-            if (!_copySubBuffer && Lists(listed, "GLX_EXT_buffer_age")) {
-                _glxQuery = Find<void (*)(void*, unsigned long, int, unsigned*)>(glx, "glXQueryDrawable");
-            }
+            if (_copySubBuffer || Lists(listed, "GLX_EXT_buffer_age")) _glxQuery = query;
             dlclose(glx);
             if (current) return;
         }
@@ -92,7 +99,7 @@ public:
     }
 
     int Age() const {
-        if (_copySubBuffer) return _shownOnce ? 1 : 0;
+        if (_copySubBuffer) return _holdsLastPicture ? 1 : 0;
         if (_glxQuery) {
             unsigned age = 0;
             _glxQuery(_glxDisplay(), _glxDrawable(), GlxBackBufferAge, &age);
@@ -106,24 +113,55 @@ public:
     /// Shows the parts of the picture that changed, or all of it.
     void Show(SDL_Window* window, std::span<const PixelRect> changed, bool whole) {
         if (!_copySubBuffer) return SDL_GL_SwapWindow(window);
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        if (whole || !_shownOnce) {
-            _copySubBuffer(_glxDisplay(), _glxDrawable(), 0, 0, width, height);
-        } else {
-            for (const PixelRect& part : changed) {
-                _copySubBuffer(_glxDisplay(), _glxDrawable(), part.x, part.y, part.width, part.height);
-            }
+        // The driver takes the window's size only at a swap: until then it places a copy by the size that the window
+        // had, and refuses one beyond it. The window system may also be ahead of the size that the frame was drawn at.
+        const WindowSize size = DrawableSize();
+        if (size != std::exchange(_swappedAt, size)) {
+            SDL_GL_SwapWindow(window);
+            _holdsLastPicture = false;
+            return;
         }
-        _shownOnce = true;
+        WindowSize drawn;
+        SDL_GL_GetDrawableSize(window, &drawn.width, &drawn.height);
+        const PixelRect room{0, 0, std::min(size.width, drawn.width), std::min(size.height, drawn.height)};
+        const auto copy = [&](const PixelRect& part) {
+            const PixelRect shown = Intersection(part, room);
+            if (shown.Empty()) return;
+            _copySubBuffer(_glxDisplay(), _glxDrawable(), shown.x, shown.y, shown.width, shown.height);
+        };
+        if (whole || !_holdsLastPicture) {
+            copy(room);
+        } else {
+            std::ranges::for_each(changed, copy);
+        }
+        _holdsLastPicture = true;
     }
 
 private:
-    static constexpr int GlxBackBufferAge = 0x20F4, EglBufferAge = 0x313D, EglDraw = 0x3059, EglExtensions = 0x3055;
+    static constexpr int GlxWidth = 0x801D, GlxHeight = 0x801E, GlxBackBufferAge = 0x20F4, GlxAccelerated = 0x8186;
+    static constexpr int EglBufferAge = 0x313D, EglDraw = 0x3059, EglExtensions = 0x3055;
 
     template <class Function>
     static Function Find(void* library, const char* name) {
         return reinterpret_cast<Function>(dlsym(library, name));
+    }
+
+    /// Whether the current context is drawn by the processor, where copying only what changed saves much of a frame.
+    /// A graphics card that cannot say is taken for one.
+    static bool IsSoftware(void* glx, const char* extensions) {
+        const auto query = Lists(extensions, "GLX_MESA_query_renderer")
+                               ? Find<int (*)(int, unsigned*)>(glx, "glXQueryCurrentRendererIntegerMESA")
+                               : nullptr;
+        unsigned accelerated = 1;
+        return query && query(GlxAccelerated, &accelerated) && !accelerated;
+    }
+
+    /// The size of the window as the window system has it now.
+    WindowSize DrawableSize() const {
+        unsigned width = 0, height = 0;
+        _glxQuery(_glxDisplay(), _glxDrawable(), GlxWidth, &width);
+        _glxQuery(_glxDisplay(), _glxDrawable(), GlxHeight, &height);
+        return {static_cast<int>(width), static_cast<int>(height)};
     }
 
     static bool Lists(const char* extensions, std::string_view name) {
@@ -142,7 +180,8 @@ private:
     void* (*_eglDisplay)() = nullptr;
     void* (*_eglSurface)(int) = nullptr;
     unsigned (*_eglQuery)(void*, void*, int, int*) = nullptr;
-    bool _shownOnce = false;
+    WindowSize _swappedAt{0, 0};
+    bool _holdsLastPicture = false;
 };
 
 WindowSize WindowSize::Parse(const std::string& text) {

@@ -22,6 +22,8 @@ struct WindowSize {
 
     /// Reads "1334x750"; throws a sentence for anything else.
     static WindowSize Parse(const std::string& text);
+
+    bool operator==(const WindowSize&) const = default;
 };
 
 /// A window with a current OpenGL ES 3 context, and the source of the player's input.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Under a window manager on the current display, plays a level in the driver's window while the window is made larger,
+# smaller, maximised, full screen and windowed again. After each change it keeps the driver's picture of the frame
+# shown (FOLDER/shot-N.png) and what the window shows (FOLDER/shown-N.xwd), and prints the change.
+# Usage: window_sizes.sh DRIVER FOLDER
+driver=$1 folder=$2
+openbox >/dev/null 2>&1 &
+trap "kill $!" EXIT
+until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done
+
+coproc drive { "$driver" --window --data-dir "$folder/data" --level 1:40 2>"$folder/driver.log"; }
+ask() {
+    echo "$1" >&"${drive[1]}"
+    read -r answer <&"${drive[0]}" && [[ $answer == *'"ok":true'* ]] && return
+    echo "The driver did not answer '$1'."
+    tail -n 8 "$folder/driver.log"
+    exit 1
+}
+ask loaded
+ask "show 1"
+window=$(timeout 100 xdotool search --sync --onlyvisible --name fizzwick-drive | head -n 1)
+[ -n "$window" ] || exit 1
+
+changes=(
+    "as it opened|true"
+    "less high|xdotool windowsize $window 1000 600"
+    "larger|xdotool windowsize $window 1400 800"
+    "narrow and high|xdotool windowsize $window 640 860"
+    "resized twice at once|xdotool windowsize $window 1200 700 windowsize $window 900 500"
+    "maximised|wmctrl -i -r $window -b add,maximized_vert,maximized_horz"
+    "restored|wmctrl -i -r $window -b remove,maximized_vert,maximized_horz"
+    "full screen|wmctrl -i -r $window -b add,fullscreen"
+    "windowed again|wmctrl -i -r $window -b remove,fullscreen"
+)
+for number in "${!changes[@]}"; do
+    IFS='|' read -r name command <<< "${changes[$number]}"
+    $command
+    sleep 1
+    ask "show 2"
+    ask "shot $folder/shot-$number.png"
+    xwd -id "$window" -silent -out "$folder/shown-$number.xwd" || exit 1
+    echo "$number $name"
+done
+exec {drive[1]}>&-
+wait "$drive_PID"
