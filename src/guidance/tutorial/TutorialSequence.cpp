@@ -3,6 +3,7 @@
 #include <set>
 
 #include "commerce/analytics/AnalyticsDataFW2.h"
+#include "guidance/tutorial/display/TutorialFade.h"
 
 namespace Fizzwick2 {
 
@@ -18,7 +19,7 @@ struct WrittenStep {
     int back = 0;
     std::vector<std::string> lit;
     UIFocusTarget focus = UIFocusTarget::None;
-    std::optional<bool> dim;
+    bool dim = true;  ///< Around the focus target.
     bool thief = false;
     std::string tap;
     std::string point;
@@ -43,6 +44,13 @@ TutorialHandData HandOf(const WrittenStep& step) {
             .over = item,
             .followsFocus = item == "focus",
             .gesture = step.tap.empty() ? Pointing : Tap};
+}
+
+/// A focus target is lit along with the listed items, unless the step keeps the screen undimmed.
+TutorialFadeData FadeOf(const WrittenStep& step) {
+    std::vector<std::string> lit = step.lit;
+    if (step.focus != UIFocusTarget::None && step.dim) lit.emplace_back(TutorialFade::FocusCategory);
+    return {.show = !lit.empty(), .shownFadeItems = std::move(lit)};
 }
 
 OverlayBubbleStyle StyleFor(const TutorialStepAction& success) {
@@ -71,7 +79,7 @@ TutorialData TutorialData::FromNode(const Node& node) {
     return {.stepSuccess = step.until,
             .stepFail = step.unless,
             .failStepDecrease = step.back,
-            .fade = {step.dim.value_or(!step.say.IsEmpty()), step.lit},
+            .fade = FadeOf(step),
             .bubble = {!step.say.IsEmpty(), step.say, step.at, StyleFor(step.until), step.mood},
             .hand = HandOf(step),
             .davezizeStep = {step.level, touch, items},

@@ -40,9 +40,13 @@ REGISTER_COMPONENT(TutorialFadeItem);
 REGISTER_COMPONENT(TutorialFade);
 
 void TutorialFade::SetFade(const TutorialFadeData& data) {
-    _visible = data.show;
+    const auto isListed = [&](std::string_view category) {
+        return std::ranges::count(data.shownFadeItems, category) > 0;
+    };
+    // The screen dims only around something that stays lit.
+    _visible = isListed(FocusCategory);
     for (const Ref<TutorialFadeItem>& item : _fadeItemList) {
-        const bool listed = std::ranges::count(data.shownFadeItems, item->Category()) > 0;
+        const bool listed = isListed(item->Category());
         item->SetActive(listed);
         _visible |= listed;
     }

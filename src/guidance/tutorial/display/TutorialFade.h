@@ -29,9 +29,15 @@ private:
 /// Dims its rectangle except for soft-edged windows onto the lit items below it and the step's focus target.
 class TutorialFade : public Graphic {
 public:
+    /// Names the step's focus target among the lit categories, wherever on the screens it is.
+    static constexpr std::string_view FocusCategory = "focus";
+
+    /// Shows the layer exactly when a listed category names one of its items, or the focus target.
     void SetFade(const TutorialFadeData& data);
     void SetExtraFade(std::string_view category);
     void SetVisible(bool visible) { _visible = visible; }
+    /// Whether the layer is showing, or fading in.
+    bool IsShown() const { return _visible; }
 
     /// Null when there is none.
     Ref<TutorialFadeItem> FindItem(std::string_view category) const;
