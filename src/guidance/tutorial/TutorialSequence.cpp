@@ -1,6 +1,6 @@
 #include "guidance/tutorial/TutorialSequence.h"
 
-#include <set>
+#include <map>
 
 #include "commerce/analytics/AnalyticsDataFW2.h"
 #include "guidance/tutorial/display/TutorialFade.h"
@@ -103,16 +103,27 @@ void TutorialSequence::Check() const {
 }
 
 void TutorialSequenceList::Check() const {
-    std::set<std::string> ids;
-    std::set<std::string> reported;
+    // Each lesson by what must be its own, for naming both where two clash.
+    std::map<std::string, const TutorialSequence*> ids;
+    std::map<std::string, const TutorialSequence*> reported;
+    const auto claim = [](auto& claimed, const std::string& key, const TutorialSequence& lesson,
+                          std::string_view what) {
+        const auto [first, isNew] = claimed.try_emplace(key, &lesson);
+        if (isNew) return;
+        const Origin& other = first->second->Where();
+        const std::string place = other.file ? fmt::format(" ({}:{})", *other.file, other.line) : "";
+        throw ContentError(fmt::format("{} {}, like the lesson '{}'{}", what, key, first->second->id, place),
+                           lesson.Where());
+    };
     const auto check = [&](const auto& wrappers) {
         for (const TutorialSequenceWrapper& wrapper : wrappers) {
             Require(wrapper.tutorial != nullptr, "an entry names no tutorial");
             const TutorialSequence& lesson = *wrapper.tutorial;
-            Require(ids.insert(lesson.id).second, "two sequences have the id '{}'", lesson.id);
-            const std::string number = AnalyticsIds::GetTutorialNumber(lesson.analyticsID.text);
-            Require(!lesson.saveAnalyticsOnStart || reported.insert(number).second, "two sequences are reported as {}",
-                    number);
+            claim(ids, lesson.id, lesson, "this lesson has the id");
+            if (lesson.saveAnalyticsOnStart) {
+                claim(reported, AnalyticsIds::GetTutorialNumber(lesson.analyticsID.text), lesson,
+                      "this lesson is reported as");
+            }
         }
     };
     check(davezizeTutorials);
