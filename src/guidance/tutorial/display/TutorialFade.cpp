@@ -67,11 +67,16 @@ void TutorialFade::Update() {
     SetAlpha(std::clamp(Alpha() + (_visible ? step : -step), 0.0f, _strength));
 }
 
-std::vector<Rect> TutorialFade::Windows(const Affine& toWorld) const {
-    std::vector<Rect> windows = TutorialMaterialSwitcher::LitAreas();
+std::vector<Rect> TutorialFade::LitAreas() const {
+    std::vector<Rect> areas = TutorialMaterialSwitcher::LitAreas();
     for (const Ref<TutorialFadeItem>& item : _fadeItemList) {
-        if (item->IsLit()) windows.push_back(item->Owner()->WorldRect());
+        if (item->IsLit()) areas.push_back(item->Owner()->WorldRect());
     }
+    return areas;
+}
+
+std::vector<Rect> TutorialFade::Windows(const Affine& toWorld) const {
+    std::vector<Rect> windows = LitAreas();
     for (Rect& window : windows) {
         window = toWorld.Inverse().Bounds(window);
         window = {window.min - _margin, window.max + _margin};

@@ -41,6 +41,8 @@ public:
 
     /// Null when there is none.
     Ref<TutorialFadeItem> FindItem(std::string_view category) const;
+    /// In the world: the lit items and the focus target, without the soft rims about them.
+    std::vector<Rect> LitAreas() const;
 
 private:
     void Awake() override { _fadeItemList = GetComponentsInChildren<TutorialFadeItem>(true); }
