@@ -11,7 +11,9 @@ protected:
     Ref<TutorialFade> fade = Build(R"(
         name: Fade
         TutorialFade: {window: guide/window}
-        children: [{name: tub, size: 100, TutorialFadeItem: }]
+        children:
+          - {name: tub, size: 100, TutorialFadeItem: }
+          - {name: flask, at: [110, -90], size: [60, 80], TutorialFadeItem: }
     )")
                                  ->GetComponent<TutorialFade>();
 };
@@ -31,6 +33,20 @@ TEST_F(TutorialFadeTest, TheScreenDimsOnlyAroundWhatAStepLights) {
     }
     fade->SetFade(Assets::Load<TutorialSequence>("guidance/lessons/combos")->tutorialSteps.at(1).fade);
     EXPECT_FALSE(fade->IsShown());
+}
+
+TEST_F(TutorialFadeTest, EachLitPieceHasAWindowOfItsOwnThoughTheirRimsOverlap) {
+    fade->SetFade(TutorialData::FromNode(Bake::ParseYaml("{lit: [tub, flask]}")).fade);
+    constexpr float Margin = 26;
+    const auto window = [&](std::string_view item) {
+        const Rect rect = fade->Owner()->Find(item)->WorldRect();
+        return Rect{rect.min - Margin, rect.max + Margin};
+    };
+    const std::vector<Rect> windows = fade->Windows(Affine());
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_FALSE(windows[0].Intersection(windows[1]).IsEmpty());
+    EXPECT_EQ(windows[0], window("tub"));
+    EXPECT_EQ(windows[1], window("flask"));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void TutorialMaterialSwitcher::OnDisable() {
 
 std::vector<Rect> TutorialMaterialSwitcher::LitAreas() {
     std::vector<Rect> areas;
+    if (Runtime::Get<Marks>().enabled.empty()) return areas;  // Nothing to light, on a screen without a tutorial.
     const UIFocusTarget focus = TutorialTriggerController::Get().ActiveUIFocusTarget();
     for (const TutorialMaterialSwitcher* mark : Runtime::Get<Marks>().enabled) {
         const bool isFocused = focus != UIFocusTarget::None && mark->_targetCategory == focus;

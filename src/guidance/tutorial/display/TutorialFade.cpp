@@ -9,28 +9,18 @@ namespace {
 
 constexpr float FadeSeconds = 0.2f;
 
-/// Joins rectangles until none overlaps another.
-void JoinOverlapping(std::vector<Rect>& rects) {
-    for (auto first = rects.begin(); first != rects.end(); ++first) {
-        const auto other = std::find_if(first + 1, rects.end(),
-                                        [&](const Rect& rect) { return !rect.Intersection(*first).IsEmpty(); });
-        if (other == rects.end()) continue;
-        *first = first->Union(*other);
-        rects.erase(other);
-        return JoinOverlapping(rects);
-    }
-}
-
-/// Paints `area` around the windows, in the four strips that each of them leaves.
-void PaintAround(Painter& painter, const Brush& brush, const Rect& area, std::span<const Rect> windows) {
+/// Calls `paint` with pieces that together make up `area` less the `holes`: the four strips about the first hole that
+/// it overlaps, each less the holes after it.
+template <class Paint>
+void ForEachPieceAround(const Rect& area, std::span<const Rect> holes, const Paint& paint) {
     if (area.IsEmpty()) return;
-    if (windows.empty()) return painter.DrawSolid(area, brush);
-    const Rect hole = windows.front().Intersection(area);
-    if (hole.IsEmpty()) return PaintAround(painter, brush, area, windows.subspan(1));
+    if (holes.empty()) return paint(area);
+    const Rect hole = holes.front().Intersection(area);
+    if (hole.IsEmpty()) return ForEachPieceAround(area, holes.subspan(1), paint);
     for (const Rect& strip : {Rect{area.min, {area.max.x, hole.min.y}}, Rect{{area.min.x, hole.max.y}, area.max},
                               Rect{{area.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
                               Rect{{hole.max.x, hole.min.y}, {area.max.x, hole.max.y}}}) {
-        PaintAround(painter, brush, strip, windows.subspan(1));
+        ForEachPieceAround(strip, holes.subspan(1), paint);
     }
 }
 
@@ -81,15 +71,24 @@ std::vector<Rect> TutorialFade::Windows(const Affine& toWorld) const {
         window = toWorld.Inverse().Bounds(window);
         window = {window.min - _margin, window.max + _margin};
     }
-    JoinOverlapping(windows);
     return windows;
 }
 
 void TutorialFade::Draw(Painter& painter, const Affine& toWorld, const Brush& brush) {
     if (Alpha() <= 0) return;
     const std::vector<Rect> windows = Windows(toWorld);
-    PaintAround(painter, brush, Owner()->LocalRect(), windows);
-    for (const Rect& window : windows) painter.DrawSliced(*_window, window, brush);
+    ForEachPieceAround(Owner()->LocalRect(), windows, [&](const Rect& piece) { painter.DrawSolid(piece, brush); });
+    // Each window apart, so that two lit pieces light no more than themselves. Where windows overlap, neither rim
+    // dims the other's inside.
+    for (const Rect& window : windows) {
+        std::vector<Rect> others;
+        std::ranges::copy_if(windows, std::back_inserter(others), [&](const Rect& other) { return &other != &window; });
+        ForEachPieceAround(window, others, [&](const Rect& piece) {
+            painter.PushClip(piece);
+            painter.DrawSliced(*_window, window, brush);
+            painter.PopClip();
+        });
+    }
 }
 
 }  // namespace Fizzwick2

@@ -43,12 +43,13 @@ public:
     Ref<TutorialFadeItem> FindItem(std::string_view category) const;
     /// In the world: the lit items and the focus target, without the soft rims about them.
     std::vector<Rect> LitAreas() const;
+    /// In the fade's units, given its place in the world: one soft-edged window onto each lit area.
+    std::vector<Rect> Windows(const Affine& toWorld) const;
 
 private:
     void Awake() override { _fadeItemList = GetComponentsInChildren<TutorialFadeItem>(true); }
     void Update() override;
     void Draw(Painter& painter, const Affine& toWorld, const Brush& brush) override;
-    std::vector<Rect> Windows(const Affine& toWorld) const;
 
     Asset<Sprite> _window;  ///< Sliced: as dim as the fade at its rim and clear inside.
     float _margin = 26;
