@@ -91,7 +91,7 @@ protected:
                !sighting.object->IsWithin(*top);
     }
 
-    /// The titles and the counters of the screens that are open, and the results' tally.
+    /// The titles, counters and main parts of the screens that are open, and the results' tally.
     static std::vector<Sight> Headings(const TutorialDisplay& display) {
         std::vector<Sight> headings;
         for (const Drive::Sighting& sighting : Drive::LookAround()) {
@@ -101,7 +101,10 @@ protected:
             const bool isTitle = object->Name() == "Title" && !sighting.text.empty() && parent &&
                                  (parent->Name() == "Ribbon" || parent->Name() == "Banner") &&
                                  !object->Path().starts_with("Map/World/");  // The venues' signs belong to the map.
-            if (isTitle || object->GetComponent<HeaderCounter>())
+            // A window's description and the buttons that lead on from it or from the level's details.
+            const bool isPart =
+                std::ranges::count(std::array{"Description", "Continue", "Upgrades"}, object->Name()) > 0;
+            if (isTitle || isPart || object->GetComponent<HeaderCounter>())
                 headings.push_back({fmt::format("{} \"{}\"", object->Path(), sighting.text), sighting.rect});
         }
         if (const auto tally = Drive::FindTarget("Results/Tally"); tally && !tally->rect.IsEmpty())
