@@ -34,12 +34,12 @@ struct Sight {
     float rim = 0;
 };
 
-/// Every lesson step from the first drink to the fourteenth level, on one screen shape and in one language: what the
+/// Every lesson step from the first drink to the twentieth level, on one screen shape and in one language: what the
 /// step lights or points at, and the titles and counters of whatever is open, stay clear of Lyra's bubble, and the
 /// hand covers no text of what it points at.
 class LessonLayout : public Testing::GameTest, public testing::WithParamInterface<Shape> {
 protected:
-    static constexpr int LevelsToPlay = 14;
+    static constexpr int LevelsToPlay = 20;
     static constexpr float LitRim = 0.08f;
 
     void SetUp() override {
@@ -171,7 +171,7 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIs
         Drive::FollowOnce(*_driver);
     }
     EXPECT_GE(Drive::LevelsWon(), LevelsToPlay);
-    EXPECT_GE(checked, 60);
+    EXPECT_GE(checked, 70);
     std::ranges::sort(faults);
     faults.erase(std::ranges::unique(faults).begin(), faults.end());
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
