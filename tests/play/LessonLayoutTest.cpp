@@ -40,7 +40,7 @@ struct Sight {
 class LessonLayout : public Testing::GameTest, public testing::WithParamInterface<Shape> {
 protected:
     static constexpr int LevelsToPlay = 20;
-    static constexpr float LitRim = 0.08f;
+    static constexpr float LitRim = 0.05f;
 
     void SetUp() override {
         Launch({.size = GetParam().size, .framesPerSecond = 30});
