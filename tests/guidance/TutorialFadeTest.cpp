@@ -13,6 +13,7 @@ protected:
         TutorialFade: {window: guide/window}
         children:
           - {name: tub, size: 100, TutorialFadeItem: }
+          - {name: lid, at: [0, 5], size: [100, 90], TutorialFadeItem: }
           - {name: flask, at: [110, -90], size: [60, 80], TutorialFadeItem: }
     )")
                                  ->GetComponent<TutorialFade>();
@@ -35,8 +36,10 @@ TEST_F(TutorialFadeTest, TheScreenDimsOnlyAroundWhatAStepLights) {
     EXPECT_FALSE(fade->IsShown());
 }
 
-TEST_F(TutorialFadeTest, EachLitPieceHasAWindowOfItsOwnThoughTheirRimsOverlap) {
-    fade->SetFade(TutorialData::FromNode(Bake::ParseYaml("{lit: [tub, flask]}")).fade);
+/// Two pieces side by side each keep a window, though their rims overlap; one that hardly reaches beyond another shares
+/// its window.
+TEST_F(TutorialFadeTest, EachLitPieceHasAWindowOfItsOwnUnlessItHardlyReachesBeyondAnother) {
+    fade->SetFade(TutorialData::FromNode(Bake::ParseYaml("{lit: [tub, lid, flask]}")).fade);
     constexpr float Margin = 26;
     const auto window = [&](std::string_view item) {
         const Rect rect = fade->Owner()->Find(item)->WorldRect();

@@ -24,6 +24,26 @@ void ForEachPieceAround(const Rect& area, std::span<const Rect> holes, const Pai
     }
 }
 
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+/// Joins two windows into one wherever that lights hardly more than the two do, such as a thief and his coins, so that
+/// their rims do not cut each other off.
+void JoinAlmostAlike(std::vector<Rect>& windows) {
+    constexpr float MostExtraLight = 0.1f;
+    for (auto first = windows.begin(); first != windows.end(); ++first) {
+        const auto alike = std::find_if(first + 1, windows.end(), [&](const Rect& other) {
+            const float lit = AreaOf(*first) + AreaOf(other) - AreaOf(first->Intersection(other));
+            return AreaOf(first->Union(other)) <= lit * (1 + MostExtraLight);
+        });
+        if (alike == windows.end()) continue;
+        *first = first->Union(*alike);
+        windows.erase(alike);
+        return JoinAlmostAlike(windows);
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TutorialFadeItem);
@@ -71,6 +91,7 @@ std::vector<Rect> TutorialFade::Windows(const Affine& toWorld) const {
         window = toWorld.Inverse().Bounds(window);
         window = {window.min - _margin, window.max + _margin};
     }
+    JoinAlmostAlike(windows);
     return windows;
 }
 
