@@ -151,6 +151,11 @@ protected:
             std::vector<Sight> texts = NamesWithin(lit, display);
             const std::vector<Sight> headings = Headings(display);
             texts.insert(texts.end(), headings.begin(), headings.end());
+            // A hand that points, rather than presses, leaves what it points at in sight.
+            const bool points = step.hand.gesture == TutorialHandGesture::Pointing;
+            for (const Sight& target : points ? lit : std::vector<Sight>{}) {
+                if (target.what == "lit " + step.hand.over) texts.push_back(target);
+            }
             Note(faults, name, {"the hand", *glove}, texts);
         }
         ++checked;

@@ -78,23 +78,34 @@ void TutorialDisplay::Hide() {
 
 void TutorialDisplay::SetHand(const TutorialHandData& hand, Vec2 dynamicPosition) {
     _hand->SetActive(false);
+    _spotPending = nullptr;
     _gestureAtFocus = hand.show && hand.followsFocus ? std::optional(hand.gesture) : std::nullopt;
     if (!hand.show || hand.followsFocus) return;
 
     _hand->SetGesture(hand.gesture);
-    const bool isDynamic = hand.useDynamicXPos || hand.useDynamicYPos;
-    const Spot fixed =
-        hand.over.empty() || isDynamic ? Spot{Owner()->TransformPoint(hand.position)} : SpotOn(ItemNamed(hand.over));
-    const Vec2 position(hand.useDynamicXPos ? dynamicPosition.x : fixed.position.x,
-                        hand.useDynamicYPos ? dynamicPosition.y : fixed.position.y);
+    const Vec2 fixed = hand.over.empty() ? Owner()->TransformPoint(hand.position) : ItemNamed(hand.over)->Position();
+    const Vec2 position(hand.useDynamicXPos ? dynamicPosition.x : fixed.x,
+                        hand.useDynamicYPos ? dynamicPosition.y : fixed.y);
     const Vec2 target = hand.onto.empty() ? Owner()->TransformPoint(hand.dragTarget) : ItemNamed(hand.onto)->Position();
-    _hand->SetPosition(position, target, fixed.fromAbove);
+    _hand->SetPosition(position, target);
     _hand->SetActive(true);
+    // A drag goes from the middle of one piece to the middle of the other; a tap or a pointer finds its spot once the
+    // hand has been laid out.
+    const bool isDynamic = hand.useDynamicXPos || hand.useDynamicYPos;
+    const bool drags = hand.gesture == TutorialHandGesture::TapAndHold;
+    _spotPending = hand.over.empty() || isDynamic || drags ? nullptr : ItemNamed(hand.over);
+}
+
+void TutorialDisplay::SpotHandOnItem() {
+    if (!_hand->IsLaidOut()) return;
+    const Spot spot = SpotOn(std::exchange(_spotPending, nullptr));
+    _hand->SetPosition(spot.position, spot.position, spot.fromAbove);
 }
 
 /// What the step needs in sight may be on a screen that is still opening, or in a list that moves.
 void TutorialDisplay::LateUpdate() {
     if (_gestureAtFocus) FollowFocus();
+    if (_spotPending) SpotHandOnItem();
     PlaceGuide();
 }
 

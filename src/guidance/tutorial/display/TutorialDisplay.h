@@ -40,6 +40,7 @@ private:
     void LateUpdate() override;
     void SetHand(const TutorialHandData& hand, Vec2 dynamicPosition);
     void FollowFocus();
+    void SpotHandOnItem();
     /// Moves the guide off whatever the step needs in sight, to the nearest place to her written one that hides least.
     void PlaceGuide();
     /// In the display's units: what the step lights or points at, and the titles and counters of what is open.
@@ -61,6 +62,7 @@ private:
     Ref<GameObject> _tapCatcher;
 
     std::optional<TutorialHandGesture> _gestureAtFocus;
+    Ref<GameObject> _spotPending;  ///< The fade item that the hand is yet to find its spot on.
     Vec2 _writtenGuidePlace;
 
     REFLECT(TutorialDisplay, Component, _dialogue, _fade, _hand, _tapCatcher);

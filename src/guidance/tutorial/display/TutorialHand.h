@@ -22,6 +22,8 @@ public:
     Vec2 DragTargetPosition() const { return _dragTargetPosition; }
     /// In the world: what the hand covers where it starts and where a drag takes it.
     std::vector<Rect> Reach() const;
+    /// Whether its size is known, which it is once it has shown.
+    bool IsLaidOut() const { return !_glove->LocalRect().IsEmpty(); }
     /// In the world: what the hand would cover if its finger were at `position`.
     Rect CoverAt(Vec2 position, bool fromAbove) const;
 
