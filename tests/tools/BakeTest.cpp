@@ -73,6 +73,19 @@ TEST_F(Baking, AMistakeStopsItWithFileAndLine) {
     }
 }
 
+TEST_F(Baking, TwoLessonsThatClashAreBothNamed) {
+    for (const char* lesson : {"one", "two"}) {
+        Write(fmt::format("tables/{}.yaml", lesson),
+              fmt::format("type: TutorialSequence\nid: {}\nsaveAnalyticsOnStart: true\nanalyticsID: tutorial.p.1",
+                          lesson));
+    }
+    Write("tables/lessons.yaml", "type: TutorialSequenceList\nuiTutorials: [{tutorial: one}, {tutorial: two}]");
+    const Testing::ExpectedErrors errors(
+        "two.yaml:1: this lesson is reported as TutorialP_01, like the lesson 'one' (");
+    EXPECT_GT(BakeContent().mistakes, 0);
+    EXPECT_THAT(errors.Heard(), testing::Contains(testing::HasSubstr("one.yaml:1)")));
+}
+
 TEST_F(Baking, ALanguageThatLacksATermStopsIt) {
     Write("fonts.yaml", ReadFile(Platform::ExecutableFolder().parent_path() / "content" / "fonts.yaml"));
     for (const Language& language : Localization::Languages) {

@@ -26,6 +26,21 @@ private:
     REFLECT(TutorialMaterialSwitcher, SignalComponent, _targetCategory, _alwaysLit);
 };
 
+/// Marks what a tutorial's guide must leave in sight while its object shows: a screen's title, a counter.
+class TutorialKeepClear : public Component {
+public:
+    /// In the world; of the marks kept clear only where lit, those inside one of `lit`.
+    static std::vector<Rect> Areas(std::span<const Rect> lit);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool _whereLit = false;  ///< For what names a thing that a step may light, such as a card's name.
+
+    REFLECT(TutorialKeepClear, Component, _whereLit);
+};
+
 /// Lets a tutorial hold the scroll view on the same object still.
 class TutorialScroller : public SignalComponent {
 public:

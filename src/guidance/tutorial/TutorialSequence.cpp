@@ -1,8 +1,9 @@
 #include "guidance/tutorial/TutorialSequence.h"
 
-#include <set>
+#include <map>
 
 #include "commerce/analytics/AnalyticsDataFW2.h"
+#include "guidance/tutorial/display/TutorialFade.h"
 
 namespace Fizzwick2 {
 
@@ -18,7 +19,7 @@ struct WrittenStep {
     int back = 0;
     std::vector<std::string> lit;
     UIFocusTarget focus = UIFocusTarget::None;
-    std::optional<bool> dim;
+    bool dim = true;  ///< Around the focus target.
     bool thief = false;
     std::string tap;
     std::string point;
@@ -43,6 +44,13 @@ TutorialHandData HandOf(const WrittenStep& step) {
             .over = item,
             .followsFocus = item == "focus",
             .gesture = step.tap.empty() ? Pointing : Tap};
+}
+
+/// A focus target is lit along with the listed items, unless the step keeps the screen undimmed.
+TutorialFadeData FadeOf(const WrittenStep& step) {
+    std::vector<std::string> lit = step.lit;
+    if (step.focus != UIFocusTarget::None && step.dim) lit.emplace_back(TutorialFade::FocusCategory);
+    return {.show = !lit.empty(), .shownFadeItems = std::move(lit)};
 }
 
 OverlayBubbleStyle StyleFor(const TutorialStepAction& success) {
@@ -71,7 +79,7 @@ TutorialData TutorialData::FromNode(const Node& node) {
     return {.stepSuccess = step.until,
             .stepFail = step.unless,
             .failStepDecrease = step.back,
-            .fade = {step.dim.value_or(!step.say.IsEmpty()), step.lit},
+            .fade = FadeOf(step),
             .bubble = {!step.say.IsEmpty(), step.say, step.at, StyleFor(step.until), step.mood},
             .hand = HandOf(step),
             .davezizeStep = {step.level, touch, items},
@@ -95,16 +103,27 @@ void TutorialSequence::Check() const {
 }
 
 void TutorialSequenceList::Check() const {
-    std::set<std::string> ids;
-    std::set<std::string> reported;
+    // Each lesson by what must be its own, for naming both where two clash.
+    std::map<std::string, const TutorialSequence*> ids;
+    std::map<std::string, const TutorialSequence*> reported;
+    const auto claim = [](auto& claimed, const std::string& key, const TutorialSequence& lesson,
+                          std::string_view what) {
+        const auto [first, isNew] = claimed.try_emplace(key, &lesson);
+        if (isNew) return;
+        const Origin& other = first->second->Where();
+        const std::string place = other.file ? fmt::format(" ({}:{})", *other.file, other.line) : "";
+        throw ContentError(fmt::format("{} {}, like the lesson '{}'{}", what, key, first->second->id, place),
+                           lesson.Where());
+    };
     const auto check = [&](const auto& wrappers) {
         for (const TutorialSequenceWrapper& wrapper : wrappers) {
             Require(wrapper.tutorial != nullptr, "an entry names no tutorial");
             const TutorialSequence& lesson = *wrapper.tutorial;
-            Require(ids.insert(lesson.id).second, "two sequences have the id '{}'", lesson.id);
-            const std::string number = AnalyticsIds::GetTutorialNumber(lesson.analyticsID.text);
-            Require(!lesson.saveAnalyticsOnStart || reported.insert(number).second, "two sequences are reported as {}",
-                    number);
+            claim(ids, lesson.id, lesson, "this lesson has the id");
+            if (lesson.saveAnalyticsOnStart) {
+                claim(reported, AnalyticsIds::GetTutorialNumber(lesson.analyticsID.text), lesson,
+                      "this lesson is reported as");
+            }
         }
     };
     check(davezizeTutorials);

@@ -23,6 +23,7 @@ struct TutorialStepAction {
 };
 
 struct TutorialFadeData {
+    /// Carried along; whether the fade shows follows from what is listed.
     bool show = false;
     /// The fade categories that stay lit.
     std::vector<std::string> shownFadeItems;

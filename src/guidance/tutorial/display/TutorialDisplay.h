@@ -11,6 +11,8 @@ namespace Fizzwick2 {
 class TutorialDialogue : public Component {
 public:
     void ShowBubble(const TutorialBubbleData& data);
+    /// What the guide and her bubble cover, about her own place, in her parent's units.
+    Rect Extent() const;
 
 private:
     void SetExpression(OverlayCharacterExpression expression);
@@ -32,11 +34,26 @@ public:
     void Hide();
 
     Ref<TutorialHand> Hand() const { return _hand; }
+    Ref<TutorialFade> Fade() const { return _fade; }
 
 private:
     void LateUpdate() override;
     void SetHand(const TutorialHandData& hand, Vec2 dynamicPosition);
-    Vec2 MiddleOf(const std::string& fadeItem) const;
+    void FollowFocus();
+    void SpotHandOnItem();
+    /// Moves the guide off whatever the step needs in sight, to the nearest place to her written one that hides least.
+    void PlaceGuide();
+    /// In the display's units: what the step lights or points at, and the titles and counters of what is open.
+    std::vector<Rect> KeptClear() const;
+    /// In the world: where the hand's finger goes.
+    struct Spot {
+        Vec2 position;
+        std::optional<bool> fromAbove;  ///< Unless the screen's height decides.
+    };
+    /// On `target`, as near `middle` as it may.
+    Spot SpotOn(const Rect& target, Vec2 middle) const;
+    Spot SpotOn(Ref<GameObject> item) const;
+    Ref<GameObject> ItemNamed(const std::string& fadeItem) const;
 
     Ref<TutorialDialogue> _dialogue;
     Ref<TutorialFade> _fade;
@@ -45,6 +62,8 @@ private:
     Ref<GameObject> _tapCatcher;
 
     std::optional<TutorialHandGesture> _gestureAtFocus;
+    Ref<GameObject> _spotPending;  ///< The fade item that the hand is yet to find its spot on.
+    Vec2 _writtenGuidePlace;
 
     REFLECT(TutorialDisplay, Component, _dialogue, _fade, _hand, _tapCatcher);
 };

@@ -10,13 +10,32 @@ void TutorialHand::SetGesture(TutorialHandGesture gesture) {
     _animator->SetInteger(ANIM_STATE, static_cast<int>(gesture));
 }
 
-void TutorialHand::SetPosition(Vec2 position, Vec2 dragTarget) {
+void TutorialHand::SetPosition(Vec2 position, Vec2 dragTarget, std::optional<bool> fromAbove) {
     _actualPosition = position;
     _dragTargetPosition = dragTarget;
     Owner()->SetPosition(position);
-    // Near the bottom of the screen there is only room to reach in from above.
+    Owner()->SetLocalScale({1, fromAbove.value_or(ReachesFromAbove(position)) ? -1.0f : 1.0f});
+}
+
+bool TutorialHand::ReachesFromAbove(Vec2 position) const {
     constexpr float LowestUpright = -320;
-    Owner()->SetLocalScale({1, Owner()->LocalPosition().y < LowestUpright ? -1.0f : 1.0f});
+    const Ref<GameObject> parent = Owner()->Parent();
+    return (parent ? parent->InverseTransformPoint(position) : position).y < LowestUpright;
+}
+
+std::vector<Rect> TutorialHand::Reach() const {
+    const bool fromAbove = Owner()->LocalScale().y < 0;
+    return {CoverAt(_actualPosition, fromAbove), CoverAt(_dragTargetPosition, fromAbove)};
+}
+
+Rect TutorialHand::CoverAt(Vec2 position, bool fromAbove) const {
+    // The glove at rest, with room for the gestures to move it about, so that the animation moves the hand nowhere.
+    constexpr float Sway = 30;
+    Rect rest{_glove->LocalRect().min - Sway, _glove->LocalRect().max + Sway};
+    if (fromAbove != (Owner()->LocalScale().y < 0)) rest = {{rest.min.x, -rest.max.y}, {rest.max.x, -rest.min.y}};
+    const Rect glove = Owner()->LocalToWorld().Bounds(rest);
+    const Vec2 shift = position - Owner()->Position();
+    return {glove.min + shift, glove.max + shift};
 }
 
 void TutorialHand::StartDragAnimation(float duration) {

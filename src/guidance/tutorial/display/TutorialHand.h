@@ -12,12 +12,20 @@ class TutorialHand : public Component {
 public:
     void SetActive(bool active) { Owner()->SetActive(active); }
     void SetGesture(TutorialHandGesture gesture);
-    /// In the world. A dragging hand travels from the first to the second.
-    void SetPosition(Vec2 position, Vec2 dragTarget);
+    /// In the world. A dragging hand travels from the first to the second. It reaches in from above if asked, and
+    /// otherwise only near the bottom of the screen, where there is no room below.
+    void SetPosition(Vec2 position, Vec2 dragTarget, std::optional<bool> fromAbove = {});
+    bool ReachesFromAbove(Vec2 position) const;
 
     TutorialHandGesture Gesture() const { return _currentGesture; }
     Vec2 ActualPosition() const { return _actualPosition; }
     Vec2 DragTargetPosition() const { return _dragTargetPosition; }
+    /// In the world: what the hand covers where it starts and where a drag takes it.
+    std::vector<Rect> Reach() const;
+    /// Whether its size is known, which it is once it has shown.
+    bool IsLaidOut() const { return !_glove->LocalRect().IsEmpty(); }
+    /// In the world: what the hand would cover if its finger were at `position`.
+    Rect CoverAt(Vec2 position, bool fromAbove) const;
 
     // For the animations.
     void StartDragAnimation(float duration);
@@ -29,6 +37,7 @@ private:
     Routine Drag(float duration);
 
     Ref<Animator> _animator;
+    Ref<GameObject> _glove;
     AnimationCurve _dragCurve;
 
     TutorialHandGesture _currentGesture = TutorialHandGesture::Pointing;
@@ -36,7 +45,7 @@ private:
     Vec2 _dragTargetPosition;
     RoutineHandle _dragRoutine;
 
-    REFLECT(TutorialHand, Component, _animator, _dragCurve, StartDragAnimation, ResetDragAnimation);
+    REFLECT(TutorialHand, Component, _animator, _glove, _dragCurve, StartDragAnimation, ResetDragAnimation);
 };
 
 /// Tells a player who touches the screen that there is nothing to do but wait.
