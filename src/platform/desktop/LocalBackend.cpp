@@ -107,7 +107,7 @@ std::optional<Error> LocalBackend::Disk::Open(std::stop_token stop) {
             return !stop.stop_requested() && WaitingClock() - since < HeldFileSeconds;
         });
     } catch (const DatabaseError& error) {
-        if (error.busy) throw;  // Worth another try with the next request.
+        if (error.passing) throw;  // Worth another try with the next request.
         unusable = Error{Unusable.code, Unusable.name, error.what()};
     }
     return unusable;

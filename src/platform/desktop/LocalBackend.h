@@ -99,7 +99,7 @@ private:
         std::atomic<double> steppedSeconds = 0;
         // The worker's own. The file is opened by the first request, so that a bad file is that request's error.
         std::optional<Database> database;
-        std::optional<Error> unusable;  // Why the file cannot be used at all; it is not tried again.
+        std::optional<Error> unusable;  // Why the file is no database. A full or failing disk is tried again.
     };
 
     /// Runs `work` on the worker's thread, in one transaction, and answers with what it returns on a later frame.
