@@ -42,8 +42,9 @@ public:
     /// `patience`: those just answer late.
     void CatchUp(Clock::duration patience);
 
-    /// Asks the job under way to stop, drops those not begun, and runs `last` on the thread once that job has ended.
-    /// Waits for all that up to the leeway. Nothing follows any of them, and nothing can be posted afterwards.
+    /// Asks the job under way to stop, drops those not begun, and runs `last` on the thread once that job has ended;
+    /// a worker that was never given a job has no thread, and drops `last` too. Waits for all that up to the leeway.
+    /// Nothing follows any of them, and nothing can be posted afterwards.
     void Stop(Job last = {});
 
 private:
