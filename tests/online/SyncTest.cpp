@@ -1,5 +1,6 @@
 #include "persistence/CryptoHelper.h"
 #include "platform/ServiceSettings.h"
+#include "support/FaultyDisk.h"
 #include "support/ServicesTest.h"
 
 namespace Fizzwick2 {
@@ -166,6 +167,26 @@ TEST_F(SyncTest, ALostAnswerToAnUploadIsNoConflict) {
     EXPECT_EQ(_player.conflicts, 0);
     EXPECT_EQ(Coins(), 40);
     EXPECT_EQ(Save().DataVersion(), 2u);
+}
+
+TEST_F(SyncTest, OnceTheCloudFilesDiskHasSpaceAgainTheNextSyncUploads) {
+    // The first device meets the disk full before the file has been made, the second an existing file.
+    for (const bool fullAtStart : {true, false}) {
+        SCOPED_TRACE(fullAtStart ? "full from the start" : "full later");
+        const std::string device = fullAtStart ? "phone" : "tablet";
+        Testing::FaultyDisk disk(_folder.Path() / "backend.sqlite");
+        Open(device);
+        disk.Fill(fullAtStart);
+        StartSync();
+        disk.Fill(true);
+        Earn(5);
+        EXPECT_FALSE(Save().IsSynced());
+
+        disk.Fill(false);
+        Earn(6);
+        EXPECT_TRUE(Save().IsSynced());
+        EXPECT_EQ(CloudCoins(), 6);
+    }
 }
 
 TEST_F(SyncTest, ASaveWithoutAnAccountMeetsCloudDataAsAConflict) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
+#include "support/FaultyDisk.h"
 #include "support/ServicesTest.h"
 
 namespace Platform {
@@ -20,11 +21,15 @@ protected:
         std::optional<Result<T>> answer;
         request([&](const Result<T>& result) { answer = result; });
         EXPECT_FALSE(answer);
-        for (int i = 0; i < 5000 && !answer; ++i) {
+        Await([&] { return answer.has_value(); });
+        return answer.value();
+    }
+    /// Steps in real time, for a file that another holds, until the condition holds or five seconds have gone by.
+    void Await(const std::function<bool()>& condition) {
+        for (int i = 0; i < 5000 && !condition(); ++i) {
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return answer.value();
     }
     Result<UserData> Fetch(std::optional<std::uint32_t> version) {
         return Ask<UserData>([&](auto reply) { Desktop().backend.GetUserData(version, reply); });
@@ -123,6 +128,33 @@ TEST_F(DesktopServicesTest, AFileThatAnotherProgramHoldsMakesAnswersLateButNoFra
     const auto end = Clock::now();
     Boot();
     EXPECT_LT(Clock::now() - end, 500ms);
+}
+
+TEST_F(DesktopServicesTest, TheEndOfTheGameWaitsForADiskThatHangsOnlyAMomentAndLosesNothingCommitted) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const LeaderboardQuery query{.statistic = "late", .maxResults = 10};
+    std::optional<Testing::FaultyDisk> disk(std::in_place, _folder.Path() / "backend.sqlite");
+    StartSync();
+    const TextMap kept{{"kept", "yes"}};
+    const auto version = Ask<std::uint32_t>([&](auto reply) { Desktop().backend.UpdateUserData(kept, reply); });
+
+    disk->SlowWrites(60s);
+    Desktop().backend.UpdateStatistic("hanging", 1, {});
+    Desktop().backend.UpdateStatistic(query.statistic, 1, {});
+    ASSERT_TRUE(disk->AwaitHeldWrite(5s));
+    const auto end = Clock::now();
+    Boot();
+    EXPECT_LT(Clock::now() - end, 2s);
+
+    // The thread left behind ends its request and closes the file, for which the next run may have to wait.
+    disk.reset();
+    Sync().Init();
+    Await([] { return Session().IsLoggedIn(); });
+    EXPECT_THAT(Fetch(*version - 1)->entries, IsSupersetOf(kept));
+    const auto late =
+        Ask<std::vector<LeaderboardRow>>([&](auto reply) { Desktop().backend.GetLeaderboard(query, 0, reply); });
+    EXPECT_THAT(*late, IsEmpty()) << "a request that had not begun is not made";
 }
 
 TEST_F(DesktopServicesTest, DownloadsSpeakHttpAndNothingElse) {

@@ -56,8 +56,9 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds = 0.2f);
     void SetSuspended(bool suspended);
 
-    /// Closes the game, or kills it so that it gets no notice, and starts it again over the same data. The profile of
-    /// a level tried out is kept, and the game starts on it as a player's.
+    /// Closes the game, or kills it so that it gets no notice, and starts it again over the same data. Either way the
+    /// local backend's requests that had not begun are lost, as they would be with the process. The profile of a level
+    /// tried out is kept, and the game starts on it as a player's.
     enum class Ending { Quit, Kill };
     void Restart(Ending ending = Ending::Quit);
 

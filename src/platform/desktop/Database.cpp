@@ -1,5 +1,7 @@
 #include "platform/desktop/Database.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -62,8 +64,8 @@ std::vector<Database::Row> Database::Run(const char* statement, std::initializer
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    const int primary = status & 0xff;
-    throw DatabaseError(sqlite3_errmsg(_connection.get()), primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+    constexpr std::array Passing{SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_NOMEM, SQLITE_INTERRUPT};
+    throw DatabaseError(sqlite3_errmsg(_connection.get()), std::ranges::count(Passing, status & 0xff) > 0);
 }
 
 int Database::WaitForFile(void* database, int attempt) {

@@ -16,10 +16,11 @@ struct sqlite3;
 namespace Platform {
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool busy) : std::runtime_error(message), busy(busy) {}
+    DatabaseError(const std::string& message, bool passing) : std::runtime_error(message), passing(passing) {}
 
-    /// Another user of the file held it for longer than the wait allowed.
-    bool busy;
+    /// The trouble lay outside the file and may pass: another user held it for longer than the wait allowed, or the
+    /// disk was full or failed.
+    bool passing;
 };
 
 /// An SQLite file. Statements are literals and every value is a bound parameter. Failures throw `DatabaseError`.

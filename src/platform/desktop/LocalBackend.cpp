@@ -72,15 +72,23 @@ std::vector<T> Slice(const std::vector<T>& list, int start, int count) {
 }  // namespace
 
 LocalBackend::LocalBackend(LocalWorld& world, std::filesystem::path file, TitleContent content)
-    : _world(world), _file(std::move(file)), _content(std::move(content)), _run(RandomId(RunDigits)) {}
+    : _world(world),
+      _content(std::move(content)),
+      _run(RandomId(RunDigits)),
+      _disk(std::make_shared<Disk>(std::move(file))) {}
+
+LocalBackend::~LocalBackend() {
+    _worker.Stop([disk = std::move(_disk)](std::stop_token) { disk->database.reset(); });
+}
 
 template <class T>
-Result<T> LocalBackend::Perform(bool online, const std::function<Result<T>()>& work, std::stop_token stop) {
+Result<T> LocalBackend::Disk::Perform(bool online, const std::function<Result<T>(Database&)>& work,
+                                      std::stop_token stop) {
     if (!online) return NoConnection;
     try {
         if (auto refusal = Open(stop)) return *refusal;
-        Database::Transaction transaction(*_database);
-        Result<T> result = work();
+        Database::Transaction transaction(*database);
+        Result<T> result = work(*database);
         if (result) transaction.Commit();
         return result;
     } catch (const DatabaseError& error) {
@@ -88,47 +96,48 @@ Result<T> LocalBackend::Perform(bool online, const std::function<Result<T>()>& w
     }
 }
 
-std::optional<Error> LocalBackend::Open(std::stop_token stop) {
-    if (_unusable || _database) return _unusable;
+std::optional<Error> LocalBackend::Disk::Open(std::stop_token stop) {
+    if (unusable || database) return unusable;
     try {
-        _database.emplace(_file, Schema, [this, stop, since = 0.0](int attempt) mutable {
+        database.emplace(file, Schema, [this, stop, since = 0.0](int attempt) mutable {
             if (attempt == 0) {
                 since = WaitingClock();
-                _worker.MarkHeldUp();
+                Worker::MarkHeldUp();
             }
             return !stop.stop_requested() && WaitingClock() - since < HeldFileSeconds;
         });
     } catch (const DatabaseError& error) {
-        if (error.busy) throw;  // Worth another try with the next request.
-        _unusable = Error{Unusable.code, Unusable.name, error.what()};
+        if (error.passing) throw;  // Worth another try with the next request.
+        unusable = Error{Unusable.code, Unusable.name, error.what()};
     }
-    return _unusable;
+    return unusable;
 }
 
-double LocalBackend::WaitingClock() const {
-    if (_isStepped) return _steppedSeconds;
+double LocalBackend::Disk::WaitingClock() const {
+    if (isStepped) return steppedSeconds;
     return std::chrono::duration<double>(Worker::Clock::now().time_since_epoch()).count();
 }
 
 void LocalBackend::CatchUp(float frameSeconds) {
-    _isStepped = true;
-    _steppedSeconds = _steppedSeconds + frameSeconds;
+    _disk->isStepped = true;
+    _disk->steppedSeconds = _disk->steppedSeconds + frameSeconds;
     _worker.CatchUp(Patience);
 }
 
 void LocalBackend::Complain(const Error& failure) {
     if (failure.name != Unusable.name || std::exchange(_hasComplained, true)) return;
     Engine::Log::Error("The cloud file {} cannot be used ({}). The game plays on offline and leaves the file as it is.",
-                       _file.string(), failure.message);
+                       _disk->file.string(), failure.message);
 }
 
 template <class T>
-void LocalBackend::Answer(std::string_view operation, Reply<T> reply, std::function<Result<T>()> work) {
+void LocalBackend::Answer(std::string_view operation, Reply<T> reply, std::function<Result<T>(Database&)> work) {
     const Fault fault = _world.faults.For(operation);
     if (fault == Fault::Stall) return;
     const auto outcome = std::make_shared<std::optional<Result<T>>>();
-    auto perform = [this, fault, online = _world.IsOnline(), outcome, work = std::move(work)](std::stop_token stop) {
-        outcome->emplace(fault == Fault::Fail ? Result<T>(Unavailable) : Perform(online, work, stop));
+    auto perform = [disk = _disk, fault, online = _world.IsOnline(), outcome,
+                    work = std::move(work)](std::stop_token stop) {
+        outcome->emplace(fault == Fault::Fail ? Result<T>(Unavailable) : disk->Perform(online, work, stop));
     };
     _worker.Post(std::move(perform), [this, fault, outcome, reply = std::move(reply)] {
         Result<T> result = std::move(outcome->value());
@@ -147,108 +156,115 @@ void LocalBackend::Answer(std::string_view operation, Reply<T> reply, std::funct
 }
 
 template <class T>
-void LocalBackend::AnswerPlayer(std::string_view operation, Reply<T> reply, std::function<Result<T>(Player)> work) {
-    Answer<T>(operation, std::move(reply), [player = _session, work = std::move(work)]() -> Result<T> {
-        if (player.empty()) return NotLoggedIn;
-        return work(player);
-    });
+void LocalBackend::AnswerPlayer(std::string_view operation, Reply<T> reply,
+                                std::function<Result<T>(Database&, Player)> work) {
+    Answer<T>(operation, std::move(reply),
+              [player = _session, work = std::move(work)](Database& database) -> Result<T> {
+                  if (player.empty()) return NotLoggedIn;
+                  return work(database, player);
+              });
 }
 
 void LocalBackend::LogInWithDevice(const DeviceIdentity& device, const LoginOptions& options,
                                    Reply<LoginResult> reply) {
-    Answer<LoginResult>("LogInWithDevice", std::move(reply), [=, this, titleId = _content.titleId] {
-        return LogIn(DeviceLogin, device.id, device.model, options, titleId);
-    });
+    Answer<LoginResult>("LogInWithDevice", std::move(reply),
+                        [=, titleId = _content.titleId, seed = _world.seed](Database& database) {
+                            return LogIn(database, DeviceLogin, device.id, device.model, options, titleId, seed);
+                        });
 }
 
 void LocalBackend::LogInWithFacebook(const std::string& accessToken, const LoginOptions& options,
                                      Reply<LoginResult> reply) {
     Answer<LoginResult>("LogInWithFacebook", std::move(reply),
-                        [=, this, user = Verify(accessToken), titleId = _content.titleId]() -> Result<LoginResult> {
+                        [=, user = Verify(accessToken), titleId = _content.titleId,
+                         seed = _world.seed](Database& database) -> Result<LoginResult> {
                             if (!user) return BadToken;
-                            return LogIn(SocialLogin, user->id, user->fullName, options, titleId);
+                            return LogIn(database, SocialLogin, user->id, user->fullName, options, titleId, seed);
                         });
 }
 
-Result<LoginResult> LocalBackend::LogIn(std::string_view kind, const std::string& id, const std::string& name,
-                                        const LoginOptions& options, const std::string& titleId) {
+Result<LoginResult> LocalBackend::LogIn(Database& database, std::string_view kind, const std::string& id,
+                                        const std::string& name, const LoginOptions& options,
+                                        const std::string& titleId, std::uint32_t seed) {
     if (options.titleId != titleId) return WrongTitle;
-    const auto account = AccountOf(kind, id);
+    const auto account = AccountOf(database, kind, id);
     if (!account && !options.createAccount) return NoAccount;
 
-    LoginResult login{
-        .sessionTicket = RandomId(TicketDigits), .playerId = account.value_or(NewPlayerId()), .newlyCreated = !account};
+    LoginResult login{.sessionTicket = RandomId(TicketDigits),
+                      .playerId = account ? *account : NewPlayerId(database, seed),
+                      .newlyCreated = !account};
     if (login.newlyCreated) {
-        _database->Run("INSERT INTO accounts (id) VALUES (?)", {login.playerId});
-        _database->Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {kind, id, name, login.playerId});
+        database.Run("INSERT INTO accounts (id) VALUES (?)", {login.playerId});
+        database.Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {kind, id, name, login.playerId});
     }
-    if (options.getUserData) login.userData = ReadUserData(login.playerId);
+    if (options.getUserData) login.userData = ReadUserData(database, login.playerId);
     return login;
 }
 
-std::string LocalBackend::NewPlayerId() {
+std::string LocalBackend::NewPlayerId(Database& database, std::uint32_t seed) {
     // The loading screen shows it: on a fresh file, a seeded run's first player has the same id each time.
-    const auto accounts =
-        static_cast<std::uint32_t>(_database->Run("SELECT count(*) FROM accounts").at(0).at(0).number);
+    const auto accounts = static_cast<std::uint32_t>(database.Run("SELECT count(*) FROM accounts").at(0).at(0).number);
     for (std::uint32_t draw = 0;; ++draw) {
-        std::string id = SeededId(PlayerIdDigits, {_world.seed, accounts, draw});
-        if (_database->Run("SELECT 1 FROM accounts WHERE id = ?", {id}).empty()) return id;
+        std::string id = SeededId(PlayerIdDigits, {seed, accounts, draw});
+        if (database.Run("SELECT 1 FROM accounts WHERE id = ?", {id}).empty()) return id;
     }
 }
 
 void LocalBackend::LinkFacebookAccount(const std::string& accessToken, Reply<Done> reply) {
     AnswerPlayer<Done>(
-        "LinkFacebookAccount", std::move(reply), [=, this, user = Verify(accessToken)](Player player) -> Result<Done> {
+        "LinkFacebookAccount", std::move(reply),
+        [=, user = Verify(accessToken)](Database& database, Player player) -> Result<Done> {
             if (!user) return BadToken;
-            const auto owner = AccountOf(SocialLogin, user->id);
+            const auto owner = AccountOf(database, SocialLogin, user->id);
             if (owner == player) return Done{};
-            if (FacebookOf(player)) return AlreadyLinked;
+            if (FacebookOf(database, player)) return AlreadyLinked;
             if (owner) return AlreadyClaimed;
-            _database->Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {SocialLogin, user->id, user->fullName, player});
+            database.Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {SocialLogin, user->id, user->fullName, player});
             return Done{};
         });
 }
 
 void LocalBackend::UnlinkDevice(const std::string& deviceId, Reply<Done> reply) {
-    AnswerPlayer<Done>("UnlinkDevice", std::move(reply), [=, this](Player player) {
-        _database->Run("DELETE FROM logins WHERE kind = ? AND id = ? AND account = ?", {DeviceLogin, deviceId, player});
+    AnswerPlayer<Done>("UnlinkDevice", std::move(reply), [=](Database& database, Player player) {
+        database.Run("DELETE FROM logins WHERE kind = ? AND id = ? AND account = ?", {DeviceLogin, deviceId, player});
         return Done{};
     });
 }
 
 void LocalBackend::AddGenericId(const std::string& serviceName, const std::string& userId, Reply<Done> reply) {
-    AnswerPlayer<Done>("AddGenericId", std::move(reply), [=, this](Player player) {
-        _database->Run("REPLACE INTO generic_ids VALUES (?, ?, ?)", {player, serviceName, userId});
+    AnswerPlayer<Done>("AddGenericId", std::move(reply), [=](Database& database, Player player) {
+        database.Run("REPLACE INTO generic_ids VALUES (?, ?, ?)", {player, serviceName, userId});
         return Done{};
     });
 }
 
 void LocalBackend::GetUserData(std::optional<std::uint32_t> knownVersion, Reply<UserData> reply) {
-    AnswerPlayer<UserData>("GetUserData", std::move(reply), [=, this](Player player) {
-        UserData data = ReadUserData(player);
+    AnswerPlayer<UserData>("GetUserData", std::move(reply), [=](Database& database, Player player) {
+        UserData data = ReadUserData(database, player);
         if (knownVersion == data.version) data.entries.clear();
         return data;
     });
 }
 
 void LocalBackend::UpdateUserData(const TextMap& entries, Reply<std::uint32_t> reply) {
-    AnswerPlayer<std::uint32_t>("UpdateUserData", std::move(reply), [=, this](Player player) -> Result<std::uint32_t> {
-        const auto version = _database->Run(
-            "UPDATE accounts SET data_version = data_version + 1 WHERE id = ? RETURNING data_version", {player});
-        if (version.empty()) return NoAccount;
-        for (const auto& [key, value] : entries) {
-            _database->Run("REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
-        }
-        return static_cast<std::uint32_t>(version[0][0].number);
-    });
+    AnswerPlayer<std::uint32_t>(
+        "UpdateUserData", std::move(reply), [=](Database& database, Player player) -> Result<std::uint32_t> {
+            const auto version = database.Run(
+                "UPDATE accounts SET data_version = data_version + 1 WHERE id = ? RETURNING data_version", {player});
+            if (version.empty()) return NoAccount;
+            for (const auto& [key, value] : entries) {
+                database.Run("REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
+            }
+            return static_cast<std::uint32_t>(version[0][0].number);
+        });
 }
 
 void LocalBackend::ExecuteCloudScript(const std::string& function, const std::string& parameterJson, bool,
                                       Reply<ScriptResult> reply) {
     AnswerPlayer<ScriptResult>(
         "ExecuteCloudScript", Confirming(function, std::move(reply)),
-        [=, this, now = _world.ServerTime(), rewards = _content.rewardsJson](Player player) {
-            return RunCloudScript(function, parameterJson, {*_database, player, now, rewards, _run});
+        [=, now = _world.ServerTime(), rewards = _content.rewardsJson, run = _run](Database& database, Player player) {
+            return RunCloudScript(function, parameterJson, {database, player, now, rewards, run});
         });
 }
 
@@ -259,11 +275,11 @@ Reply<ScriptResult> LocalBackend::Confirming(const std::string& function, Reply<
         // then, however it ends, finds the rewards offered again.
         if (reply) reply(script);
         if (script && !script->error) {
-            _worker.Post([this, player, answer = script->json](std::stop_token stop) {
-                Perform<Done>(
+            _worker.Post([disk = _disk, player, answer = script->json, run = _run](std::stop_token stop) {
+                disk->Perform<Done>(
                     true,
-                    [&] {
-                        ConfirmRedemption({*_database, player, {}, {}, _run}, answer);
+                    [&](Database& database) {
+                        ConfirmRedemption({database, player, {}, {}, run}, answer);
                         return Done{};
                     },
                     stop);
@@ -273,7 +289,7 @@ Reply<ScriptResult> LocalBackend::Confirming(const std::string& function, Reply<
 }
 
 void LocalBackend::GetTitleData(const std::vector<std::string>& keys, Reply<TextMap> reply) {
-    AnswerPlayer<TextMap>("GetTitleData", std::move(reply), [=, all = _content.titleData](Player) {
+    AnswerPlayer<TextMap>("GetTitleData", std::move(reply), [=, all = _content.titleData](Database&, Player) {
         TextMap data = all;
         if (!keys.empty())
             std::erase_if(data, [&](const auto& entry) { return !std::ranges::count(keys, entry.first); });
@@ -282,31 +298,34 @@ void LocalBackend::GetTitleData(const std::vector<std::string>& keys, Reply<Text
 }
 
 void LocalBackend::GetTitleNews(int maxEntries, Reply<std::vector<NewsItem>> reply) {
-    AnswerPlayer<std::vector<NewsItem>>("GetTitleNews", std::move(reply),
-                                        [=, news = _content.news](Player) { return Slice(news, 0, maxEntries); });
+    AnswerPlayer<std::vector<NewsItem>>("GetTitleNews", std::move(reply), [=, news = _content.news](Database&, Player) {
+        return Slice(news, 0, maxEntries);
+    });
 }
 
 void LocalBackend::GetTime(Reply<UtcTime> reply) {
-    AnswerPlayer<UtcTime>("GetTime", std::move(reply), [now = _world.ServerTime()](Player) { return now; });
+    AnswerPlayer<UtcTime>("GetTime", std::move(reply), [now = _world.ServerTime()](Database&, Player) { return now; });
 }
 
 void LocalBackend::GetContentUrl(const std::string& key, Reply<std::string> reply) {
     AnswerPlayer<std::string>("GetContentUrl", std::move(reply),
-                              [address = _content.contentHost + "/" + key](Player) { return address; });
+                              [address = _content.contentHost + "/" + key](Database&, Player) { return address; });
 }
 
 void LocalBackend::GetAccountInfo(const std::string& playerId, Reply<AccountInfo> reply) {
-    AnswerPlayer<AccountInfo>("GetAccountInfo", std::move(reply), [=, this](Player) -> Result<AccountInfo> {
-        if (_database->Run("SELECT 1 FROM accounts WHERE id = ?", {playerId}).empty()) return NoAccount;
-        return AccountInfo{playerId, FacebookOf(playerId)};
-    });
+    AnswerPlayer<AccountInfo>("GetAccountInfo", std::move(reply),
+                              [=](Database& database, Player) -> Result<AccountInfo> {
+                                  if (database.Run("SELECT 1 FROM accounts WHERE id = ?", {playerId}).empty())
+                                      return NoAccount;
+                                  return AccountInfo{playerId, FacebookOf(database, playerId)};
+                              });
 }
 
 void LocalBackend::GetFriends(Reply<std::vector<AccountInfo>> reply) {
-    AnswerPlayer<std::vector<AccountInfo>>("GetFriends", std::move(reply), [this](Player player) {
+    AnswerPlayer<std::vector<AccountInfo>>("GetFriends", std::move(reply), [](Database& database, Player player) {
         std::vector<AccountInfo> friends;
-        if (!FacebookOf(player)) return friends;
-        const auto rows = _database->Run(
+        if (!FacebookOf(database, player)) return friends;
+        const auto rows = database.Run(
             "SELECT account, id, name FROM logins WHERE kind = ? AND account != ? ORDER BY id", {SocialLogin, player});
         for (const auto& row : rows) friends.push_back({row[0].text, FacebookInfo{row[1].text, row[2].text}});
         return friends;
@@ -314,39 +333,40 @@ void LocalBackend::GetFriends(Reply<std::vector<AccountInfo>> reply) {
 }
 
 void LocalBackend::UpdateStatistic(const std::string& statistic, int value, Reply<Done> reply) {
-    AnswerPlayer<Done>("UpdateStatistic", std::move(reply), [=, this](Player player) {
-        _database->Run("INSERT INTO statistics VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = max(value, ?3)",
-                       {player, statistic, value});
+    AnswerPlayer<Done>("UpdateStatistic", std::move(reply), [=](Database& database, Player player) {
+        database.Run("INSERT INTO statistics VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = max(value, ?3)",
+                     {player, statistic, value});
         return Done{};
     });
 }
 
 void LocalBackend::GetLeaderboard(const LeaderboardQuery& query, int startPosition,
                                   Reply<std::vector<LeaderboardRow>> reply) {
-    AnswerPlayer<std::vector<LeaderboardRow>>("GetLeaderboard", std::move(reply), [=, this](Player player) {
-        return Slice(Ranking(player, query), startPosition, query.maxResults);
-    });
+    AnswerPlayer<std::vector<LeaderboardRow>>(
+        "GetLeaderboard", std::move(reply), [=](Database& database, Player player) {
+            return Slice(Ranking(database, player, query), startPosition, query.maxResults);
+        });
 }
 
 void LocalBackend::GetLeaderboardAroundPlayer(const LeaderboardQuery& query, Reply<std::vector<LeaderboardRow>> reply) {
-    AnswerPlayer<std::vector<LeaderboardRow>>("GetLeaderboardAroundPlayer", std::move(reply), [=, this](Player player) {
-        const auto rows = Ranking(player, query);
-        const auto own = std::ranges::find(rows, player, &LeaderboardRow::playerId);
-        if (own == rows.end()) return std::vector<LeaderboardRow>{};
-        const int lastStart = static_cast<int>(rows.size()) - query.maxResults;
-        return Slice(rows, std::min(own->position - query.maxResults / 2, lastStart), query.maxResults);
-    });
+    AnswerPlayer<std::vector<LeaderboardRow>>(
+        "GetLeaderboardAroundPlayer", std::move(reply), [=](Database& database, Player player) {
+            const auto rows = Ranking(database, player, query);
+            const auto own = std::ranges::find(rows, player, &LeaderboardRow::playerId);
+            if (own == rows.end()) return std::vector<LeaderboardRow>{};
+            const int lastStart = static_cast<int>(rows.size()) - query.maxResults;
+            return Slice(rows, std::min(own->position - query.maxResults / 2, lastStart), query.maxResults);
+        });
 }
 
-std::optional<std::string> LocalBackend::AccountOf(std::string_view kind, const std::string& id) {
-    const auto rows = _database->Run("SELECT account FROM logins WHERE kind = ? AND id = ?", {kind, id});
+std::optional<std::string> LocalBackend::AccountOf(Database& database, std::string_view kind, const std::string& id) {
+    const auto rows = database.Run("SELECT account FROM logins WHERE kind = ? AND id = ?", {kind, id});
     if (rows.empty()) return std::nullopt;
     return rows[0][0].text;
 }
 
-std::optional<FacebookInfo> LocalBackend::FacebookOf(Player player) {
-    const auto rows =
-        _database->Run("SELECT id, name FROM logins WHERE kind = ? AND account = ?", {SocialLogin, player});
+std::optional<FacebookInfo> LocalBackend::FacebookOf(Database& database, Player player) {
+    const auto rows = database.Run("SELECT id, name FROM logins WHERE kind = ? AND account = ?", {SocialLogin, player});
     if (rows.empty()) return std::nullopt;
     return FacebookInfo{rows[0][0].text, rows[0][1].text};
 }
@@ -357,24 +377,24 @@ std::optional<FacebookInfo> LocalBackend::Verify(const std::string& accessToken)
     return token->user;
 }
 
-UserData LocalBackend::ReadUserData(Player player) {
+UserData LocalBackend::ReadUserData(Database& database, Player player) {
     UserData data;
-    for (const auto& row : _database->Run("SELECT data_version FROM accounts WHERE id = ?", {player})) {
+    for (const auto& row : database.Run("SELECT data_version FROM accounts WHERE id = ?", {player})) {
         data.version = static_cast<std::uint32_t>(row[0].number);
     }
-    for (const auto& row : _database->Run("SELECT key, value FROM user_data WHERE account = ?", {player})) {
+    for (const auto& row : database.Run("SELECT key, value FROM user_data WHERE account = ?", {player})) {
         data.entries[row[0].text] = row[1].text;
     }
     return data;
 }
 
-std::vector<LeaderboardRow> LocalBackend::Ranking(Player player, const LeaderboardQuery& query) {
-    const bool hasFriends = FacebookOf(player).has_value();
+std::vector<LeaderboardRow> LocalBackend::Ranking(Database& database, Player player, const LeaderboardQuery& query) {
+    const bool hasFriends = FacebookOf(database, player).has_value();
     std::vector<LeaderboardRow> ranking;
-    for (const auto& row : _database->Run(
+    for (const auto& row : database.Run(
              "SELECT account, value FROM statistics WHERE name = ? ORDER BY value DESC, rowid", {query.statistic})) {
         const std::string& account = row[0].text;
-        if (query.friendsOnly && account != player && !(hasFriends && FacebookOf(account))) continue;
+        if (query.friendsOnly && account != player && !(hasFriends && FacebookOf(database, account))) continue;
         ranking.push_back({account, static_cast<int>(ranking.size()), static_cast<int>(row[1].number)});
     }
     return ranking;

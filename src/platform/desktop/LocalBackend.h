@@ -23,10 +23,17 @@ struct TitleContent {
 /// The backend as an SQLite file. Several data folders that share one file act as several devices.
 /// Accounts that are linked to the social network are all friends of each other.
 /// The file is only touched on a thread of its own, so that a slow disk or another program that holds the file makes
-/// answers late but never a frame slow. A file that is no database is left alone, and every request fails.
+/// answers late but never a frame slow, nor the end of the game long. A file that is no database is left alone, and
+/// every request fails.
 class LocalBackend final : public IBackend {
 public:
     LocalBackend(LocalWorld& world, std::filesystem::path file, TitleContent content);
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+    /// Drops the requests that have not begun, and closes the file on the worker's thread once the one under way has
+    /// ended, but waits for that no longer than the worker's leeway. What the file has committed is in its write-ahead
+    /// log by then, so leaving before the close loses none of it.
+    ~LocalBackend();
 
     TitleContent& Content() { return _content; }
 
@@ -71,29 +78,47 @@ private:
     /// A stepped run waits this long for the file, however slow the machine, so that its answers come on the same
     /// frames each time; only a disk that hangs is given up on.
     static constexpr Worker::Clock::duration Patience = std::chrono::seconds(30);
-    /// How long to wait for another copy of the game, which may share the file.
-    static constexpr double HeldFileSeconds = 2;
+
+    /// The file and what the worker's thread needs with it. Every job holds it, so that one that a hanging disk keeps
+    /// past the end of the game still has it.
+    struct Disk {
+        /// How long to wait for another copy of the game, which may share the file.
+        static constexpr double HeldFileSeconds = 2;
+
+        explicit Disk(std::filesystem::path file) : file(std::move(file)) {}
+
+        /// Runs `work` in one transaction.
+        template <class T>
+        Result<T> Perform(bool online, const std::function<Result<T>(Database&)>& work, std::stop_token stop);
+        std::optional<Error> Open(std::stop_token stop);
+        double WaitingClock() const;
+
+        const std::filesystem::path file;
+        // Written by the game's thread only.
+        std::atomic<bool> isStepped = false;
+        std::atomic<double> steppedSeconds = 0;
+        // The worker's own. The file is opened by the first request, so that a bad file is that request's error.
+        std::optional<Database> database;
+        std::optional<Error> unusable;  // Why the file is no database. A full or failing disk is tried again.
+    };
 
     /// Runs `work` on the worker's thread, in one transaction, and answers with what it returns on a later frame.
     /// `work` runs away from the game, so it must use nothing but the file and what it holds itself.
     template <class T>
-    void Answer(std::string_view operation, Reply<T> reply, std::function<Result<T>()> work);
+    void Answer(std::string_view operation, Reply<T> reply, std::function<Result<T>(Database&)> work);
     /// The same for a request made in the session that is open now; without one it is refused.
     template <class T>
-    void AnswerPlayer(std::string_view operation, Reply<T> reply, std::function<Result<T>(Player)> work);
+    void AnswerPlayer(std::string_view operation, Reply<T> reply, std::function<Result<T>(Database&, Player)> work);
 
     // These run on the worker's thread.
-    template <class T>
-    Result<T> Perform(bool online, const std::function<Result<T>()>& work, std::stop_token stop);
-    std::optional<Error> Open(std::stop_token stop);
-    double WaitingClock() const;
-    Result<LoginResult> LogIn(std::string_view kind, const std::string& id, const std::string& name,
-                              const LoginOptions& options, const std::string& titleId);
-    std::optional<std::string> AccountOf(std::string_view kind, const std::string& id);
-    std::string NewPlayerId();
-    std::optional<FacebookInfo> FacebookOf(Player player);
-    UserData ReadUserData(Player player);
-    std::vector<LeaderboardRow> Ranking(Player player, const LeaderboardQuery& query);
+    static Result<LoginResult> LogIn(Database& database, std::string_view kind, const std::string& id,
+                                     const std::string& name, const LoginOptions& options, const std::string& titleId,
+                                     std::uint32_t seed);
+    static std::optional<std::string> AccountOf(Database& database, std::string_view kind, const std::string& id);
+    static std::string NewPlayerId(Database& database, std::uint32_t seed);
+    static std::optional<FacebookInfo> FacebookOf(Database& database, Player player);
+    static UserData ReadUserData(Database& database, Player player);
+    static std::vector<LeaderboardRow> Ranking(Database& database, Player player, const LeaderboardQuery& query);
 
     // These run on the game's.
     std::optional<FacebookInfo> Verify(const std::string& accessToken) const;
@@ -101,21 +126,13 @@ private:
     void Complain(const Error& failure);
 
     LocalWorld& _world;
-    const std::filesystem::path _file;
     TitleContent _content;
     const std::string _run;  // Tells this run's redemptions from those of runs that ended before handling their answer.
     std::string _session;    // The id of the player who is logged in.
     bool _hasComplained = false;
 
-    // Written by the game's thread only.
-    std::atomic<bool> _isStepped = false;
-    std::atomic<double> _steppedSeconds = 0;
-
-    // The worker's own. The file is opened by the first request, so that a bad file is that request's error.
-    std::optional<Database> _database;
-    std::optional<Error> _unusable;  // Why the file cannot be used at all; it is not tried again.
-
-    Worker _worker{_world.mailbox};  // Last, so that its thread ends before what it uses.
+    std::shared_ptr<Disk> _disk;
+    Worker _worker{_world.mailbox};
 };
 
 }  // namespace Platform

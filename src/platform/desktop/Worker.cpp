@@ -2,26 +2,20 @@
 
 namespace Platform {
 
-Worker::~Worker() {
-    if (!_thread.joinable()) return;
-    _thread.request_stop();
-    _changed.notify_all();
-    _thread.join();
-}
-
 void Worker::Post(Job job, std::function<void()> then) {
+    if (_hasStopped) return;
     const auto task = std::make_shared<Task>(Task{std::move(job)});
     _following.emplace_back(task, std::move(then));
     {
-        const std::scoped_lock lock(_mutex);
-        _queue.push_back(task);
+        const std::scoped_lock lock(_state->mutex);
+        _state->queue.push_back(task);
     }
-    if (!_thread.joinable()) _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
-    _changed.notify_all();
+    if (!_thread.joinable()) _thread = std::jthread([state = _state](std::stop_token stop) { Run(*state, stop); });
+    _state->changed.notify_all();
 }
 
 void Worker::Poll() {
-    const std::scoped_lock lock(_mutex);
+    const std::scoped_lock lock(_state->mutex);
     while (!_following.empty() && _following.front().first->done) {
         if (_following.front().second) _mailbox.Post(std::move(_following.front().second));
         _following.pop_front();
@@ -29,46 +23,74 @@ void Worker::Poll() {
 }
 
 void Worker::MarkHeldUp() {
+    State* state = _running;
+    if (!state) return;
     {
-        const std::scoped_lock lock(_mutex);
-        _isHeldUp = true;
+        const std::scoped_lock lock(state->mutex);
+        state->isHeldUp = true;
     }
-    _changed.notify_all();
+    state->changed.notify_all();
 }
 
 void Worker::CatchUp(Clock::duration patience) {
-    std::unique_lock lock(_mutex);
+    std::unique_lock lock(_state->mutex);
     while (!IsCaughtUp(patience)) {
-        if (_isRunning) {
-            _changed.wait_until(lock, _runningSince + patience);
+        if (_state->isRunning) {
+            _state->changed.wait_until(lock, _state->runningSince + patience);
         } else {
-            _changed.wait(lock);
+            _state->changed.wait(lock);
         }
     }
 }
 
 bool Worker::IsCaughtUp(Clock::duration patience) const {
-    if (_isRunning) return _isHeldUp || Clock::now() - _runningSince >= patience;
-    return _queue.empty();
+    if (_state->isRunning) return _state->isHeldUp || Clock::now() - _state->runningSince >= patience;
+    return _state->queue.empty();
 }
 
-void Worker::Run(std::stop_token stop) {
-    std::unique_lock lock(_mutex);
-    while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
-        const std::shared_ptr<Task> task = std::move(_queue.front());
-        _queue.pop_front();
-        _isRunning = true;
-        _isHeldUp = false;
-        _runningSince = Clock::now();
+void Worker::Stop(Job last) {
+    _hasStopped = true;
+    _following.clear();
+    if (!_thread.joinable()) return;
+    {
+        const std::scoped_lock lock(_state->mutex);
+        _state->last = std::move(last);
+    }
+    _thread.request_stop();
+    std::unique_lock lock(_state->mutex);
+    const bool hasEnded = _state->changed.wait_for(lock, Leeway, [this] { return _state->hasEnded; });
+    lock.unlock();
+    hasEnded ? _thread.join() : _thread.detach();
+}
+
+void Worker::Run(State& state, std::stop_token stop) {
+    _running = &state;
+    std::unique_lock lock(state.mutex);
+    while (state.changed.wait(lock, stop, [&] { return !state.queue.empty(); }) && !stop.stop_requested()) {
+        const std::shared_ptr<Task> task = std::move(state.queue.front());
+        state.queue.pop_front();
+        state.isRunning = true;
+        state.isHeldUp = false;
+        state.runningSince = Clock::now();
         lock.unlock();
-        _changed.notify_all();
+        state.changed.notify_all();
         task->job(stop);
         task->job = nullptr;  // What it holds goes here, where it was used.
         lock.lock();
         task->done = true;
-        _isRunning = false;
-        _changed.notify_all();
+        state.isRunning = false;
+        state.changed.notify_all();
     }
+    // Stopped: what had not begun goes here too, before the last job.
+    const auto dropped = std::exchange(state.queue, {});
+    Job last = std::exchange(state.last, {});
+    lock.unlock();
+    for (const auto& task : dropped) task->job = nullptr;
+    if (last) last(stop);
+    last = nullptr;
+    lock.lock();
+    state.hasEnded = true;
+    state.changed.notify_all();
 }
 
 }  // namespace Platform
