@@ -63,7 +63,7 @@ private:
     Program _plain;
     Program _filtered;
     unsigned _vertexArray = 0;
-    unsigned _bareVertexArray = 0;  ///< With no attributes, for a draw that reads nothing.
+    unsigned _bareVertexArray = 0;       ///< With no attributes, for a draw that reads nothing.
     std::array<unsigned, 2> _buffers{};  // Vertices, indices.
     std::vector<Vertex> _vertices;
     std::vector<unsigned> _indices;
