@@ -1,6 +1,7 @@
 // The shipped executable, started the way a player starts it.
 
 #include <cstdio>
+#include <sstream>
 
 #include <sys/wait.h>
 
@@ -68,7 +69,13 @@ TEST_F(Executable, SaysOnceInItsOwnWordsThatItPlaysSilentWithoutASoundDevice) {
     // No machine has a sound card of this name, so each stands for one that has none.
     const std::string quit = (Testing::SourceFolder() / "tests/app/quit_by_mouse.sh").string();
     EXPECT_EQ(RunInWindow(fmt::format("env ALSOFT_DRIVERS=alsa ALSA_CARD=Nowhere '{}'", quit)), 0) << output;
-    EXPECT_EQ(output, "warning: There is no sound device; the game plays silent.\n");
+    // Under the sanitizers their runtime may add lines of its own, which begin with its process number.
+    std::string said;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("==")) said += line + "\n";
+    }
+    EXPECT_EQ(said, "warning: There is no sound device; the game plays silent.\n");
 }
 
 TEST_F(Executable, ShowsWhatItDrawsInAWindowOfAnySize) {
