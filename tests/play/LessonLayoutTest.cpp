@@ -202,7 +202,8 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIs
 INSTANTIATE_TEST_SUITE_P(Shapes, LessonLayout,
                          testing::Values(Shape{"Wide", {1334, 750}, "en"}, Shape{"Wider", {1750, 750}, "en"},
                                          Shape{"Square", {1024, 768}, "en"}, Shape{"German", {1334, 750}, "de"},
-                                         Shape{"Russian", {1024, 768}, "ru"}),
+                                         Shape{"GermanSquare", {1024, 768}, "de"}, Shape{"Russian", {1024, 768}, "ru"},
+                                         Shape{"RussianWide", {1334, 750}, "ru"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
