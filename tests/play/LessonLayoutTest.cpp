@@ -91,7 +91,7 @@ protected:
                !sighting.object->IsWithin(*top);
     }
 
-    /// The titles, counters and main parts of the screens that are open, and the results' tally.
+    /// The titles, counters and main parts of the screens that are open, and the results' tally and figures.
     static std::vector<Sight> Headings(const TutorialDisplay& display) {
         std::vector<Sight> headings;
         for (const Drive::Sighting& sighting : Drive::LookAround()) {
@@ -107,8 +107,10 @@ protected:
             if (isTitle || isPart || object->GetComponent<HeaderCounter>())
                 headings.push_back({fmt::format("{} \"{}\"", object->Path(), sighting.text), sighting.rect});
         }
-        if (const auto tally = Drive::FindTarget("Results/Tally"); tally && !tally->rect.IsEmpty())
-            headings.push_back({"the results' tally", tally->rect});
+        for (const char* part : {"Results/Tally", "Results/Festivities/lyra", "Results/Festivities/noam"}) {
+            if (const auto seen = Drive::FindTarget(part); seen && !seen->rect.IsEmpty())
+                headings.push_back({part, seen->rect});
+        }
         return headings;
     }
 
@@ -137,12 +139,26 @@ protected:
         }
     }
 
-    /// Checks the step that shows, once the screens under it have settled.
+    /// Checks the step that shows, once the screens under it have settled, and all the while the results flash in
+    /// white as they open: what shows through the flash is in sight already.
     void CheckStep(const TutorialOverlay& overlay, const TutorialData& step, std::vector<std::string>& faults) {
-        Play("wait 0.6");
-        if (overlay.CurrentStep() != &step) return;
-        const TutorialDisplay& display = *overlay.MainDisplay();
+        constexpr int SettleSamples = 6;
+        constexpr int MostSamples = 40;
         const std::string name = step.bubble.textID.path.empty() ? "a step without words" : step.bubble.textID.path;
+        for (int sample = 0; (sample < SettleSamples || Sees("Results/WhiteFlash")) && sample < MostSamples; ++sample) {
+            Play("wait 0.1");
+            if (overlay.CurrentStep() != &step) return;
+            if (Sees("Results/WhiteFlash")) {
+                CheckLayout(*overlay.MainDisplay(), step, name + " in the results' flash", faults);
+                ++checkedInFlash;
+            }
+        }
+        CheckLayout(*overlay.MainDisplay(), step, name, faults);
+        ++checked;
+    }
+
+    void CheckLayout(const TutorialDisplay& display, const TutorialData& step, const std::string& name,
+                     std::vector<std::string>& faults) {
         const std::vector<Sight> lit = Lit(display, step);
         std::vector<Sight> kept = Headings(display);
         kept.insert(kept.end(), lit.begin(), lit.end());
@@ -158,10 +174,10 @@ protected:
             }
             Note(faults, name, {"the hand", *glove}, texts);
         }
-        ++checked;
     }
 
     int checked = 0;
+    int checkedInFlash = 0;
 };
 
 TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIsOpen) {
@@ -177,6 +193,7 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIs
     }
     EXPECT_GE(Drive::LevelsWon(), LevelsToPlay);
     EXPECT_GE(checked, 70);
+    EXPECT_GE(checkedInFlash, 5);
     std::ranges::sort(faults);
     faults.erase(std::ranges::unique(faults).begin(), faults.end());
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
@@ -185,7 +202,8 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIs
 INSTANTIATE_TEST_SUITE_P(Shapes, LessonLayout,
                          testing::Values(Shape{"Wide", {1334, 750}, "en"}, Shape{"Wider", {1750, 750}, "en"},
                                          Shape{"Square", {1024, 768}, "en"}, Shape{"German", {1334, 750}, "de"},
-                                         Shape{"Russian", {1024, 768}, "ru"}),
+                                         Shape{"GermanSquare", {1024, 768}, "de"}, Shape{"Russian", {1024, 768}, "ru"},
+                                         Shape{"RussianWide", {1334, 750}, "ru"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
