@@ -2,13 +2,18 @@
 
 #include <fmt/ranges.h>
 
+#include "drive/autoplay/Autoplay.h"
 #include "drive/autoplay/Newcomer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
+#include "framework/NavigationSignals.h"
+#include "gamedata/venues/VenueDataController.h"
 #include "guidance/tutorial/TutorialMaterialSwitcher.h"
 #include "guidance/tutorial/TutorialOverlay.h"
+#include "level/patrons/PatronManager.h"
+#include "persistence/PlayerDataController.h"
 #include "screens/player/header/HeaderCounter.h"
 #include "support/GameTest.h"
 
@@ -178,6 +183,65 @@ protected:
 
     int checked = 0;
     int checkedInFlash = 0;
+
+    /// The lessons that a player who follows every hand never brings about: coins left on the counter until it is
+    /// full, a level lost on its clock, and the details of a level won with three stars. A player who has come so far
+    /// and seen every other lesson brings each about in turn, and each step is checked as it shows. Returns the words
+    /// of the steps checked.
+    std::set<std::string> CheckTheLessonsOfSlipsAndStars(std::vector<std::string>& faults) {
+        constexpr int Level = 17, PerfectLevel = 3, MostMoves = 600;
+        constexpr std::array Lessons{"P23", "P21", "P22"};  // Three stars, a full counter, a lost level.
+        LaunchAt(fmt::format("map:1:{}", Level), {.size = GetParam().size, .framesPerSecond = 30});
+        for (const char* key : Lessons)
+            std::erase(PlayerDataController::Get().PlayerTutorialData().CompletedTutorials(), key);
+        VenueDataController::Get().SetLevelStars(0, PerfectLevel - 1, 3);
+        PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+        Play("wait 1");
+        _driver->Restart(Drive::Driver::Ending::Kill);
+        Play("loaded; wait 6");
+        if (std::string_view(GetParam().language) != "en") Play(fmt::format("language {}", GetParam().language));
+
+        std::set<std::string> steps;
+        std::set<const TutorialData*> seen;
+        const auto isDone = [](const char* key) {
+            return std::ranges::count(PlayerDataController::Get().PlayerTutorialData().CompletedTutorials(), key) > 0;
+        };
+        // Follows the lesson once it shows, and until then does `bringAbout`.
+        const auto checkUntilDone = [&](const char* key, const std::function<void()>& bringAbout) {
+            for (int move = 0; move < MostMoves && !isDone(key); ++move) {
+                for (const Ref<TutorialOverlay>& overlay : Scenes::FindAll<TutorialOverlay>()) {
+                    const TutorialData* step = overlay->CurrentStep();
+                    if (!step || !seen.insert(step).second) continue;
+                    CheckStep(*overlay, *step, faults);
+                    steps.insert(step->bubble.textID.path);
+                }
+                Drive::IsInLesson() ? void(Drive::FollowOnce(*_driver)) : bringAbout();
+            }
+        };
+        Play("tap OpenVenue; wait 0.5; tap LevelsTab; wait 0.5");
+        const auto cards = Drive::LookAround();
+        const auto perfect = std::ranges::find_if(cards, [&](const Drive::Sighting& card) {
+            return card.object->Path().ends_with("LevelCell/Number") && card.text == std::to_string(PerfectLevel);
+        });
+        if (perfect == cards.end())
+            throw std::runtime_error("The venue lists no level " + std::to_string(PerfectLevel));
+        _driver->Tap(perfect->rect.Center());
+        checkUntilDone(Lessons[0], [&] { Play("wait 0.5"); });
+        Play("back; gone Details/Play 2; back; wait 1");
+        MessageBroker::Publish(EnterGameSignal{0, static_cast<std::uint16_t>(Level - 1)});
+        Play("wait 1; loaded");
+        // The last seat's coins fill the counter while someone waits for a seat.
+        checkUntilDone(Lessons[1], [&] {
+            const Ref<PatronManager> counter = Scenes::FindAll<PatronManager>().front();
+            if (counter->ActivePaymentCount() < std::ssize(counter->Seats()) - 1 || counter->QueueLength() > 0) {
+                Drive::Autoplay(*_driver, 4, 0.5f, Drive::Coins::Left);
+            } else {
+                Play("wait 0.5");
+            }
+        });
+        checkUntilDone(Lessons[2], [&] { Play("wait 1"); });
+        return steps;
+    }
 };
 
 TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIsOpen) {
@@ -194,6 +258,9 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIs
     EXPECT_GE(Drive::LevelsWon(), LevelsToPlay);
     EXPECT_GE(checked, 70);
     EXPECT_GE(checkedInFlash, 5);
+    EXPECT_THAT(
+        CheckTheLessonsOfSlipsAndStars(faults),
+        testing::ElementsAre("tutorial.fullcounter.step.01", "tutorial.lost.step.01", "tutorial.threestars.step.01"));
     std::ranges::sort(faults);
     faults.erase(std::ranges::unique(faults).begin(), faults.end());
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));

@@ -86,7 +86,7 @@ std::optional<Gesture> RefillAnything() {
     return {};
 }
 
-std::optional<Gesture> NextGesture() {
+std::optional<Gesture> NextGesture(Coins coins) {
     const auto bartender = std::ranges::find_if(Bartenders(), [](const Bartender& one) { return one.isAtHome(); });
     if (bartender == Bartenders().end()) return {};
 
@@ -96,7 +96,7 @@ std::optional<Gesture> NextGesture() {
     std::ranges::replace(orders, Constants::ANY, bartender->houseSpecial);
 
     const std::function<std::optional<Gesture>()> byUrgency[] = {
-        TapAny<Payment>,
+        [&] { return coins == Coins::Collected ? TapAny<Payment>() : std::nullopt; },
         TapAny<Thief>,
         [&] { return Serve(patrons, bartender->houseSpecial); },
         [&] { return Appease(patrons); },
@@ -151,7 +151,7 @@ std::optional<Gesture> PressRefill(const Component& station) {
     return {};
 }
 
-std::optional<Outcome> Autoplay(Driver& driver, float gesturesPerSecond, float seconds) {
+std::optional<Outcome> Autoplay(Driver& driver, float gesturesPerSecond, float seconds, Coins coins) {
     std::optional<Outcome> outcome;
     int gestures = 0;
     Object listener;
@@ -162,7 +162,7 @@ std::optional<Outcome> Autoplay(Driver& driver, float gesturesPerSecond, float s
 
     const double end = Time::UnscaledNow() + seconds;
     for (double nextGesture = 0; !outcome && Time::UnscaledNow() < end; driver.Step()) {
-        const std::optional<Gesture> gesture = Time::UnscaledNow() < nextGesture ? std::nullopt : NextGesture();
+        const std::optional<Gesture> gesture = Time::UnscaledNow() < nextGesture ? std::nullopt : NextGesture(coins);
         if (!gesture) continue;
         nextGesture = Time::UnscaledNow() + 1 / gesturesPerSecond;
         ++gestures;

@@ -47,7 +47,11 @@ struct Outcome {
     int gestures = 0;
 };
 
+/// Whether the coins that patrons leave are tapped, or left to pile up on the counter.
+enum class Coins { Collected, Left };
+
 /// Plays the level by touches until its results begin, or for at most so many seconds, which gives no outcome.
-std::optional<Outcome> Autoplay(Driver& driver, float gesturesPerSecond = 1, float seconds = 1800);
+std::optional<Outcome> Autoplay(Driver& driver, float gesturesPerSecond = 1, float seconds = 1800,
+                                Coins coins = Coins::Collected);
 
 }  // namespace Drive
