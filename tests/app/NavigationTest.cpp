@@ -70,7 +70,7 @@ TEST_F(NavigationTest, WhenNoWindowTakesTheBackKeyItOpensTheQuitDialogAndThenOnl
 
 TEST_F(NavigationTest, ABackKeyWhileAWindowOpensIsSwallowedAndNeverAsksToQuit) {
     LaunchAt("map:1:9");
-    // Some screens load in the frame of the tap, others a frame later.
+    // Some screens begin loading in the frame of the tap, others on the frame after it.
     for (const auto& [button, screen] : {std::pair{"Settings", "SettingsUI"},
                                          {"Quests", "DailyQuestsUI"},
                                          {"NextLevel", "LevelDetailsUI"},

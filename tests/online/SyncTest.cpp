@@ -172,7 +172,7 @@ TEST_F(SyncTest, ALostAnswerToAnUploadIsNoConflict) {
 TEST_F(SyncTest, OnceTheCloudFilesDiskHasSpaceAgainTheNextSyncUploads) {
     // The first device meets the disk full before the file has been made, the second an existing file.
     for (const bool fullAtStart : {true, false}) {
-        SCOPED_TRACE(fullAtStart ? "full from the start" : "full later");
+        SCOPED_TRACE(fullAtStart ? "full from the start" : "full once the file was open");
         const std::string device = fullAtStart ? "phone" : "tablet";
         Testing::FaultyDisk disk(_folder.Path() / "backend.sqlite");
         Open(device);

@@ -26,9 +26,10 @@ public:
     void PopScene(SceneRoot& root);
 
     int StackCount() const { return static_cast<int>(Roots().size()); }
-    /// Whether some scene is on its way in, or has been asked for and is loaded shortly.
+    /// Whether some scene is on its way in, or has been asked for and begins loading on the next frame.
     bool IsLoading() const { return !_loadingScenes.empty() || _announcement.use_count() > 1; }
-    /// Counts as loading while the token is held: for a screen that is asked for now and loaded a frame later.
+    /// Counts as loading while the returned handle is held, for a screen that is asked for in one frame and whose load
+    /// begins on the next.
     [[nodiscard]] std::shared_ptr<const void> Announce() const { return _announcement; }
     /// Bottom first.
     std::vector<Ref<SceneRoot>> Roots() const;
