@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -25,12 +26,24 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() const {
+    /// Refuses anything but a regular file of at most `largest` bytes, before reading any of it.
+    void RequireRegularFile(std::uintmax_t largest) const {
+        struct stat status {};
+        if (fstat(_handle, &status) != 0) Fail("cannot read");
+        if (!S_ISREG(status.st_mode)) Fail("is not a regular file", S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) Fail("is too large", EFBIG);
+        // Opened without waiting, as a pipe would make it wait; reads of a regular file wait as usual.
+        fcntl(_handle, F_SETFL, fcntl(_handle, F_GETFL) & ~O_NONBLOCK);
+    }
+
+    /// Reads to the end, though never more than `largest` bytes, should the file grow meanwhile.
+    std::string ReadAll(std::uintmax_t largest) const {
         std::string bytes;
         std::array<char, ReadBlockSize> block;
         while (const ssize_t count = read(_handle, block.data(), block.size())) {
             if (count > 0) bytes.append(block.data(), count);
             if (count < 0 && errno != EINTR) Fail("cannot read");
+            if (bytes.size() > largest) Fail("is too large", EFBIG);
         }
         return bytes;
     }
@@ -49,8 +62,8 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const char* what) const {
-        const std::error_code cause(errno, std::generic_category());
+    [[noreturn]] void Fail(const char* what, int error = errno) const {
+        const std::error_code cause(error, std::generic_category());
         throw fs::filesystem_error(what, _path, cause);
     }
 
@@ -60,13 +73,15 @@ private:
 
 }  // namespace
 
-std::string ReadFile(const fs::path& path) {
-    return OpenFile(path, O_RDONLY).ReadAll();
+std::string ReadFile(const fs::path& path, std::uintmax_t largest) {
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegularFile(largest);
+    return file.ReadAll(largest);
 }
 
-std::optional<std::string> TryReadFile(const fs::path& path) {
+std::optional<std::string> TryReadFile(const fs::path& path, std::uintmax_t largest) {
     try {
-        return ReadFile(path);
+        return ReadFile(path, largest);
     } catch (const fs::filesystem_error&) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,11 +8,15 @@
 
 namespace Engine {
 
-/// The bytes of a file. Throws `std::filesystem::filesystem_error` when it cannot be read.
-std::string ReadFile(const std::filesystem::path& path);
+/// The most that a read takes unless its caller sets a smaller bound.
+constexpr std::uintmax_t LargestFileRead = 64 * 1024 * 1024;
 
-/// The bytes of a file, or nothing when it is missing or cannot be read.
-std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+/// The bytes of a regular file of at most `largest` bytes. Throws `std::filesystem::filesystem_error` when it cannot be
+/// opened or read, is no regular file (a folder, a device, a pipe: never waited on) or is larger.
+std::string ReadFile(const std::filesystem::path& path, std::uintmax_t largest = LargestFileRead);
+
+/// The bytes of a file, or nothing when `ReadFile` would throw.
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::uintmax_t largest = LargestFileRead);
 
 /// Replaces a file, making its folder when needed. Whenever the process or the power stops, the file holds either its
 /// old bytes or all the new ones. Throws `std::filesystem::filesystem_error` and keeps the old bytes when the write

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Preferences.h"
 
@@ -24,6 +25,26 @@ TEST_F(Files, AWriteReplacesTheWholeFileAndLeavesNothingElse) {
     EXPECT_EQ(ReadFile(folder / "new/file"), bytes);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), 2);
     EXPECT_FALSE(TryReadFile(folder / "new"));
+}
+
+TEST_F(Files, OnlyARegularFileOfBoundedSizeIsRead) {
+    WriteFileAtomically(folder / "four", "four");
+    EXPECT_EQ(ReadFile(folder / "four", 4), "four");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero");
+    const auto cause = [](const fs::path& path, std::uintmax_t largest) {
+        try {
+            ReadFile(path, largest);
+            return std::errc{};
+        } catch (const fs::filesystem_error& error) {
+            return std::errc(error.code().value());
+        }
+    };
+    EXPECT_EQ(cause(folder / "four", 3), std::errc::file_too_large);
+    EXPECT_EQ(cause(folder, 100), std::errc::is_a_directory);
+    EXPECT_EQ(cause(folder / "pipe", 100), std::errc::invalid_argument);  // and is not waited on
+    EXPECT_EQ(cause(folder / "zero", 100), std::errc::invalid_argument);
+    EXPECT_EQ(cause(folder / "missing", 100), std::errc::no_such_file_or_directory);
 }
 
 TEST_F(Files, NamesThatLeaveTheirFolderAreUnsafe) {
