@@ -36,6 +36,10 @@ std::shared_ptr<const Bundle> Open(std::string_view name) {
     return bundle;
 }
 
+[[noreturn]] void EndTheRun(std::string_view complaint) {
+    Log::Fatal(fmt::format("The game cannot go on: {}", complaint));
+}
+
 }  // namespace
 
 std::string AssetEntry::Read(std::string_view suffix) const {
@@ -100,11 +104,16 @@ std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_vi
     } catch (const std::exception& error) {
         const std::string complaint = fmt::format("{} (while loading {})", error.what(), path);
         // The bake goes on to find every mistake; a game without one of its vital assets cannot be played.
-        if (isVital && !IsVerifying()) Log::Fatal(fmt::format("The game cannot go on: {}", complaint));
+        if (isVital && !IsVerifying()) EndTheRun(complaint);
         Log::Error(complaint);
     }
     library.loading.erase(path);
     return asset;
+}
+
+void Assets::RefuseWrongKind(std::string_view kind, std::string_view name) {
+    if (!IsVerifying())
+        EndTheRun(fmt::format("the baked data is of another kind (while loading {})", EntryPath(kind, name)));
 }
 
 void Assets::ReportMissing(std::string_view name, const Origin& origin) {
