@@ -184,6 +184,8 @@ std::shared_ptr<PlayerData> MidGameWithCountsOutOfRange() {
     const std::tuple<int, int, int> flipped[] = {{0, 5, 2 | 8}, {0, 15, 8}, {0, 36, 8}, {1, 16, 8}, {1, 20, 8}};
     for (const auto& [venue, level, stars] : flipped) save.SetLevelStars(venue, level, stars);
     save.SetHighestLevelPlayed(1, 0x4000);
+    save.VenueSaveDataForIndex(0).SetShopItemLevel(4, 2 | 8);
+    save.VenueSaveDataForIndex(1).SetFurnishingLevel(2, 0x80);
     save.SetEndlessHighScore(0, -612.25);
     save.SetClassicHighScore(1, std::nan(""));
     save.PlayerInfo().AddTimePlayed(Engine::TimeSpan::FromSeconds(-50));
@@ -213,6 +215,8 @@ TEST(SaveFormat, CountsOutOfRangeComeBackIntoRangeWithoutMadeUpProgress) {
     EXPECT_EQ(save->GetHighestLevelPlayed(1),
               Constants::LEVEL_COUNT_PER_VENUE + Constants::CHALLENGE_COUNT_PER_VENUE + 1);
 
+    EXPECT_EQ(save->VenueSaveDataForIndex(0).GetShopItemLevel(4), Constants::VENUEITEMS_MAXLEVEL);
+    EXPECT_EQ(save->VenueSaveDataForIndex(1).GetFurnishingLevel(2), Constants::VENUEITEMS_MAXLEVEL);
     EXPECT_EQ(save->GetEndlessHighScore(0), 0);
     EXPECT_EQ(save->GetClassicHighScore(1), 0);
     EXPECT_EQ(save->PlayerInfo().TimePlayed(), 0);

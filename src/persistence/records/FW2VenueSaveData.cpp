@@ -70,6 +70,9 @@ void FW2VenueSaveData::KeepCountsInRange() {
     SetAppetizerCount(_apc);
     _hlp = std::clamp<int16_t>(_hlp, NoLevelPlayed, LastLevelIndex);
     KeepStarsInRange();
+    // Every item is bought up to the same level, which is how the game reads a higher one too.
+    for (std::vector<uint8_t>* levels : {&_sItms, &_furns})
+        for (uint8_t& level : *levels) level = std::min<uint8_t>(level, Constants::VENUEITEMS_MAXLEVEL);
     _ehs = NonNegative(_ehs);
     _chs = NonNegative(_chs);
 }
