@@ -59,10 +59,10 @@ TEST_F(Files, AFileThatIsThereButRefusedIsNamedOnceAndAMissingOneIsNot) {
     fs::create_symlink("/dev/zero", folder / "zero");
     fs::create_symlink("/dev/urandom", folder / "random");
     const std::vector<std::pair<fs::path, std::string>> refused{{folder / "large", "holds more than 1000 bytes"},
-                                                                 {folder / "pipe", "is not a regular file"},
-                                                                 {folder / "zero", "is not a regular file"},
-                                                                 {folder / "random", "is not a regular file"},
-                                                                 {folder, "is a folder"}};
+                                                                {folder / "pipe", "is not a regular file"},
+                                                                {folder / "zero", "is not a regular file"},
+                                                                {folder / "random", "is not a regular file"},
+                                                                {folder, "is a folder"}};
     for (const auto& [path, reason] : refused) {
         warnings.clear();
         EXPECT_FALSE(TryReadFile(path, 1000)) << path;
