@@ -26,7 +26,8 @@ bool CacheFile::IsYoungerThan(TimeSpan life) const {
 }
 
 std::optional<std::string> CacheFile::ReadBytes(TimeSpan life) const {
-    return IsYoungerThan(life) ? TryReadFile(*FileHelper::GetPath(_place)) : std::nullopt;
+    return IsYoungerThan(life) ? TryReadFile(*FileHelper::GetPath(_place), FileHelper::LargestCachedPicture)
+                               : std::nullopt;
 }
 
 void CacheFile::WriteBytes(std::string_view bytes) const {

@@ -176,7 +176,7 @@ std::optional<Bitmap> LoadTexture2D(const FilePlace& place, TimeSpan expiryTime)
     }
     const fs::path path = RequirePath(place);
     Log::Info("{}: Found recently cached image: {}", LogName, path.string());
-    return Bitmap::Decode(TryReadFile(path).value_or(""));
+    return Bitmap::Decode(TryReadFile(path, LargestCachedPicture).value_or(""));
 }
 
 }  // namespace Quillbyte::FileHelper

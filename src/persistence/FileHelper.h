@@ -75,7 +75,10 @@ std::optional<T> LoadBinaryData(const FilePlace& place) {
 
 /// Appends ".png" or ".jpg" to a name that lacks it.
 FileResult SaveTexture2D(FilePlace place, const Engine::Bitmap& texture, TextureType textureType);
-/// Nothing when the picture is missing, damaged or as old as `expiryTime`. With no expiry time any age will do.
+/// The most that a cached picture may take: a profile picture is a small fraction of it.
+constexpr std::uintmax_t LargestCachedPicture = 16 * 1024 * 1024;
+/// Nothing when the picture is missing, damaged, larger than `LargestCachedPicture` or as old as `expiryTime`. With no
+/// expiry time any age will do.
 std::optional<Engine::Bitmap> LoadTexture2D(const FilePlace& place, Engine::TimeSpan expiryTime = {});
 
 }  // namespace FileHelper

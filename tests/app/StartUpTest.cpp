@@ -104,7 +104,7 @@ TEST_F(StartUpTest, ADeletedBundleIsLoggedAndStartUpStillFinishes) {
     const fs::path assets = Assets::Folder();
     const Platform::TemporaryFolder damaged;
     fs::copy(assets, damaged.Path(), fs::copy_options::recursive);
-    ASSERT_TRUE(fs::remove(damaged.Path() / "ui/results.6x"));
+    ASSERT_TRUE(fs::remove(damaged.Path() / ("ui/results" + std::string(Assets::BundleSuffix))));
     Assets::Mount(damaged.Path());
 
     const Testing::ExpectedErrors errors;

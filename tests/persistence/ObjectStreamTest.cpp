@@ -44,8 +44,10 @@ T Decoded(std::string_view stream) {
 
 /// A stream taken apart, for making saves that the game itself would not write.
 struct OpenedSave {
-    Nrbf::Document document =
-        Nrbf::Read(Nrbf::Serialize(*Samples::LateGameSave()), [](std::string_view) { return true; });
+    explicit OpenedSave(const PlayerData& save = *Samples::LateGameSave())
+        : document(Nrbf::Read(Nrbf::Serialize(save), [](std::string_view) { return true; })) {}
+
+    Nrbf::Document document;
 
     Nrbf::Class& ClassNamed(std::string_view name) {
         return *std::ranges::find(document.classes, name, &Nrbf::Class::name);
@@ -75,6 +77,14 @@ struct OpenedSave {
         Nrbf::Deserialize(Nrbf::Write(document), *save);
         save->SaveDataLoaded();
         return save;
+    }
+
+    /// Every value of a list or a map at `path`, such as the values of "_dvs", "_rapl".
+    std::vector<Nrbf::Value*> ElementsAt(std::initializer_list<std::string_view> path, std::string_view member = {}) {
+        std::vector<Nrbf::Value*> elements;
+        for (Nrbf::Value& element : ArrayAt(path))
+            elements.push_back(member.empty() ? &element : &Member(Follow(element), member));
+        return elements;
     }
 
     Nrbf::Value _root = document.root;
@@ -161,6 +171,60 @@ TEST(SaveFormat, NullsAreRepairedWithDefaults) {
     EXPECT_EQ(save->GetLevelStars(0, 39), 0);
     EXPECT_EQ(save->GetVenueLevel(1), 1);
     EXPECT_EQ(save->PatronInfo("bart").patronSaveKey, "bart");
+}
+
+/// Davezize won up to level 15 and Radorodu opened, with counts that a damaged file may hold: star counts with a bit
+/// flipped among them.
+std::shared_ptr<PlayerData> MidGameWithCountsOutOfRange() {
+    auto saved = std::make_shared<PlayerData>();
+    PlayerData& save = *saved;
+    for (int level = 0; level < 15; ++level) save.SetLevelStars(0, level, 2);
+    save.SetHighestLevelPlayed(0, 15);
+    save.VenueSaveDataForIndex(1).UnlockVenue();
+    const std::tuple<int, int, int> flipped[] = {{0, 5, 2 | 8}, {0, 15, 8}, {0, 36, 8}, {1, 16, 8}, {1, 20, 8}};
+    for (const auto& [venue, level, stars] : flipped) save.SetLevelStars(venue, level, stars);
+    save.SetHighestLevelPlayed(1, 0x4000);
+    save.VenueSaveDataForIndex(0).SetShopItemLevel(4, 2 | 8);
+    save.VenueSaveDataForIndex(1).SetFurnishingLevel(2, 0x80);
+    save.SetEndlessHighScore(0, -612.25);
+    save.SetClassicHighScore(1, std::nan(""));
+    save.PlayerInfo().AddTimePlayed(Engine::TimeSpan::FromSeconds(-50));
+    save.EarnWorkerExp(2, 100);
+    save.DailyQuest().SetDailyIDs({4});
+    save.DailyQuest().SetValueForQuest(4, -25);
+    return saved;
+}
+
+TEST(SaveFormat, CountsOutOfRangeComeBackIntoRangeWithoutMadeUpProgress) {
+    OpenedSave opened(*MidGameWithCountsOutOfRange());
+    for (Nrbf::Value* ads : opened.ElementsAt({"_dvs", "_rapl", "KeyValuePairs"}, "value"))
+        std::get<Nrbf::Primitive>(*ads).bits = 0xFFFF;
+    std::get<Nrbf::Primitive>(*opened.ElementsAt({"_playerInfo", "_wif", "_wd", "_items"}, "_exp")[2]).bits = 1ull
+                                                                                                              << 60;
+    const auto save = opened.Load();
+
+    // A level won before others keeps its win; one that nothing shows was played is not won.
+    EXPECT_EQ(save->GetLevelStars(0, 5), 3);
+    for (const auto& [venue, level] : {std::pair{0, 15}, {0, 36}, {1, 16}, {1, 20}})
+        EXPECT_EQ(save->GetLevelStars(venue, level), 0) << venue << ":" << level + 1;
+    EXPECT_EQ(save->VenueSaveDataForIndex(0).GetTotalStars(), 14 * 2 + 3);
+    EXPECT_EQ(save->VenueSaveDataForIndex(1).GetTotalStars(), 0);
+    EXPECT_EQ(save->VenueSaveDataForIndex(0).LatestLevelCompleted(), 15);
+    EXPECT_EQ(save->GetHighestLevelPlayed(0), 15);
+    // The endless mode's, the last index there is.
+    EXPECT_EQ(save->GetHighestLevelPlayed(1),
+              Constants::LEVEL_COUNT_PER_VENUE + Constants::CHALLENGE_COUNT_PER_VENUE + 1);
+
+    EXPECT_EQ(save->VenueSaveDataForIndex(0).GetShopItemLevel(4), Constants::VENUEITEMS_MAXLEVEL);
+    EXPECT_EQ(save->VenueSaveDataForIndex(1).GetFurnishingLevel(2), Constants::VENUEITEMS_MAXLEVEL);
+    EXPECT_EQ(save->GetEndlessHighScore(0), 0);
+    EXPECT_EQ(save->GetClassicHighScore(1), 0);
+    EXPECT_EQ(save->PlayerInfo().TimePlayed(), 0);
+    EXPECT_EQ(save->GetWorkerExp(2), Constants::MAX_WORKER_EXPERIENCE);
+    EXPECT_EQ(save->DailyQuest().GetValueForQuest(4), 0);
+    for (const auto location : EnumValues<Constants::RewardedAdsLocation>())
+        EXPECT_EQ(save->RemainingRewardedAds(location), Constants::GetDefaultRewardedAdsCount(location))
+            << EnumName(location);
 }
 
 TEST(SaveFormat, AnOverlongPlayerNameIsCutAndTheRestOfTheSaveKept) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <zip.h>
 
 #include "bake/DataStep.h"
@@ -20,6 +22,13 @@ struct Menu : Table {
     REFLECT(Menu, Table, prices);
 };
 REGISTER_TABLE(Menu);
+
+struct Notice : Table {
+    std::string text;
+
+    REFLECT(Notice, Table, text);
+};
+REGISTER_TABLE(Notice);
 
 struct Sign : Component {
     std::string text;
@@ -107,7 +116,7 @@ TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     Write("tables/m.yaml", "{type: Menu, prices: [3, 4]}");
     EXPECT_EQ(BakeContent().jobsRun, 1);
     EXPECT_EQ(Assets::Load<Menu>("m")->prices[0], 3);
-    EXPECT_FALSE(exists(folders.output / "bar/menus.6x"));
+    EXPECT_FALSE(exists(folders.output / ("bar/menus" + std::string(Assets::BundleSuffix))));
 }
 
 TEST_F(Baking, TemplatesTakeParametersOverridesAndChildren) {
@@ -153,27 +162,62 @@ TEST_F(Baking, ALoadAloneLeavesOnlyKeptObjects) {
     EXPECT_FALSE(roots[1]);
 }
 
-/// Writes the bundle again, a sound zip as before, with the entry's bytes cut in half.
-void CutInHalf(const std::filesystem::path& bundle, const std::string& entry) {
-    std::string bytes = Bundle(bundle).Read(entry);
-    bytes.resize(bytes.size() / 2);
+/// The comment of an entry in a bundle open for writing: the digest that the bake gave it.
+std::string Digest(zip* archive, zip_int64_t index) {
+    zip_uint32_t length = 0;
+    const char* comment = zip_file_get_comment(archive, index, &length, ZIP_FL_ENC_RAW);
+    return comment ? std::string(comment, length) : "";
+}
+
+/// Writes the bundle again, a sound zip as before that keeps the entry's digest unless told otherwise, with other bytes
+/// for the entry.
+void Replace(const std::filesystem::path& bundle, const std::string& entry, const std::string& bytes,
+             bool keepDigest = true) {
     zip* archive = zip_open(bundle.c_str(), 0, nullptr);
     ASSERT_NE(archive, nullptr);
+    const zip_int64_t index = zip_name_locate(archive, entry.c_str(), 0);
+    const std::string digest = Digest(archive, index);
+    ASSERT_FALSE(digest.empty());
+    if (!keepDigest) ASSERT_EQ(zip_file_set_comment(archive, index, nullptr, 0, 0), 0);
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    ASSERT_GE(zip_file_add(archive, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_file_replace(archive, index, source, 0), 0);
+    EXPECT_EQ(Digest(archive, index), keepDigest ? digest : "");
     ASSERT_EQ(zip_close(archive), 0);
 }
 
-TEST_F(Baking, ATableThatCannotBeReadEndsTheRunWithAnErrorThatNamesIt) {
+std::string Flipped(std::string bytes) {
+    bytes[bytes.size() / 2] ^= 0x10;
+    return bytes;
+}
+
+std::string RandomBytes(size_t length) {
+    std::mt19937 generator(7);
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(generator());
+    return bytes;
+}
+
+TEST_F(Baking, ATableThatCannotBeReadOrIsOfAnotherKindEndsTheRunWithAnErrorThatNamesIt) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Write("tables/m.yaml", "{type: Menu, prices: [1, 2]}");
+    Write("tables/n.yaml", "{type: Menu, prices: [3, 4]}");
+    Write("tables/o.yaml", "{type: Notice, text: Closed}");
     ASSERT_EQ(BakeContent().mistakes, 0);
-    const std::filesystem::path bundle = folders.output / "tables.6x";
+    const std::filesystem::path bundle = folders.output / ("tables" + std::string(Assets::BundleSuffix));
     const std::string sound = ReadFile(bundle);
+    const std::string bytes = Bundle(bundle).Read("tables/m");
+    const std::string damaged = "tables/m in the bundle .*tables\\.[0-9]+x is damaged";
 
     const std::pair<std::function<void()>, std::string> damages[] = {
-        {[&] { CutInHalf(bundle, "tables/m"); }, "the baked data is damaged"},
-        {[&] { std::filesystem::resize_file(bundle, 20); }, "the bundle .*tables.6x is missing or damaged"},
+        {[&] { Replace(bundle, "tables/m", bytes.substr(0, bytes.size() / 2)); }, damaged},
+        {[&] { Replace(bundle, "tables/m", bytes.substr(0, 1)); }, damaged},
+        {[&] { Replace(bundle, "tables/m", std::string(bytes.size(), '\0')); }, damaged},
+        {[&] { Replace(bundle, "tables/m", Flipped(bytes)); }, damaged},
+        {[&] { Replace(bundle, "tables/m", RandomBytes(bytes.size())); }, damaged},
+        {[&] { Replace(bundle, "tables/m", Bundle(bundle).Read("tables/n")); }, damaged},
+        {[&] { Replace(bundle, "tables/m", Bundle(bundle).Read("tables/o")); }, damaged},
+        {[&] { Replace(bundle, "tables/m", bytes, false); }, damaged},
+        {[&] { std::filesystem::resize_file(bundle, 20); }, "the bundle .*tables\\.[0-9]+x is missing or damaged"},
     };
     for (const auto& [damage, complaint] : damages) {
         damage();
@@ -181,6 +225,9 @@ TEST_F(Baking, ATableThatCannotBeReadEndsTheRunWithAnErrorThatNamesIt) {
                     "The game cannot go on: " + complaint + " \\(while loading tables/m\\)");
         WriteFileAtomically(bundle, sound);
     }
+    // Sound bytes, baked under its own name, of a table that is not the one wanted here.
+    EXPECT_EXIT(Assets::Load<Menu>("o"), testing::ExitedWithCode(EXIT_FAILURE),
+                "The game cannot go on: the baked data is of another kind \\(while loading tables/o\\)");
 }
 
 TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
@@ -189,7 +236,7 @@ TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
     Scenes::Load("A", LoadSceneMode::Single);
     Step();
 
-    std::filesystem::resize_file(folders.output / "scenes.6x", 20);
+    std::filesystem::resize_file(folders.output / ("scenes" + std::string(Assets::BundleSuffix)), 20);
     const Testing::ExpectedErrors errors;
     const Promise again = Scenes::Load("A", LoadSceneMode::Single);
     Step();

@@ -1,13 +1,14 @@
 #include "bake/JobCache.h"
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Node.h"
 
 namespace Bake {
 
+using Engine::Digest;
 using Engine::Node;
 
 namespace {
@@ -21,12 +22,6 @@ std::string DigestOfFile(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-std::string Digest(std::string_view bytes) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest, ""));
-}
 
 std::string JobCache::KeyOf(const Job& job) {
     std::string everything = job.name + '\n' + job.recipe + '\n';

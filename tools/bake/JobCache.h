@@ -6,9 +6,6 @@
 
 namespace Bake {
 
-/// SHA-256, in hexadecimal.
-std::string Digest(std::string_view bytes);
-
 /// Keeps the outputs of jobs under a digest of all that went into them.
 class JobCache {
 public:

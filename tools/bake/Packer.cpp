@@ -7,6 +7,7 @@
 
 #include "bake/JobCache.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 
 namespace Bake {
@@ -31,8 +32,10 @@ void WriteBundle(const fs::path& file, const std::vector<const Output*>& outputs
     for (const Output* output : outputs) {
         zip_source_t* source = zip_source_buffer(archive.get(), output->bytes.data(), output->bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive.get(), output->path.c_str(), source, ZIP_FL_ENC_UTF_8);
+        const std::string digest = Digest(output->bytes);
         // Pictures and sounds are compressed already, and the rest is small.
-        Require(index >= 0 && zip_set_file_compression(archive.get(), index, ZIP_CM_STORE, 0) == 0,
+        Require(index >= 0 && zip_set_file_compression(archive.get(), index, ZIP_CM_STORE, 0) == 0 &&
+                    zip_file_set_comment(archive.get(), index, digest.data(), digest.size(), 0) == 0,
                 "cannot add {} to {}", output->path, file.string());
     }
     Require(zip_close(archive.get()) == 0, "cannot write {}", file.string());

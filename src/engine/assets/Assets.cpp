@@ -1,9 +1,10 @@
 #include "engine/assets/Assets.h"
 
-#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -36,6 +37,21 @@ std::shared_ptr<const Bundle> Open(std::string_view name) {
     return bundle;
 }
 
+/// Room for a hundred times the entries that the game has.
+constexpr std::uintmax_t LargestCatalogue = 8 * 1024 * 1024;
+
+std::string ReadCatalogue(const std::filesystem::path& folder) {
+    try {
+        return ReadFile(folder / Assets::CatalogueFile, LargestCatalogue);
+    } catch (const std::filesystem::filesystem_error&) {
+        throw ContentError(fmt::format("The game's assets are missing from {}", folder.string()));
+    }
+}
+
+[[noreturn]] void EndTheRun(std::string_view complaint) {
+    Log::Fatal(fmt::format("The game cannot go on: {}", complaint));
+}
+
 }  // namespace
 
 std::string AssetEntry::Read(std::string_view suffix) const {
@@ -43,8 +59,7 @@ std::string AssetEntry::Read(std::string_view suffix) const {
 }
 
 void Assets::Mount(const std::filesystem::path& folder) {
-    std::ifstream catalogue(folder / CatalogueFile);
-    Require(catalogue.is_open(), "The game's assets are missing from {}", folder.string());
+    std::istringstream catalogue(ReadCatalogue(folder));
     library = {.folder = folder};
     for (std::string entry, bundle; std::getline(catalogue, entry, '\t') && std::getline(catalogue, bundle);) {
         library.bundleOfEntry[entry] = bundle;
@@ -100,11 +115,16 @@ std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_vi
     } catch (const std::exception& error) {
         const std::string complaint = fmt::format("{} (while loading {})", error.what(), path);
         // The bake goes on to find every mistake; a game without one of its vital assets cannot be played.
-        if (isVital && !IsVerifying()) Log::Fatal(fmt::format("The game cannot go on: {}", complaint));
+        if (isVital && !IsVerifying()) EndTheRun(complaint);
         Log::Error(complaint);
     }
     library.loading.erase(path);
     return asset;
+}
+
+void Assets::RefuseWrongKind(std::string_view kind, std::string_view name) {
+    if (!IsVerifying())
+        EndTheRun(fmt::format("the baked data is of another kind (while loading {})", EntryPath(kind, name)));
 }
 
 void Assets::ReportMissing(std::string_view name, const Origin& origin) {

@@ -31,7 +31,8 @@ struct AssetEntry {
 /// run ends with an error that names it, as it would for want of the bundle.
 namespace Assets {
 
-inline constexpr std::string_view BundleSuffix = ".6x";
+/// Changes with the bundles' format, so that a bake never leaves bundles behind that the game would take for damaged.
+inline constexpr std::string_view BundleSuffix = ".7x";
 inline constexpr std::string_view CatalogueFile = "catalogue";
 
 /// Names the folder of the bundles, for the whole process. Throws a ContentError if it holds no baked content.
@@ -52,6 +53,9 @@ void SetVerifying(bool verifying);
 using Loader = std::shared_ptr<const void> (*)(const AssetEntry&);
 std::shared_ptr<const void> Obtain(std::string_view kind, std::string_view name, Loader load, bool isVital);
 void ReportMissing(std::string_view name, const Origin& origin);
+/// A vital asset of another class than the one wanted is as unusable as a damaged one: the run ends. The bake reports
+/// it where it is wanted instead.
+void RefuseWrongKind(std::string_view kind, std::string_view name);
 
 /// Null when there is no such asset. One that is there but damaged is logged too, or ends the run if it is vital.
 template <class T>
@@ -63,7 +67,9 @@ Asset<T> Find(std::string_view name) {
         const Loader load = [](const AssetEntry& entry) -> std::shared_ptr<const void> { return T::Load(entry); };
         constexpr bool isVital = requires { requires T::IsVital; };
         const std::shared_ptr<const void> asset = Obtain(T::Kind, name, load, isVital);
-        return std::dynamic_pointer_cast<const T>(std::static_pointer_cast<Loaded>(asset));
+        Asset<T> found = std::dynamic_pointer_cast<const T>(std::static_pointer_cast<Loaded>(asset));
+        if (isVital && asset && !found) RefuseWrongKind(T::Kind, name);
+        return found;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include "engine/core/Digest.h"
 #include "engine/core/Node.h"
 
 namespace Engine {
@@ -33,7 +34,10 @@ std::string Bundle::Read(const std::string& entry) const {
     // The checksum is only compared on reading past the end.
     const bool whole = file && zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
                        zip_fread(file.get(), &beyond, 1) == 0;
-    Require(whole, "{} in the bundle {} is damaged", entry, _file);
+    zip_uint32_t length = 0;
+    const char* digest = zip_file_get_comment(_archive.get(), facts.index, &length, ZIP_FL_ENC_RAW);
+    Require(whole && digest && std::string_view(digest, length) == Digest(bytes), "{} in the bundle {} is damaged",
+            entry, _file);
     return bytes;
 }
 

@@ -11,8 +11,9 @@ struct zip;
 
 namespace Engine {
 
-/// An open bundle: a zip file whose entries are named "kind/name", such as "tables/venues/davezize".
-/// Entries may be read from any thread.
+/// An open bundle: a zip file whose entries are named "kind/name", such as "tables/venues/davezize". The bake writes
+/// each entry's digest as its comment, so that bytes that are not the ones baked under its name (damaged, cut, or
+/// another entry's) are found however sound the zip around them is. Entries may be read from any thread.
 class Bundle {
 public:
     /// Throws a ContentError when the file is missing or damaged.
@@ -20,7 +21,7 @@ public:
 
     const std::vector<std::string>& Entries() const { return _entries; }
     bool Contains(std::string_view entry) const;
-    /// Throws a ContentError when the entry is missing or damaged.
+    /// Throws a ContentError when the entry is missing, damaged or lacks its digest.
     std::string Read(const std::string& entry) const;
 
 private:

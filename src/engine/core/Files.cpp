@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 namespace {
 
@@ -71,6 +73,16 @@ private:
     int _handle;
 };
 
+/// Why a read failed, in words that finish a sentence about the file.
+std::string WhyRefused(const fs::filesystem_error& error, std::uintmax_t largest) {
+    switch (std::errc(error.code().value())) {
+        case std::errc::is_a_directory: return "is a folder";
+        case std::errc::invalid_argument: return "is not a regular file";
+        case std::errc::file_too_large: return fmt::format("holds more than {} bytes", largest);
+        default: return "cannot be read: " + error.code().message();
+    }
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path, std::uintmax_t largest) {
@@ -82,7 +94,10 @@ std::string ReadFile(const fs::path& path, std::uintmax_t largest) {
 std::optional<std::string> TryReadFile(const fs::path& path, std::uintmax_t largest) {
     try {
         return ReadFile(path, largest);
-    } catch (const fs::filesystem_error&) {
+    } catch (const fs::filesystem_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            Log::Warning("{} is left unread, as it {}; going on without it", path.string(), WhyRefused(error, largest));
+        }
         return std::nullopt;
     }
 }

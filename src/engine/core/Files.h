@@ -15,7 +15,8 @@ constexpr std::uintmax_t LargestFileRead = 64 * 1024 * 1024;
 /// opened or read, is no regular file (a folder, a device, a pipe: never waited on) or is larger.
 std::string ReadFile(const std::filesystem::path& path, std::uintmax_t largest = LargestFileRead);
 
-/// The bytes of a file, or nothing when `ReadFile` would throw.
+/// The bytes of a file, or nothing when `ReadFile` would throw: silently when the file is not there, and otherwise with
+/// one warning that names the file and the reason.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::uintmax_t largest = LargestFileRead);
 
 /// Replaces a file, making its folder when needed. Whenever the process or the power stops, the file holds either its

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -7,6 +8,7 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <unicode/utf8.h>
 
 namespace Engine::Log {
 namespace {
@@ -29,13 +31,38 @@ spdlog::level::level_enum ToSpdlog(Level level) {
     return Levels[static_cast<int>(level)];
 }
 
+constexpr std::string_view ReplacementCharacter = "\uFFFD";
+
+/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 when it is ill-formed.
+int32_t WellFormedLength(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), U8_MAX_LENGTH));
+    int32_t end = 0;
+    UChar32 character = 0;
+    U8_NEXT(bytes, end, length, character);
+    return character < 0 ? 0 : end;
+}
+
+/// Text with every ill-formed byte replaced, so that damaged bytes quoted in a message never reach the log raw.
+std::string WellFormed(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const int32_t length = WellFormedLength(text);
+        kept += length > 0 ? text.substr(0, length) : ReplacementCharacter;
+        text.remove_prefix(std::max(length, 1));
+    }
+    return kept;
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view message) {
+    const std::string text = WellFormed(message);
     Output& output = TheOutput();
     const std::scoped_lock lock(output.mutex);
-    output.logger.log(ToSpdlog(level), message);
-    for (const Listener* listener : output.listeners) listener->_callback(level, message);
+    output.logger.log(ToSpdlog(level), text);
+    for (const Listener* listener : output.listeners) listener->_callback(level, text);
 }
 
 void Fatal(std::string_view message) {

@@ -4,14 +4,26 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
+namespace {
+
+/// Room for far more keys than the game keeps.
+constexpr std::uintmax_t LargestPreferencesFile = 1024 * 1024;
+
+}  // namespace
 
 Preferences::Preferences() : Preferences(Application::SettingsFolder() / "preferences.json") {}
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    const auto stored = nlohmann::json::parse(TryReadFile(_file).value_or(""), nullptr, false);
-    if (!stored.is_object()) return;
+    const auto text = TryReadFile(_file, LargestPreferencesFile);
+    if (!text) return;
+    const auto stored = nlohmann::json::parse(*text, nullptr, false);
+    if (!stored.is_object()) {
+        Log::Warning("{} is damaged; going on without it", _file.string());
+        return;
+    }
     for (const auto& [key, value] : stored.items())
         if (value.is_string()) _values[key] = value;
 }

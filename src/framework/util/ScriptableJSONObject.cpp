@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/Files.h"
 #include "persistence/Json.h"
 
 namespace Quillbyte {
@@ -24,9 +25,7 @@ void ScriptableJSONObject::Export(const std::filesystem::path& path) const {
 }
 
 void ScriptableJSONObject::Import(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    Require(file.is_open(), "{} cannot be read", path.string());
-    const std::string text(std::istreambuf_iterator<char>(file), {});
+    const std::string text = Engine::ReadFile(path);
     const bool isRead = ReadJson(text, RegisteredType(*this), dynamic_cast<void*>(this), AllFields);
     Require(isRead, "{} does not hold a JSON object", path.string());
     OnLoaded();

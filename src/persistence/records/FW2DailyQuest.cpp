@@ -45,6 +45,7 @@ bool FW2DailyQuest::ShouldRefreshWeeklyQuests(DateTime time) const {
 }
 
 void FW2DailyQuest::OnPostDeserialize() {
+    for (auto& [id, quest] : _dqDict) quest.SetValue(NonNegative(quest.Value()));
     RepairDates();
 }
 

@@ -35,6 +35,9 @@ void FW2DailyValues::ResetRewardedAdValues() {
 
 void FW2DailyValues::OnPostDeserialize() {
     _dqs.OnPostDeserialize();
+    // No day allows more ads than a new day gives.
+    for (auto& [location, adsLeft] : _rapl)
+        adsLeft = ClampTo16Bits(adsLeft, Constants::GetDefaultRewardedAdsCount(RewardedAdsLocation{location}));
     RepairDates();
 }
 

@@ -73,7 +73,9 @@ void FW2PlayerInfo::RemoveFirstChestReward() {
 }
 
 void FW2PlayerInfo::OnPostDeserialize() {
+    _wif.OnPostDeserialize();
     SetTotalExperience(_exp);
+    _tPl = NonNegative(_tPl);
     SetPlayerName(std::string(_pName));
     SavedDate::Repair(_lot, Clock::UtcNow());
     std::erase(_prq, "");

@@ -7,6 +7,10 @@
 namespace Fizzwick2 {
 namespace {
 
+constexpr int16_t NoLevelPlayed = -1;
+/// The normal levels, then the challenges, the classic mode and the endless mode.
+constexpr int16_t LastLevelIndex = Constants::LEVEL_COUNT_PER_VENUE + Constants::CHALLENGE_COUNT_PER_VENUE + 1;
+
 int Sum(const std::vector<uint8_t>& counts) {
     return std::accumulate(counts.begin(), counts.end(), 0);
 }
@@ -57,9 +61,33 @@ void FW2VenueSaveData::OnPostDeserialize() {
     AddMissingEntries();
     std::erase(_lwu, "");
     std::erase(_sw, "");
+    KeepCountsInRange();
+}
+
+void FW2VenueSaveData::KeepCountsInRange() {
     _exp = std::min(_exp, Constants::MAX_VENUE_EXPERIENCE);
     _vLvl = std::clamp<uint16_t>(_vLvl, Constants::MIN_VENUE_LEVEL, Constants::MAX_VENUE_LEVEL);
     SetAppetizerCount(_apc);
+    _hlp = std::clamp<int16_t>(_hlp, NoLevelPlayed, LastLevelIndex);
+    KeepStarsInRange();
+    // Every item is bought up to the same level, which is how the game reads a higher one too.
+    for (std::vector<uint8_t>* levels : {&_sItms, &_furns})
+        for (uint8_t& level : *levels) level = std::min<uint8_t>(level, Constants::VENUEITEMS_MAXLEVEL);
+    _ehs = NonNegative(_ehs);
+    _chs = NonNegative(_chs);
+}
+
+void FW2VenueSaveData::KeepStarsInRange() {
+    // From the last level back, so that a level after the one being repaired has been repaired already.
+    for (int level = static_cast<int>(_cLvl.size()) - 1; level >= 0; --level) {
+        uint8_t& stars = _cLvl[level];
+        if (stars <= Constants::STARSPERGAMELEVEL) continue;
+        // Only a level that was won opens the next one, so a later level played or won shows that this one was won;
+        // without that, nothing shows that it was even played.
+        const bool nextWon = level + 1 < std::ssize(_cLvl) && _cLvl[level + 1] != 0;
+        const bool laterPlayed = _hlp > level && _hlp < Constants::LEVEL_COUNT_PER_VENUE;
+        stars = nextWon || laterPlayed ? Constants::STARSPERGAMELEVEL : 0;
+    }
 }
 
 void FW2VenueSaveData::AddMissingEntries() {

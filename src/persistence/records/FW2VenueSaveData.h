@@ -80,6 +80,9 @@ public:
 
 private:
     void AddMissingEntries();
+    /// Damage to the file may leave any number in a count. Each comes back into its range without making up progress.
+    void KeepCountsInRange();
+    void KeepStarsInRange();
 
     int32_t _vID;
     uint8_t _iUL = 0;

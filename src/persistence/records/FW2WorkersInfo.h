@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedata/Constants.h"
 #include "persistence/records/BaseSaveable.h"
 #include "persistence/records/SavedLists.h"
 
@@ -9,7 +10,9 @@ namespace Fizzwick2 {
 class FW2WorkerData final : public BaseSaveable {
 public:
     uint64_t Experience() const { return _exp; }
-    void SetExperience(uint64_t experience) { _exp = experience; }
+    void SetExperience(uint64_t experience) { _exp = std::min(experience, Constants::MAX_WORKER_EXPERIENCE); }
+
+    void OnPostDeserialize() override { SetExperience(_exp); }
 
 private:
     uint64_t _exp = 0;
@@ -32,6 +35,10 @@ public:
     void QueueWorkerUnlock(int index) { AppendOnce(_wuq, static_cast<uint16_t>(index)); }
     bool HasWorkerQueued() const { return !_wuq.empty(); }
     void ClearWorkerQueue() { _wuq.clear(); }
+
+    void OnPostDeserialize() override {
+        for (FW2WorkerData& worker : _wd) worker.OnPostDeserialize();
+    }
 
 private:
     std::vector<uint8_t> _wis;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -18,6 +19,15 @@ inline size_t SavedIndex(int index) {
 
 inline uint16_t ClampTo16Bits(int64_t value, uint16_t maximum = std::numeric_limits<uint16_t>::max()) {
     return static_cast<uint16_t>(std::clamp<int64_t>(value, 0, maximum));
+}
+
+/// A saved amount that cannot be negative, with what is no number at all taken as nothing.
+template <class T>
+T NonNegative(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return 0;
+    }
+    return std::max<T>(value, 0);
 }
 
 template <class T>

@@ -55,10 +55,11 @@ REGISTER_TABLE(LocalServiceContent);
 namespace {
 
 constexpr int DeviceIdDigits = 32;
+constexpr std::uintmax_t LargestDeviceIdFile = 1024;
 
 /// Each data folder counts as a device of its own.
 Device ThisDevice(const std::filesystem::path& idFile) {
-    std::string id = Engine::TryReadFile(idFile).value_or("");
+    std::string id = Engine::TryReadFile(idFile, LargestDeviceIdFile).value_or("");
     if (id.empty()) {
         id = RandomId(DeviceIdDigits);
         Engine::Log::Catching("Keeping the device's id", [&] { Engine::WriteFileAtomically(idFile, id); });

@@ -19,6 +19,7 @@ using nlohmann::json;
 constexpr int TokenLifeDays = 60;
 constexpr int DefaultPictureSize = 50;
 constexpr int MaxPictureSize = 1024;
+constexpr std::uintmax_t LargestTokenFile = 64 * 1024;
 constexpr const char* Unreachable = "The social network cannot be reached";
 
 /// The file is closed to others while it is still empty.
@@ -115,7 +116,7 @@ void LocalSocialNetwork::Issue(const FacebookInfo& user, std::vector<std::string
 }
 
 void LocalSocialNetwork::LoadToken() {
-    const auto text = Engine::TryReadFile(_tokenFile);
+    const auto text = Engine::TryReadFile(_tokenFile, LargestTokenFile);
     if (!text) return;
     try {
         const json stored = json::parse(*text);

@@ -16,6 +16,8 @@ using nlohmann::json;
 
 constexpr const char* FallbackCurrency = "USD";
 constexpr int TransactionIdDigits = 20;
+/// Room for every product of the store many times over.
+constexpr std::uintmax_t LargestLedger = 1024 * 1024;
 
 /// Fills in the price in the locale's currency, written as the locale writes it.
 void Price(Product& product, const std::map<std::string, double>& prices, const std::string& locale) {
@@ -121,7 +123,7 @@ Transaction LocalStore::TransactionFor(const std::string& id, bool isReplay) con
 }
 
 void LocalStore::ReadLedger() {
-    const auto text = Engine::TryReadFile(_ledgerFile);
+    const auto text = Engine::TryReadFile(_ledgerFile, LargestLedger);
     if (!text) return;
     try {
         const json stored = json::parse(*text);

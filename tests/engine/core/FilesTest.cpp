@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 
 namespace Engine {
@@ -45,6 +46,38 @@ TEST_F(Files, OnlyARegularFileOfBoundedSizeIsRead) {
     EXPECT_EQ(cause(folder / "pipe", 100), std::errc::invalid_argument);  // and is not waited on
     EXPECT_EQ(cause(folder / "zero", 100), std::errc::invalid_argument);
     EXPECT_EQ(cause(folder / "missing", 100), std::errc::no_such_file_or_directory);
+}
+
+TEST_F(Files, AFileThatIsThereButRefusedIsNamedOnceAndAMissingOneIsNot) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) warnings.emplace_back(message);
+    });
+    // Larger than any preferences.
+    WriteFileAtomically(folder / "large", std::string(2 * 1024 * 1024, '{'));
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero");
+    fs::create_symlink("/dev/urandom", folder / "random");
+    const std::vector<std::pair<fs::path, std::string>> refused{{folder / "large", "holds more than 1000 bytes"},
+                                                                {folder / "pipe", "is not a regular file"},
+                                                                {folder / "zero", "is not a regular file"},
+                                                                {folder / "random", "is not a regular file"},
+                                                                {folder, "is a folder"}};
+    for (const auto& [path, reason] : refused) {
+        warnings.clear();
+        EXPECT_FALSE(TryReadFile(path, 1000)) << path;
+        ASSERT_EQ(warnings.size(), 1u) << path;
+        EXPECT_NE(warnings[0].find(path.string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(reason), std::string::npos) << warnings[0];
+        warnings.clear();
+        const Preferences preferences(path);
+        EXPECT_EQ(preferences.GetString("id", "none"), "none") << path;
+        EXPECT_EQ(warnings.size(), 1u) << path;
+    }
+    warnings.clear();
+    EXPECT_FALSE(TryReadFile(folder / "missing"));
+    EXPECT_EQ(Preferences(folder / "missing").GetString("id", "none"), "none");
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(Files, NamesThatLeaveTheirFolderAreUnsafe) {
