@@ -85,8 +85,9 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
     struct Case {
         const char* file;
         std::function<void()> make;
+        std::size_t failedLogins = 2;
     };
-    for (const auto& [what, make] : std::vector<Case>{
+    for (const auto& [what, make, failedLogins] : std::vector<Case>{
              {"noise", write(noise)},
              {"text", write("not a database\n")},
              {"a folder", [&] { std::filesystem::create_directory(file); }},
@@ -105,7 +106,8 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
               [&] {
                   madeByTheGame();
                   disk.emplace(file).Protect();
-              }},
+              },
+              0},  // The account is there to be read; its first upload finds that the file may not be written.
          }) {
         SCOPED_TRACE(what);
         make();
@@ -118,7 +120,7 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
         StartSync();
         Sync().SaveAndSync();
         Settle();
-        EXPECT_THAT(_errors, SizeIs(2)) << "both logins fail";
+        EXPECT_THAT(_errors, SizeIs(failedLogins));
         EXPECT_TRUE(Sync().IsInitialized());
         EXPECT_THAT(told.Heard(), ElementsAre(HasSubstr("plays on offline")));
         _runtime.reset();
@@ -126,7 +128,7 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
         if (isFolder) {
             EXPECT_TRUE(std::filesystem::is_empty(file));
         } else {
-            EXPECT_EQ(Engine::ReadFile(file), bytes);
+            EXPECT_TRUE(Engine::ReadFile(file) == bytes) << "the file is changed";
         }
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove_all(file.string() + suffix);
     }

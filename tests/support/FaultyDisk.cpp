@@ -95,9 +95,10 @@ const sqlite3_io_methods methods{
     .xUnfetch = Forward<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
 };
 
-/// As the system opens a file that its user may only read, when asked to open it for writing too.
+/// As the system opens a database that its user may only read, when asked to open it for writing too. Its journals
+/// are new files in a folder that may be written.
 int Protected(const char* name, int flags) {
-    if (!(flags & SQLITE_OPEN_READWRITE) || !trouble.Concerns(name)) return flags;
+    if (!(flags & SQLITE_OPEN_MAIN_DB) || !(flags & SQLITE_OPEN_READWRITE) || !trouble.Concerns(name)) return flags;
     const std::scoped_lock lock(trouble.mutex);
     if (!trouble.isProtected) return flags;
     return (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;

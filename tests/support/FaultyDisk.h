@@ -22,7 +22,7 @@ public:
     void SlowWrites(Duration delay);
     /// Every write from now on fails for want of space, until `false`; so does one held up now, when it ends.
     void Fill(bool full);
-    /// Every file opened from now on may only be read, as one that the game's user may not write.
+    /// Every database opened from now on may only be read, as one that the game's user may not write.
     void Protect();
     /// Waits until a write is being held up, or the patience runs out.
     bool AwaitHeldWrite(Duration patience);
