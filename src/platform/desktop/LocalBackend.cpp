@@ -116,6 +116,8 @@ Result<T> LocalBackend::Disk::Perform(bool online, const std::function<Result<T>
         if (auto refusal = Open(stop)) return *refusal;
         Database::Transaction transaction(*database);
         Result<T> result = work(*database);
+        const std::scoped_lock commit(committing);
+        if (isKilled) return NoConnection();  // Nothing of it is left, nor is anyone there to answer.
         if (result) transaction.Commit();
         return result;
     } catch (const DatabaseError& error) {
@@ -153,6 +155,11 @@ Error LocalBackend::Disk::Refuse(std::string reason) {
 double LocalBackend::Disk::WaitingClock() const {
     if (isStepped) return steppedSeconds;
     return std::chrono::duration<double>(Worker::Clock::now().time_since_epoch()).count();
+}
+
+void LocalBackend::Kill() {
+    const std::scoped_lock commit(_disk->committing);
+    _disk->isKilled = true;
 }
 
 void LocalBackend::CatchUp(float frameSeconds) {

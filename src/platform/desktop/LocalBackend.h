@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "platform/Backend.h"
@@ -36,6 +37,10 @@ public:
     ~LocalBackend();
 
     TitleContent& Content() { return _content; }
+
+    /// For a game that is killed rather than quit: the request under way commits nothing from now on, as the
+    /// process's death would have it. One whose commit has begun is let end first, as if the death came just after.
+    void Kill();
 
     /// Hands the answers whose work is done to the mailbox.
     void Poll() { _worker.Poll(); }
@@ -96,6 +101,9 @@ private:
         double WaitingClock() const;
 
         const std::filesystem::path file;
+        /// Held while a transaction commits, so that a kill comes before a commit or after it.
+        std::mutex committing;
+        bool isKilled = false;  // Under `committing`.
         // Written by the game's thread only.
         std::atomic<bool> isStepped = false;
         std::atomic<double> steppedSeconds = 0;
