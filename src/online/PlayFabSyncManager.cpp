@@ -198,6 +198,11 @@ void PlayFabSyncManager::DecideWithNewerCloudData(const CloudData& cloud) {
         Print("Version Only Conflict! Local data has unsynced changes but matches cloud data hash code");
     } else if (local->Equals(cloud.entries)) {
         Print("Version Only Conflict! Local data has unsynced changes but is still the same as cloud data");
+    } else if (code != cloud.entries.end() && !local->SentCode().empty() && code->second == local->SentCode()) {
+        // The game ended between the upload's arrival and its answer; what changed since then is only here.
+        Print("Version Only Conflict! Cloud data is this device's own upload. Uploading the changes since then");
+        local->SetDataVersion(cloud.version);
+        return UploadLocalData();
     } else {
         Print("Version and Data Conflict! There are unsaved local changes");
         return ResolveConflict(cloud);
@@ -307,7 +312,7 @@ void PlayFabSyncManager::Adopt(std::uint32_t version) {
 }
 
 void PlayFabSyncManager::SaveAndUploadLocalData() {
-    SaveUnsynced();
+    Record()->SetIsSynced(false);
     UploadLocalData();
 }
 
@@ -316,6 +321,9 @@ void PlayFabSyncManager::UploadLocalData() {
     Platform::TextMap sections = local->GetUserData();
     const std::string code = IntegrityCode(sections);
     sections[CodeKey] = code;
+    // Written down before it is sent, so that however the game ends, the next start knows this upload for its own.
+    local->SetSentCode(code);
+    Save();
 
     const auto uploaded = [=, this, sync = _sync, account = local->PlayFabId()](std::uint32_t version) {
         if (local->PlayFabId() == account) {
@@ -328,10 +336,19 @@ void PlayFabSyncManager::UploadLocalData() {
     };
     const auto failed = [this, sync = _sync](const std::string& message) {
         Print("Error in syncing: {}", message);
+        RestartRoutine(_retryRoutine, RetryUpload());
         if (sync == _sync) OnInitializeOrSync();
     };
     Print("Syncing local data to cloud.");
     Session().UpdateUserData(std::move(sections), SaveStamp::Of(*local), Bind(this, uploaded), Bind(this, failed));
+}
+
+Routine PlayFabSyncManager::RetryUpload() {
+    co_await RealSeconds(UploadRetrySeconds);
+    co_await Until([this] { return IsOnline(); });
+    if (!Record() || Record()->IsSynced()) co_return;
+    Print("Trying the upload again.");
+    SaveAndSync();
 }
 
 // Ending

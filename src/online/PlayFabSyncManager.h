@@ -91,6 +91,8 @@ private:
     void Adopt(std::uint32_t version);
     void SaveAndUploadLocalData();
     void UploadLocalData();
+    /// After a failed upload, so that it is made once the backend can take it, even if nothing changes meanwhile.
+    Routine RetryUpload();
 
     void OnInitializeOrSync();
     void Abandon();
@@ -100,8 +102,12 @@ private:
     void SaveUnsynced();
     void Save();
 
+    /// Real seconds from a failed upload to its next try.
+    static constexpr float UploadRetrySeconds = 30;
+
     Ref<IPlayFabSyncDelegate> _delegate;
     RoutineHandle _timeOutRoutine;
+    RoutineHandle _retryRoutine;
     bool _isInitialized = false;
     bool _isSyncing = false;
     bool _hasQueuedSync = false;

@@ -34,6 +34,10 @@ public:
     /// Whether the backend holds everything that this save does.
     bool IsSynced() const { return _isSynced; }
     void SetIsSynced(bool synced) { Change(_isSynced, synced, "IsSynced"); }
+    /// The integrity code of the last upload that was sent, recorded before sending, whether or not its answer came:
+    /// a cloud copy with this code is this device's own.
+    const std::string& SentCode() const { return _sentCode; }
+    void SetSentCode(std::string code) { Change(_sentCode, std::move(code), "SentCode"); }
 
     DateTime GetSaveDataTimestamp() const { return DataTimestamp(); }
     std::string GetSaveDataTimestampString() const;
@@ -55,8 +59,9 @@ private:
     std::string _facebookId;
     uint32_t _dataVersion = 0;
     bool _isSynced = false;
+    std::string _sentCode;
 
-    REFLECT(PlayFabData, SaveData, _playFabId, _facebookId, _dataVersion, _isSynced)
+    REFLECT(PlayFabData, SaveData, _playFabId, _facebookId, _dataVersion, _isSynced, _sentCode)
 };
 
 }  // namespace Quillbyte

@@ -1,4 +1,5 @@
 #include "persistence/CryptoHelper.h"
+#include "persistence/DataManager.h"
 #include "platform/ServiceSettings.h"
 #include "support/FaultyDisk.h"
 #include "support/ServicesTest.h"
@@ -159,14 +160,25 @@ TEST_F(SyncTest, ThePlayerMayTakeLongerThanTheTimeOutAndIsAskedOnce) {
     EXPECT_EQ(CloudCoins(), 300);
 }
 
-TEST_F(SyncTest, ALostAnswerToAnUploadIsNoConflict) {
-    Start("phone");
-    Faults().Always("UpdateUserData", Fault::LoseAnswer);
-    Earn(40);
-    Start("phone");
-    EXPECT_EQ(_player.conflicts, 0);
-    EXPECT_EQ(Coins(), 40);
-    EXPECT_EQ(Save().DataVersion(), 2u);
+TEST_F(SyncTest, ALostAnswerToAnUploadIsNoConflictWhateverChangedSince) {
+    // A game that ends before the answer may save once more, as a quit does.
+    for (const bool changedSince : {false, true}) {
+        SCOPED_TRACE(changedSince ? "saved again since" : "not saved since");
+        const std::string device = changedSince ? "tablet" : "phone";
+        Start(device);
+        Faults().Always("UpdateUserData", Fault::LoseAnswer);
+        Earn(40);
+        if (changedSince) {
+            Save().Resources().SetCoins(41);
+            DataManager::Instance()->SaveData(0);
+        }
+        Start(device);
+        EXPECT_EQ(_player.conflicts, 0);
+        EXPECT_EQ(Coins(), changedSince ? 41 : 40);
+        EXPECT_EQ(CloudCoins(), Coins());
+        EXPECT_TRUE(Save().IsSynced());
+        EXPECT_EQ(Save().DataVersion(), changedSince ? 3u : 2u);
+    }
 }
 
 TEST_F(SyncTest, OnceTheCloudFilesDiskHasSpaceAgainTheNextSyncUploads) {
@@ -187,6 +199,20 @@ TEST_F(SyncTest, OnceTheCloudFilesDiskHasSpaceAgainTheNextSyncUploads) {
         EXPECT_TRUE(Save().IsSynced());
         EXPECT_EQ(CloudCoins(), 6);
     }
+}
+
+TEST_F(SyncTest, AnUploadThatFailedIsTriedAgainByItselfUntilItIsMade) {
+    Testing::FaultyDisk disk(_folder.Path() / "backend.sqlite");
+    Start("phone");
+    disk.Fill(true);
+    Earn(5);
+    RunFor(100, 10);
+    EXPECT_FALSE(Save().IsSynced());
+
+    disk.Fill(false);
+    RunFor(40, 10);
+    EXPECT_TRUE(Save().IsSynced());
+    EXPECT_EQ(CloudCoins(), 5);
 }
 
 TEST_F(SyncTest, ASaveWithoutAnAccountMeetsCloudDataAsAConflict) {

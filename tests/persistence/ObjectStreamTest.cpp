@@ -147,8 +147,9 @@ TEST(SaveFormat, ClassesAndMembersKeepTheirSavedNames) {
     EXPECT_THAT(MemberNames(save.ClassNamed("Fizzwick2.PlayerData")),
                 ElementsAre("_venueDataList", "_patronSaveDict", "_playerInfo", "_playerStats", "_localSettings",
                             "_resources", "_dvs", "_ssi", "_tut", "PlayFabData+_playFabId", "PlayFabData+_facebookId",
-                            "PlayFabData+_dataVersion", "PlayFabData+_isSynced", "SaveData+_applicationVersion",
-                            "SaveData+_dataModelVersion", "SaveData+_dataTimestamp", "SaveData+_createdDate"));
+                            "PlayFabData+_dataVersion", "PlayFabData+_isSynced", "PlayFabData+_sentCode",
+                            "SaveData+_applicationVersion", "SaveData+_dataModelVersion", "SaveData+_dataTimestamp",
+                            "SaveData+_createdDate"));
     std::vector<std::string> classes;
     for (const Nrbf::Class& type : save.document.classes) classes.push_back(type.name);
     EXPECT_THAT(classes, testing::IsSupersetOf({"Quillbyte.Util.EncryptedInt", "Fizzwick2.Chests.ChestRewardQueueItem",

@@ -69,17 +69,50 @@ TEST_F(DesktopServicesTest, ANewPlayersIdFollowsFromTheSeedAndIsNoOtherPlayers) 
     EXPECT_EQ(playerOn("tablet"), second);
 }
 
-TEST_F(DesktopServicesTest, ADamagedBackendFileIsToldOnceAndLeftAsItIs) {
+TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs) {
     const auto file = _folder.Path() / "backend.sqlite";
     std::string noise(4096, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
-    for (const std::string& damage : {noise, std::string("not a database\n"), std::string()}) {
-        const bool isFolder = damage.empty();
-        if (isFolder) {
-            std::filesystem::create_directory(file);
-        } else {
-            Engine::WriteFileAtomically(file, damage);
-        }
+    const auto write = [&](const std::string& bytes) {
+        return [&, bytes] { Engine::WriteFileAtomically(file, bytes); };
+    };
+    const auto madeByTheGame = [&] {
+        Boot();
+        StartSync();
+        _runtime.reset();  // Which closes the file and leaves it whole, with no log beside it.
+    };
+    std::optional<Testing::FaultyDisk> disk;
+    struct Case {
+        const char* file;
+        std::function<void()> make;
+        std::size_t failedLogins = 2;
+    };
+    for (const auto& [what, make, failedLogins] : std::vector<Case>{
+             {"noise", write(noise)},
+             {"text", write("not a database\n")},
+             {"a folder", [&] { std::filesystem::create_directory(file); }},
+             {"another program's database",
+              [&] { Database(file, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');"); }},
+             {"damaged behind its header",
+              [&] {
+                  madeByTheGame();
+                  std::string bytes = Engine::ReadFile(file);
+                  ASSERT_GT(bytes.size(), 2 * noise.size());
+                  for (std::size_t page = noise.size(); page + noise.size() <= bytes.size(); page += noise.size())
+                      bytes.replace(page, noise.size(), noise);
+                  Engine::WriteFileAtomically(file, bytes);
+              }},
+             {"one that may not be written",
+              [&] {
+                  madeByTheGame();
+                  disk.emplace(file).Protect();
+              },
+              0},  // The account is there to be read; its first upload finds that the file may not be written.
+         }) {
+        SCOPED_TRACE(what);
+        make();
+        const bool isFolder = std::filesystem::is_directory(file);
+        const std::string bytes = isFolder ? "" : Engine::ReadFile(file);
         const Testing::ExpectedErrors told("The cloud file " + file.string() + " cannot be used");
         Boot();
         _errors.clear();
@@ -87,15 +120,17 @@ TEST_F(DesktopServicesTest, ADamagedBackendFileIsToldOnceAndLeftAsItIs) {
         StartSync();
         Sync().SaveAndSync();
         Settle();
-        EXPECT_THAT(_errors, SizeIs(2)) << "both logins fail";
+        EXPECT_THAT(_errors, SizeIs(failedLogins));
         EXPECT_TRUE(Sync().IsInitialized());
         EXPECT_THAT(told.Heard(), ElementsAre(HasSubstr("plays on offline")));
+        _runtime.reset();
+        disk.reset();
         if (isFolder) {
             EXPECT_TRUE(std::filesystem::is_empty(file));
         } else {
-            EXPECT_EQ(Engine::ReadFile(file), damage);
+            EXPECT_TRUE(Engine::ReadFile(file) == bytes) << "the file is changed";
         }
-        std::filesystem::remove_all(file);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove_all(file.string() + suffix);
     }
 }
 
@@ -155,6 +190,36 @@ TEST_F(DesktopServicesTest, TheEndOfTheGameWaitsForADiskThatHangsOnlyAMomentAndL
     const auto late =
         Ask<std::vector<LeaderboardRow>>([&](auto reply) { Desktop().backend.GetLeaderboard(query, 0, reply); });
     EXPECT_THAT(*late, IsEmpty()) << "a request that had not begun is not made";
+}
+
+/// Made before anything else in the program, and so destroyed after everything else: the end of the program then
+/// waits here for a write that a thread left behind is still making.
+struct LastToGo {
+    ~LastToGo() {
+        if (!awaitsWrite) return;
+        Testing::FaultyDisk::AwaitNoHeldWrite(std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // For the request to end after it.
+    }
+    bool awaitsWrite = false;
+};
+__attribute__((init_priority(101))) LastToGo lastToGo;
+
+// The sanitizers tell whether the thread that is left behind touches what the end of the program destroys.
+TEST_F(DesktopServicesTest, AThreadLeftBehindByAQuitUsesOnlyWhatItOwnsToTheEndOfTheProgram) {
+    using namespace std::chrono_literals;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto quitDuringAWriteThatStallsAndThenFails = [&] {
+        auto& disk = *new Testing::FaultyDisk(_folder.Path() / "backend.sqlite");  // Lives on through the end.
+        StartSync();
+        disk.SlowWrites(Worker::Leeway + 1s);
+        Desktop().backend.UpdateStatistic("stalled", 1, {});
+        if (!disk.AwaitHeldWrite(5s)) std::exit(2);
+        disk.Fill(true);
+        _runtime.reset();
+        lastToGo.awaitsWrite = true;
+        std::exit(0);
+    };
+    EXPECT_EXIT(quitDuringAWriteThatStallsAndThenFails(), ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopServicesTest, DownloadsSpeakHttpAndNothingElse) {

@@ -18,6 +18,7 @@ struct Trouble {
     std::string prefix;  // Empty while no disk lives.
     FaultyDisk::Duration delay{};
     bool full = false;
+    bool isProtected = false;
     int held = 0;  // Writes waiting now.
     int era = 0;   // Counts the disks, so that the end of one lets its waiting writes go.
 
@@ -36,11 +37,12 @@ struct Trouble {
         const int own = era;
         changed.wait_for(lock, delay, [&] { return era != own; });
         --held;
-        return SQLITE_OK;
+        changed.notify_all();
+        return full ? SQLITE_FULL : SQLITE_OK;
     }
 };
 
-Trouble trouble;
+Trouble& trouble = *new Trouble;  // Never destroyed, not even by the end of the program.
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs faulty;
 
@@ -93,7 +95,17 @@ const sqlite3_io_methods methods{
     .xUnfetch = Forward<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
 };
 
+/// As the system opens a database that its user may only read, when asked to open it for writing too. Its journals
+/// are new files in a folder that may be written.
+int Protected(const char* name, int flags) {
+    if (!(flags & SQLITE_OPEN_MAIN_DB) || !(flags & SQLITE_OPEN_READWRITE) || !trouble.Concerns(name)) return flags;
+    const std::scoped_lock lock(trouble.mutex);
+    if (!trouble.isProtected) return flags;
+    return (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+}
+
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
+    flags = Protected(name, flags);
     auto* file = reinterpret_cast<File*>(opened);
     file->base.pMethods = nullptr;
     file->inner = reinterpret_cast<sqlite3_file*>(file + 1);
@@ -129,6 +141,7 @@ FaultyDisk::~FaultyDisk() {
     trouble.prefix.clear();
     trouble.delay = {};
     trouble.full = false;
+    trouble.isProtected = false;
     ++trouble.era;
     trouble.changed.notify_all();
 }
@@ -136,6 +149,11 @@ FaultyDisk::~FaultyDisk() {
 void FaultyDisk::SlowWrites(Duration delay) {
     const std::scoped_lock lock(trouble.mutex);
     trouble.delay = delay;
+}
+
+void FaultyDisk::Protect() {
+    const std::scoped_lock lock(trouble.mutex);
+    trouble.isProtected = true;
 }
 
 void FaultyDisk::Fill(bool full) {
@@ -146,6 +164,11 @@ void FaultyDisk::Fill(bool full) {
 bool FaultyDisk::AwaitHeldWrite(Duration patience) {
     std::unique_lock lock(trouble.mutex);
     return trouble.changed.wait_for(lock, patience, [] { return trouble.held > 0; });
+}
+
+bool FaultyDisk::AwaitNoHeldWrite(Duration patience) {
+    std::unique_lock lock(trouble.mutex);
+    return trouble.changed.wait_for(lock, patience, [] { return trouble.held == 0; });
 }
 
 }  // namespace Testing

@@ -54,12 +54,14 @@ const Command Move("move", Finger(TouchPhase::Moved));
 const Command Up("up", Finger(TouchPhase::Ended));
 
 const Command Back("back", [](Driver& driver, const Arguments&) {
+    driver.ExpectRunning();
     Input::QueueKey(Key::Back);
     driver.Step();
     return Json();
 });
 
 const Command Type("type", [](Driver& driver, const Arguments& arguments) {
+    driver.ExpectRunning();
     Input::QueueText(arguments.Whole());
     driver.Step();
     return Json();

@@ -117,6 +117,7 @@ void Driver::Launch() {
 }
 
 void Driver::Restart(Ending ending) {
+    if (ending == Ending::Kill) Platform::DesktopServices::Get().backend.Kill();
     if (ending == Ending::Quit && !_hasQuit) _game->GetRuntime().Quit();
     const Platform::LocalWorld& world = Platform::DesktopServices::Get().world;
     const TimeSpan serverOffset = world.serverOffset;
@@ -182,15 +183,22 @@ void Driver::Show(float seconds) {
     }
 }
 
+void Driver::ExpectRunning() const {
+    if (_hasQuit) throw std::runtime_error("The game has quit; restart it first.");
+    if (Application::IsInBackground()) throw std::runtime_error("The game is in the background; resume it first.");
+}
+
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = CeilToInt(seconds * _options.framesPerSecond); !condition(); --frames) {
         if (frames <= 0) return false;
+        ExpectRunning();
         Step();
     }
     return true;
 }
 
 void Driver::Touch(int finger, TouchPhase phase, Vec2 point) {
+    ExpectRunning();
     Input::QueueTouch(finger, phase, point);
     Step();
 }

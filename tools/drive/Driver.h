@@ -44,6 +44,9 @@ public:
 
     void Step();
     void Wait(float seconds);
+    /// Throws unless the game goes on with each step and takes input: a game in the background or one that has quit
+    /// does neither, whatever time passes.
+    void ExpectRunning() const;
     /// Steps until the condition holds; false if it does not within that time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
     /// Plays in the window for that long by the wall clock, as the game does: the clocks go as fast as the wall's, and
@@ -57,8 +60,9 @@ public:
     void SetSuspended(bool suspended);
 
     /// Closes the game, or kills it so that it gets no notice, and starts it again over the same data. Either way the
-    /// local backend's requests that had not begun are lost, as they would be with the process. The profile of a level
-    /// tried out is kept, and the game starts on it as a player's.
+    /// local backend's requests that had not begun are lost, as they would be with the process; a kill loses the one
+    /// under way too, unless its commit has begun. The profile of a level tried out is kept, and the game starts on it
+    /// as a player's.
     enum class Ending { Quit, Kill };
     void Restart(Ending ending = Ending::Quit);
 

@@ -45,7 +45,11 @@ Database::Database(const std::filesystem::path& file, const char* schema, Waitin
     _connection.reset(connection);
     Check(status);
     sqlite3_busy_handler(connection, WaitForFile, this);
-    Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+    Execute(schema);
+}
+
+void Database::Execute(const char* statements) {
+    Check(sqlite3_exec(_connection.get(), statements, nullptr, nullptr, nullptr));
 }
 
 std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<Parameter> parameters) {
@@ -64,8 +68,14 @@ std::vector<Database::Row> Database::Run(const char* statement, std::initializer
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    constexpr std::array Passing{SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_NOMEM, SQLITE_INTERRUPT};
-    throw DatabaseError(sqlite3_errmsg(_connection.get()), std::ranges::count(Passing, status & 0xff) > 0);
+    using enum DatabaseError::Trouble;
+    constexpr std::array Passes{SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_NOMEM, SQLITE_INTERRUPT};
+    constexpr std::array Spoils{SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM};
+    const int primary = status & 0xff;
+    const auto trouble = std::ranges::count(Passes, primary) > 0   ? Passing
+                         : std::ranges::count(Spoils, primary) > 0 ? File
+                                                                   : Statement;
+    throw DatabaseError(sqlite3_errmsg(_connection.get()), trouble);
 }
 
 int Database::WaitForFile(void* database, int attempt) {

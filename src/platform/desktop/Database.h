@@ -16,11 +16,19 @@ struct sqlite3;
 namespace Platform {
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool passing) : std::runtime_error(message), passing(passing) {}
+    enum class Trouble {
+        /// Outside the file, and may pass: another user held it for longer than the wait allowed, or the disk was full
+        /// or failed.
+        Passing,
+        /// The file itself: it is no database, is damaged, or may not be written.
+        File,
+        /// What the statement asked of this file.
+        Statement,
+    };
 
-    /// The trouble lay outside the file and may pass: another user held it for longer than the wait allowed, or the
-    /// disk was full or failed.
-    bool passing;
+    DatabaseError(const std::string& message, Trouble trouble) : std::runtime_error(message), trouble(trouble) {}
+
+    Trouble trouble;
 };
 
 /// An SQLite file. Statements are literals and every value is a bound parameter. Failures throw `DatabaseError`.
@@ -58,6 +66,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     std::vector<Row> Run(const char* statement, std::initializer_list<Parameter> parameters = {});
+    /// Runs a list of statements that take no parameters.
+    void Execute(const char* statements);
 
 private:
     void Check(int status) const;

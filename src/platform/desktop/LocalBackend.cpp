@@ -9,19 +9,34 @@
 namespace Platform {
 namespace {
 
-constexpr const char* Schema = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-    CREATE TABLE IF NOT EXISTS accounts (
-        id TEXT PRIMARY KEY, data_version INTEGER NOT NULL DEFAULT 0, first_check_in INTEGER);
-    CREATE TABLE IF NOT EXISTS logins (kind TEXT, id TEXT, name TEXT, account TEXT, PRIMARY KEY (kind, id));
-    CREATE TABLE IF NOT EXISTS generic_ids (account TEXT, service TEXT, id TEXT, PRIMARY KEY (account, service));
-    CREATE TABLE IF NOT EXISTS user_data (account TEXT, key TEXT, value TEXT, PRIMARY KEY (account, key));
-    CREATE TABLE IF NOT EXISTS statistics (account TEXT, name TEXT, value INTEGER, PRIMARY KEY (account, name));
-    CREATE TABLE IF NOT EXISTS redeemed (account TEXT, title TEXT, reward TEXT, PRIMARY KEY (account, title, reward));
-    CREATE TABLE IF NOT EXISTS claims (
-        account TEXT, title TEXT, reward TEXT, run TEXT, PRIMARY KEY (account, title, reward));
-)";
+struct Table {
+    std::string_view name;
+    std::string_view columns;
+};
+
+constexpr std::array Tables{
+    Table{"accounts", "id TEXT PRIMARY KEY, data_version INTEGER NOT NULL DEFAULT 0, first_check_in INTEGER"},
+    Table{"logins", "kind TEXT, id TEXT, name TEXT, account TEXT, PRIMARY KEY (kind, id)"},
+    Table{"generic_ids", "account TEXT, service TEXT, id TEXT, PRIMARY KEY (account, service)"},
+    Table{"user_data", "account TEXT, key TEXT, value TEXT, PRIMARY KEY (account, key)"},
+    Table{"statistics", "account TEXT, name TEXT, value INTEGER, PRIMARY KEY (account, name)"},
+    Table{"redeemed", "account TEXT, title TEXT, reward TEXT, PRIMARY KEY (account, title, reward)"},
+    Table{"claims", "account TEXT, title TEXT, reward TEXT, run TEXT, PRIMARY KEY (account, title, reward)"},
+};
+
+std::string Schema() {
+    std::string schema = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
+    for (const auto& [name, columns] : Tables)
+        schema += fmt::format("CREATE TABLE IF NOT EXISTS {} ({});", name, columns);
+    return schema;
+}
+
+/// Whether all that the file holds belongs to the game's tables, as in a new file or one that the game made.
+bool IsTheGames(Database& database) {
+    return std::ranges::all_of(database.Run("SELECT DISTINCT tbl_name FROM sqlite_master"), [](const auto& row) {
+        return std::ranges::count(Tables, row[0].text, &Table::name) > 0;
+    });
+}
 
 constexpr std::string_view DeviceLogin = "device";
 constexpr std::string_view SocialLogin = "social";
@@ -29,17 +44,29 @@ constexpr int PlayerIdDigits = 16;
 constexpr int TicketDigits = 48;
 constexpr int RunDigits = 16;
 
-const Error NoConnection{2, "ConnectionError", "The backend cannot be reached"};
-const Error Unavailable{1123, "ServiceUnavailable", "The backend is unavailable"};
-const Error Unusable{Unavailable.code, "UnusableBackendFile", "The backend's file cannot be used"};
-const Error NotLoggedIn{1074, "NotAuthenticated", "This request needs a login"};
-const Error WrongTitle{1004, "InvalidTitleId", "The title id is not this backend's"};
-const Error NoAccount{BackendError::AccountNotFound, "AccountNotFound", "No such account"};
-const Error BadToken{BackendError::InvalidFacebookToken, "InvalidFacebookToken", "The access token is not valid"};
-const Error AlreadyLinked{BackendError::AccountAlreadyLinked, "AccountAlreadyLinked",
-                          "This account is linked to another social account"};
-const Error AlreadyClaimed{BackendError::LinkedAccountAlreadyClaimed, "LinkedAccountAlreadyClaimed",
-                           "That social account is linked to another account"};
+/// An error that the backend answers with. It is made afresh from literals for each answer: a job that is left to end
+/// by itself after the game has quit may still be answering while the program's own objects are being destroyed.
+struct Refusal {
+    int code;
+    const char* name;
+    const char* message;
+
+    Error operator()(std::string detail = {}) const {
+        return {code, name, detail.empty() ? message : std::move(detail)};
+    }
+};
+
+constexpr Refusal NoConnection{2, "ConnectionError", "The backend cannot be reached"};
+constexpr Refusal Unavailable{1123, "ServiceUnavailable", "The backend is unavailable"};
+constexpr Refusal Unusable{Unavailable.code, "UnusableBackendFile", "The backend's file cannot be used"};
+constexpr Refusal NotLoggedIn{1074, "NotAuthenticated", "This request needs a login"};
+constexpr Refusal WrongTitle{1004, "InvalidTitleId", "The title id is not this backend's"};
+constexpr Refusal NoAccount{BackendError::AccountNotFound, "AccountNotFound", "No such account"};
+constexpr Refusal BadToken{BackendError::InvalidFacebookToken, "InvalidFacebookToken", "The access token is not valid"};
+constexpr Refusal AlreadyLinked{BackendError::AccountAlreadyLinked, "AccountAlreadyLinked",
+                                "This account is linked to another social account"};
+constexpr Refusal AlreadyClaimed{BackendError::LinkedAccountAlreadyClaimed, "LinkedAccountAlreadyClaimed",
+                                 "That social account is linked to another account"};
 
 // What `Fault::Nonsense` makes of each kind of answer.
 constexpr const char* Nonsense = "{\"cut off\": [\xff";
@@ -84,38 +111,55 @@ LocalBackend::~LocalBackend() {
 template <class T>
 Result<T> LocalBackend::Disk::Perform(bool online, const std::function<Result<T>(Database&)>& work,
                                       std::stop_token stop) {
-    if (!online) return NoConnection;
+    if (!online) return NoConnection();
     try {
         if (auto refusal = Open(stop)) return *refusal;
         Database::Transaction transaction(*database);
         Result<T> result = work(*database);
+        const std::scoped_lock commit(committing);
+        if (isKilled) return NoConnection();  // Nothing of it is left, nor is anyone there to answer.
         if (result) transaction.Commit();
         return result;
     } catch (const DatabaseError& error) {
-        return Error{Unavailable.code, Unavailable.name, error.what()};
+        if (error.trouble == DatabaseError::Trouble::File) return Refuse(error.what());
+        return Unavailable(error.what());
     }
 }
 
 std::optional<Error> LocalBackend::Disk::Open(std::stop_token stop) {
     if (unusable || database) return unusable;
     try {
-        database.emplace(file, Schema, [this, stop, since = 0.0](int attempt) mutable {
+        database.emplace(file, "", [this, stop, since = 0.0](int attempt) mutable {
             if (attempt == 0) {
                 since = WaitingClock();
                 Worker::MarkHeldUp();
             }
             return !stop.stop_requested() && WaitingClock() - since < HeldFileSeconds;
         });
+        if (!IsTheGames(*database)) return Refuse("it is another program's database");
+        database->Execute(Schema().c_str());
     } catch (const DatabaseError& error) {
-        if (error.passing) throw;  // Worth another try with the next request.
-        unusable = Error{Unusable.code, Unusable.name, error.what()};
+        database.reset();
+        if (error.trouble == DatabaseError::Trouble::Passing) throw;  // Worth another try with the next request.
+        return Refuse(error.what());
     }
-    return unusable;
+    return {};
+}
+
+Error LocalBackend::Disk::Refuse(std::string reason) {
+    database.reset();
+    unusable = Unusable(std::move(reason));
+    return *unusable;
 }
 
 double LocalBackend::Disk::WaitingClock() const {
     if (isStepped) return steppedSeconds;
     return std::chrono::duration<double>(Worker::Clock::now().time_since_epoch()).count();
+}
+
+void LocalBackend::Kill() {
+    const std::scoped_lock commit(_disk->committing);
+    _disk->isKilled = true;
 }
 
 void LocalBackend::CatchUp(float frameSeconds) {
@@ -137,7 +181,7 @@ void LocalBackend::Answer(std::string_view operation, Reply<T> reply, std::funct
     const auto outcome = std::make_shared<std::optional<Result<T>>>();
     auto perform = [disk = _disk, fault, online = _world.IsOnline(), outcome,
                     work = std::move(work)](std::stop_token stop) {
-        outcome->emplace(fault == Fault::Fail ? Result<T>(Unavailable) : disk->Perform(online, work, stop));
+        outcome->emplace(fault == Fault::Fail ? Result<T>(Unavailable()) : disk->Perform(online, work, stop));
     };
     _worker.Post(std::move(perform), [this, fault, outcome, reply = std::move(reply)] {
         Result<T> result = std::move(outcome->value());
@@ -160,7 +204,7 @@ void LocalBackend::AnswerPlayer(std::string_view operation, Reply<T> reply,
                                 std::function<Result<T>(Database&, Player)> work) {
     Answer<T>(operation, std::move(reply),
               [player = _session, work = std::move(work)](Database& database) -> Result<T> {
-                  if (player.empty()) return NotLoggedIn;
+                  if (player.empty()) return NotLoggedIn();
                   return work(database, player);
               });
 }
@@ -178,7 +222,7 @@ void LocalBackend::LogInWithFacebook(const std::string& accessToken, const Login
     Answer<LoginResult>("LogInWithFacebook", std::move(reply),
                         [=, user = Verify(accessToken), titleId = _content.titleId,
                          seed = _world.seed](Database& database) -> Result<LoginResult> {
-                            if (!user) return BadToken;
+                            if (!user) return BadToken();
                             return LogIn(database, SocialLogin, user->id, user->fullName, options, titleId, seed);
                         });
 }
@@ -186,9 +230,9 @@ void LocalBackend::LogInWithFacebook(const std::string& accessToken, const Login
 Result<LoginResult> LocalBackend::LogIn(Database& database, std::string_view kind, const std::string& id,
                                         const std::string& name, const LoginOptions& options,
                                         const std::string& titleId, std::uint32_t seed) {
-    if (options.titleId != titleId) return WrongTitle;
+    if (options.titleId != titleId) return WrongTitle();
     const auto account = AccountOf(database, kind, id);
-    if (!account && !options.createAccount) return NoAccount;
+    if (!account && !options.createAccount) return NoAccount();
 
     LoginResult login{.sessionTicket = RandomId(TicketDigits),
                       .playerId = account ? *account : NewPlayerId(database, seed),
@@ -214,11 +258,11 @@ void LocalBackend::LinkFacebookAccount(const std::string& accessToken, Reply<Don
     AnswerPlayer<Done>(
         "LinkFacebookAccount", std::move(reply),
         [=, user = Verify(accessToken)](Database& database, Player player) -> Result<Done> {
-            if (!user) return BadToken;
+            if (!user) return BadToken();
             const auto owner = AccountOf(database, SocialLogin, user->id);
             if (owner == player) return Done{};
-            if (FacebookOf(database, player)) return AlreadyLinked;
-            if (owner) return AlreadyClaimed;
+            if (FacebookOf(database, player)) return AlreadyLinked();
+            if (owner) return AlreadyClaimed();
             database.Run("INSERT INTO logins VALUES (?, ?, ?, ?)", {SocialLogin, user->id, user->fullName, player});
             return Done{};
         });
@@ -251,7 +295,7 @@ void LocalBackend::UpdateUserData(const TextMap& entries, Reply<std::uint32_t> r
         "UpdateUserData", std::move(reply), [=](Database& database, Player player) -> Result<std::uint32_t> {
             const auto version = database.Run(
                 "UPDATE accounts SET data_version = data_version + 1 WHERE id = ? RETURNING data_version", {player});
-            if (version.empty()) return NoAccount;
+            if (version.empty()) return NoAccount();
             for (const auto& [key, value] : entries) {
                 database.Run("REPLACE INTO user_data VALUES (?, ?, ?)", {player, key, value});
             }
@@ -316,7 +360,7 @@ void LocalBackend::GetAccountInfo(const std::string& playerId, Reply<AccountInfo
     AnswerPlayer<AccountInfo>("GetAccountInfo", std::move(reply),
                               [=](Database& database, Player) -> Result<AccountInfo> {
                                   if (database.Run("SELECT 1 FROM accounts WHERE id = ?", {playerId}).empty())
-                                      return NoAccount;
+                                      return NoAccount();
                                   return AccountInfo{playerId, FacebookOf(database, playerId)};
                               });
 }

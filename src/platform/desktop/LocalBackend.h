@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "platform/Backend.h"
@@ -23,8 +24,8 @@ struct TitleContent {
 /// The backend as an SQLite file. Several data folders that share one file act as several devices.
 /// Accounts that are linked to the social network are all friends of each other.
 /// The file is only touched on a thread of its own, so that a slow disk or another program that holds the file makes
-/// answers late but never a frame slow, nor the end of the game long. A file that is no database is left alone, and
-/// every request fails.
+/// answers late but never a frame slow, nor the end of the game long. A file that is no database, another program's
+/// database, a damaged file or one that may not be written is left alone, and every request fails.
 class LocalBackend final : public IBackend {
 public:
     LocalBackend(LocalWorld& world, std::filesystem::path file, TitleContent content);
@@ -36,6 +37,10 @@ public:
     ~LocalBackend();
 
     TitleContent& Content() { return _content; }
+
+    /// For a game that is killed rather than quit: the request under way commits nothing from now on, as the
+    /// process's death would have it. One whose commit has begun is let end first, as if the death came just after.
+    void Kill();
 
     /// Hands the answers whose work is done to the mailbox.
     void Poll() { _worker.Poll(); }
@@ -91,15 +96,22 @@ private:
         template <class T>
         Result<T> Perform(bool online, const std::function<Result<T>(Database&)>& work, std::stop_token stop);
         std::optional<Error> Open(std::stop_token stop);
+        /// Touches the file no more, for the reason given.
+        Error Refuse(std::string reason);
         double WaitingClock() const;
 
         const std::filesystem::path file;
+        /// Held while a transaction commits, so that a kill comes before a commit or after it.
+        std::mutex committing;
+        bool isKilled = false;  // Under `committing`.
         // Written by the game's thread only.
         std::atomic<bool> isStepped = false;
         std::atomic<double> steppedSeconds = 0;
         // The worker's own. The file is opened by the first request, so that a bad file is that request's error.
         std::optional<Database> database;
-        std::optional<Error> unusable;  // Why the file is no database. A full or failing disk is tried again.
+        // Why the file cannot be used: it is no database or another program's, is damaged, or may not be written.
+        // A full or failing disk is tried again.
+        std::optional<Error> unusable;
     };
 
     /// Runs `work` on the worker's thread, in one transaction, and answers with what it returns on a later frame.

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "framework/config/SharedConfiguration.h"
+#include "online/PlayFabSyncManager.h"
 #include "platform/desktop/Database.h"
 #include "play/player/PlayerScreenTest.h"
 #include "screens/sync/SyncConflictSceneData.h"
@@ -12,6 +13,14 @@ namespace {
 
 class SyncScreens : public PlayerScreenTest {
 protected:
+    /// A connection of another program to the cloud file, which it can hold.
+    static Platform::Database CloudFile() {
+        return Platform::Database(Application::DataFolder() / "services/backend.sqlite", "");
+    }
+    static std::int64_t CloudVersion() {
+        return CloudFile().Run("SELECT max(data_version) FROM accounts")[0][0].number;
+    }
+
     void Announce(const std::string& titleData) {
         Desktop().backend.Content().titleData["MiscTest"] = titleData;
         SceneBehaviour::LoadScenePromise(SceneType::VersionUpdateUI);
@@ -95,6 +104,36 @@ TEST_F(SyncScreens, TwoDevicesKeepWhicheverSaveIsChosen) {
     }
 }
 
+TEST_F(SyncScreens, AQuitAtAnyFrameOfAnUploadIsNoConflictAndLosesNothing) {
+    bool hasQuitBeforeTheAnswer = false;
+    bool answered = false;
+    for (int frames = 0; !answered; ++frames) {
+        SCOPED_TRACE(fmt::format("a quit {} frames after the upload was asked for", frames));
+        OpenMapOnDevice();
+        ASSERT_TRUE(_driver->WaitUntil([] { return !PlayFabSyncManager::Instance()->IsSyncing(); }, 5));
+        const std::int64_t before = CloudVersion();
+        Player().EarnCoins(7);
+        Player().Save(SaveDataType::AlwaysOnline);
+        for (int frame = 0; frame < frames; ++frame) _driver->Step();
+        Desktop().backend.CatchUp(0);  // The upload arrives with the frame that sent it, whatever the machine.
+        const std::int64_t saved = Player().SaveData().DataVersion();
+        answered = saved > before;
+        hasQuitBeforeTheAnswer |= CloudVersion() > saved;
+        Player().EarnCoins(1);  // What changes after the upload is in the save alone.
+        const int coins = Player().Coins();
+
+        _driver->Restart();
+        Play("wait 3");
+        EXPECT_FALSE(SceneRoot::Of("SyncConflictUI"));
+        Play("loaded; wait 2");
+        EXPECT_EQ(Player().Coins(), coins);
+        EXPECT_TRUE(Player().SaveData().IsSynced());
+        EXPECT_EQ(Player().SaveData().DataVersion(), CloudVersion());
+        _driver.reset();
+    }
+    EXPECT_TRUE(hasQuitBeforeTheAnswer);
+}
+
 TEST_F(SyncScreens, AConflictIsAnsweredOnceEvenWhileTimeStandsStill) {
     OpenMap();
     Time::SetScale(0);
@@ -157,13 +196,8 @@ struct Wallet {
 };
 constexpr Wallet Parcel{100, 5};
 
-class Parcels : public PlayerScreenTest {
+class Parcels : public SyncScreens {
 protected:
-    /// A connection of another program to the cloud file, which it can hold.
-    static Platform::Database CloudFile() {
-        return Platform::Database(Application::DataFolder() / "services/backend.sqlite", "");
-    }
-
     static Wallet Held() { return {Player().Coins(), Player().Premium()}; }
 
     /// After a kill, the parcel is claimed if it is offered again, as a player would; then it is the player's for good.

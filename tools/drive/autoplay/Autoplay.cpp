@@ -152,6 +152,7 @@ std::optional<Gesture> PressRefill(const Component& station) {
 }
 
 std::optional<Outcome> Autoplay(Driver& driver, float gesturesPerSecond, float seconds, Coins coins) {
+    driver.ExpectRunning();  // The game's clock, by which it plays, stands still otherwise.
     std::optional<Outcome> outcome;
     int gestures = 0;
     Object listener;
