@@ -95,12 +95,17 @@ struct WayIn {
     std::string_view button;
     std::string_view opened;
     std::string_view before = "";
-    std::string_view level = "map:1:12";
+    std::string_view level = "map:1:12";  ///< Empty for the title.
+    bool goesAway = false;                ///< The button's own window closes, and must be reached again.
 };
 
 void PrintTo(const WayIn& way, std::ostream* out) {
     *out << way.button;
 }
+
+constexpr std::string_view Title = "until Start 20; wait 2; tap ClaimParcel";
+constexpr std::string_view SystemSettings = "tap Settings; wait 1; tap SystemTab";
+constexpr std::string_view Paused = "wait 3; tap Pause";
 
 const WayIn WaysIn[] = {
     {"MapButtonsUI/Bar/OpenVenue", "VenueUI/Frame/Window/Grid/List"},
@@ -124,10 +129,26 @@ const WayIn WaysIn[] = {
     {"lizz/Card", "WorkerUI/WorkerDetails/Frame/Content/Mana", "tap Workers"},
     {"Offer", "StoreSheet/Frame/Content/Confirm", "tap Market"},
     {"LevelCell", "LevelDetailsUI/Frame/Content/Details/Rules/Column0", "tap OpenVenue"},
+    {"single_tabletop", "VenueUI/ShopWindow/Frame/Close", "tap OpenVenue; wait 1; tap ShopTab"},
+    {"Worker0", "WorkerSummonUI/Summon/Frame/Content/Slot0/Preview", "tap NextLevel"},
+    {"LevelDetailsUI/Frame/Content/Details/Upgrades", "VenueUI/Frame/Window/Grid/List", "tap NextLevel", "map:1:12",
+     true},
+    {"ChooseLanguage", "SettingsPopups/Languages/Frame/Content/Choices/Language", SystemSettings},
+    {"ResetData", "SettingsPopups/ResetFrame/Frame/Close", SystemSettings},
+    {"Options", "SettingsUI/Frame/Content/AudioTab", Title, ""},
+    {"Pause", "GameUI/Windows/PauseMenu/Frame/Content/Buttons/Resume", "wait 3", "1:12"},
+    {"Recipes", "RecipeListUI/RecipeBook/Frame/Content/Pages/Scroll", Paused, "1:12"},
+    {"OpenOptions", "GameUI/Windows/Options/Frame/Content/Audio/Music/Slider", Paused, "1:12"},
+    {"PauseMenu/Frame/Content/Buttons/Quit", "GameUI/Windows/Modal/Frame/Content/Confirm", Paused, "1:12"},
 };
 
 class EveryWayIn : public Testing::GameTest, public testing::WithParamInterface<WayIn> {
 protected:
+    void Reach() {
+        const WayIn& way = GetParam();
+        if (!way.before.empty()) Play(fmt::format("{}; wait 1", way.before));
+    }
+
     /// Taps the button and presses the back key so many frames after the frame of the tap: 0 is that same frame.
     void TapAndBack(int frames) {
         const WayIn& way = GetParam();
@@ -142,17 +163,22 @@ protected:
 
 TEST_P(EveryWayIn, SwallowsABackKeyWhileItOpensAndTheNextOneClosesIt) {
     const WayIn& way = GetParam();
-    LaunchAt(std::string(way.level));
+    if (way.level.empty()) {
+        Launch();
+        Play("loaded");
+    } else {
+        LaunchAt(std::string(way.level));
+    }
     Play("wait 1");
-    if (!way.before.empty()) Play(fmt::format("{}; wait 1", way.before));
     for (int frames = 0; frames <= 15; ++frames) {
         SCOPED_TRACE(fmt::format("back {} frames after the tap", frames));
+        if (frames == 0 || way.goesAway) Reach();
         TapAndBack(frames);
         Play("wait 1");
-        EXPECT_FALSE(Sees("Leave"));
+        EXPECT_FALSE(Sees("QuitDialog"));
         EXPECT_TRUE(Sees(way.opened)) << "the back key meanwhile was swallowed";
         Play("back; wait 1");
-        EXPECT_FALSE(Sees("Leave"));
+        EXPECT_FALSE(Sees("QuitDialog"));
         ASSERT_FALSE(Sees(way.opened)) << "the next back key closed it";
     }
 }
