@@ -226,6 +226,31 @@ TEST_F(Text, EachAccentGoesOverOrUnderTheLetterAndTheAccentsBeforeItOnThatSide) 
     }
 }
 
+TEST_F(Text, ANameTooLongForItsSentenceIsCutShortAndTheSentenceStaysWhole) {
+    const TextBox box{.size = {900, 100}, .fontSize = 35, .minFontSize = 20};
+    const auto shape = [](std::string_view markup) { return Shape(markup); };
+    const auto overflows = [&](std::string_view markup) { return LayOutText(Shape(markup), box).overflows; };
+    std::string wide;
+    for (int i = 0; i < 16; ++i) wide += "\uFDFD";
+    const std::string after = "! The bar is yours now. Mind the cellar stairs, they bite.";
+    const std::string sentence = "Welcome, " + Isolated(wide) + after;
+    ASSERT_TRUE(overflows(sentence));
+
+    const auto shortened = ShortenSetApart(sentence, box, shape);
+    ASSERT_TRUE(shortened);
+    EXPECT_FALSE(overflows(*shortened));
+    EXPECT_TRUE(shortened->starts_with("Welcome, \u2068\uFDFD"));
+    EXPECT_TRUE(shortened->ends_with("\u2026\u2069" + after)) << "the name is cut, inside its own marks";
+    const size_t kept = CountLetters(*shortened) - CountLetters("Welcome, \u2068\u2026\u2069" + after);
+    ASSERT_LT(kept, 15);
+    EXPECT_TRUE(overflows("Welcome, " + Isolated(FirstLetters(wide, static_cast<int>(kept) + 1) + "\u2026") + after))
+        << "as much of the name stays as fits";
+
+    const std::string longWinded = "Welcome, " + Isolated("Ann") + std::string(400, 'm');
+    EXPECT_EQ(ShortenSetApart(longWinded, box, shape), std::nullopt) << "a short name is not to blame";
+    EXPECT_EQ(ShortenSetApart(std::string(400, 'm'), box, shape), std::nullopt);
+}
+
 TEST_F(Text, AnOutlineLeavesNoPinholeInASmallCounter) {
     const ShapedGlyph eight = Shape("8").glyphs[0];
     const GlyphBitmap bitmap = eight.face->Rasterize(eight.id, 198, 24);
