@@ -140,6 +140,7 @@ const WayIn WaysIn[] = {
     {"Recipes", "RecipeListUI/RecipeBook/Frame/Content/Pages/Scroll", Paused, "1:12"},
     {"OpenOptions", "GameUI/Windows/Options/Frame/Content/Audio/Music/Slider", Paused, "1:12"},
     {"PauseMenu/Frame/Content/Buttons/Quit", "GameUI/Windows/Modal/Frame/Content/Confirm", Paused, "1:12"},
+    {"Results/Buttons/DoubleCoins", "DoubleCoinsOffer/Frame/Content/WatchVideo", "autoplay; wait 12", "1:5"},
 };
 
 class EveryWayIn : public Testing::GameTest, public testing::WithParamInterface<WayIn> {
