@@ -15,10 +15,11 @@ void Run(BaseFrame::Callback callback) {
     if (callback) callback();
 }
 
-/// Whether a back key would go to the frame, or to the screen that it is the face of.
-bool TakesBackKey(const BaseFrame& frame) {
+/// Whether the frame shows for a screen that takes the back key. A frame that takes the key itself answers it as it
+/// sees fit while it shows: most swallow it, a celebration lets it skip ahead.
+bool ShowsForAWindow(const BaseFrame& frame) {
     const Ref<SceneRoot> root = SceneRoot::Of(frame);
-    return dynamic_cast<const ISequenceWindow*>(&frame) || dynamic_cast<const ISequenceWindow*>(root.Get());
+    return !dynamic_cast<const ISequenceWindow*>(&frame) && dynamic_cast<const ISequenceWindow*>(root.Get());
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void BaseFrame::Show(Callback onShown) {
     if (!_isShowing && _playSFXOnShow) AudioManager::Get().PlaySFX(AudioId::TransitionOpen);
     const bool alreadyShown = !_isShowing && _frameAnimator->GetBool(Visible);
     _isShowing = true;
-    if (!alreadyShown && TakesBackKey(*this)) _onItsWay = SceneStack::Get().Announce();
+    if (!alreadyShown && ShowsForAWindow(*this)) _onItsWay = SceneStack::Get().Announce();
     _onShowCompleteCallback = std::move(onShown);
     _frameAnimator->SetBool(Visible, true);
     // No animation will end, and the frame must not count as showing for good.

@@ -10,8 +10,8 @@
 namespace Fizzwick2 {
 
 /// A panel or popup that shows and hides through its animator's "Visible", or at once if it has no animator.
-/// The animations end by calling DidFinishShow and DidFinishHide. One that takes the back key, or is the face of a
-/// screen that does, counts as on its way while it shows, so that a back key meanwhile is swallowed.
+/// The animations end by calling DidFinishShow and DidFinishHide. One that shows for a screen that takes the back
+/// key counts as on its way while it shows, so that a back key meanwhile is swallowed.
 class BaseFrame : public BaseDisposable {
 public:
     using Callback = std::function<void()>;
