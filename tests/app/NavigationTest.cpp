@@ -136,6 +136,7 @@ const WayIn WaysIn[] = {
     {"ChooseLanguage", "SettingsPopups/Languages/Frame/Content/Choices/Language", SystemSettings},
     {"ResetData", "SettingsPopups/ResetFrame/Frame/Close", SystemSettings},
     {"Options", "SettingsUI/Frame/Content/AudioTab", Title, ""},
+    {"MainMenuUI/Buttons/Connect", "ConnectFrame/Frame/Content/LogIn", Title, ""},
     {"Pause", "GameUI/Windows/PauseMenu/Frame/Content/Buttons/Resume", "wait 3", "1:12"},
     {"Recipes", "RecipeListUI/RecipeBook/Frame/Content/Pages/Scroll", Paused, "1:12"},
     {"OpenOptions", "GameUI/Windows/Options/Frame/Content/Audio/Music/Slider", Paused, "1:12"},
