@@ -1,3 +1,4 @@
+#include "engine/core/Input.h"
 #include "framework/NavigationSignals.h"
 #include "framework/QuillManager.h"
 #include "framework/SystemSignals.h"
@@ -87,6 +88,108 @@ TEST_F(NavigationTest, ABackKeyWhileAWindowOpensIsSwallowedAndNeverAsksToQuit) {
     }
     Play("back; until QuitDialog 1");
 }
+
+/// A button that opens a window or a screen: where it is, what to do to reach it, and something that is in sight
+/// only while what it opens is open.
+struct WayIn {
+    std::string_view button;
+    std::string_view opened;
+    std::string_view before = "";
+    std::string_view level = "map:1:12";  ///< Empty for the title.
+    bool goesAway = false;                ///< The button's own window closes, and must be reached again.
+};
+
+void PrintTo(const WayIn& way, std::ostream* out) {
+    *out << way.button;
+}
+
+constexpr std::string_view Title = "until Start 20; wait 2; tap ClaimParcel";
+constexpr std::string_view SystemSettings = "tap Settings; wait 1; tap SystemTab";
+constexpr std::string_view Paused = "wait 3; tap Pause";
+
+const WayIn WaysIn[] = {
+    {"MapButtonsUI/Bar/OpenVenue", "VenueUI/Frame/Window/Grid/List"},
+    {"Map/World/Davezize/Building", "VenueUI/Frame/Window/Grid/List"},
+    {"Map/World/Davezize/Banner", "VenueUI/Frame/Window/Grid/List"},
+    {"Map/World/Radorodu/Building", "ComingSoonUI/Frame/Close"},
+    {"MapButtonsUI/Corner/Settings", "SettingsUI/Frame/Content/AudioTab"},
+    {"MapButtonsUI/Bar/NextLevel", "LevelDetailsUI/Frame/Content/Details/Rules/Column0"},
+    {"MapButtonsUI/Bar/Quests", "DailyQuestsUI/Frame/Close"},
+    {"MapButtonsUI/Bar/Patrons", "PatronUI/Collection/Frame/Content/Sort"},
+    {"MapButtonsUI/Bar/Workers", "WorkerUI/Collection/Frame/Content/Grid/List"},
+    {"MapButtonsUI/Bar/Market", "MarketUI/Frame/Content/GemsTab"},
+    {"BuyCoins", "MarketUI/Frame/Content/GemsTab"},
+    {"BuyGems", "MarketUI/Frame/Content/GemsTab"},
+    {"OpenProfile", "ProfileUI/Frame/Close"},
+    {"EditAvatar", "ProfilePopups/AvatarPicker/Frame/Content/Grid/List", "tap OpenProfile"},
+    {"LevelInfo", "ProfilePopups/LevelFrame/Frame/Close", "tap OpenProfile"},
+    {"EditName", "NameChooserUI/Frame/Content/NameField", "tap OpenProfile"},
+    {"bart/Card", "PatronUI/PatronDetails/Frame/Content/LevelUp", "tap Patrons"},
+    {"PatronUI/Collection/Frame/Content/Host", "PatronPartyUI/Hall/Frame/Content/Parties/Back", "tap Patrons"},
+    {"lizz/Card", "WorkerUI/WorkerDetails/Frame/Content/Mana", "tap Workers"},
+    {"Offer", "StoreSheet/Frame/Content/Confirm", "tap Market"},
+    {"LevelCell", "LevelDetailsUI/Frame/Content/Details/Rules/Column0", "tap OpenVenue"},
+    {"single_tabletop", "VenueUI/ShopWindow/Frame/Close", "tap OpenVenue; wait 1; tap ShopTab"},
+    {"Worker0", "WorkerSummonUI/Summon/Frame/Content/Slot0/Preview", "tap NextLevel"},
+    {"LevelDetailsUI/Frame/Content/Details/Upgrades", "VenueUI/Frame/Window/Grid/List", "tap NextLevel", "map:1:12",
+     true},
+    {"ChooseLanguage", "SettingsPopups/Languages/Frame/Content/Choices/Language", SystemSettings},
+    {"ResetData", "SettingsPopups/ResetFrame/Frame/Close", SystemSettings},
+    {"Options", "SettingsUI/Frame/Content/AudioTab", Title, ""},
+    {"MainMenuUI/Buttons/Connect", "ConnectFrame/Frame/Content/LogIn", Title, ""},
+    {"Pause", "GameUI/Windows/PauseMenu/Frame/Content/Buttons/Resume", "wait 3", "1:12"},
+    {"Recipes", "RecipeListUI/RecipeBook/Frame/Content/Pages/Scroll", Paused, "1:12"},
+    {"OpenOptions", "GameUI/Windows/Options/Frame/Content/Audio/Music/Slider", Paused, "1:12"},
+    {"PauseMenu/Frame/Content/Buttons/Quit", "GameUI/Windows/Modal/Frame/Content/Confirm", Paused, "1:12"},
+    {"Results/Buttons/DoubleCoins", "DoubleCoinsOffer/Frame/Content/WatchVideo", "autoplay; wait 12", "1:5"},
+};
+
+class EveryWayIn : public Testing::GameTest, public testing::WithParamInterface<WayIn> {
+protected:
+    void Reach() {
+        const WayIn& way = GetParam();
+        if (!way.before.empty()) Play(fmt::format("{}; wait 1", way.before));
+    }
+
+    /// Taps the button and presses the back key so many frames after the frame of the tap: 0 is that same frame.
+    void TapAndBack(int frames) {
+        const WayIn& way = GetParam();
+        Play(fmt::format("down 0 {}", way.button));
+        if (frames == 0) Engine::Input::QueueKey(Engine::Key::Back);
+        Play(fmt::format("up 0 {}", way.button));
+        if (frames > 0) Play(fmt::format("wait {}; back", (frames - 1) / FramesPerSecond));
+    }
+
+    static constexpr float FramesPerSecond = 60;
+};
+
+TEST_P(EveryWayIn, SwallowsABackKeyWhileItOpensAndTheNextOneClosesIt) {
+    const WayIn& way = GetParam();
+    if (way.level.empty()) {
+        Launch();
+        Play("loaded");
+    } else {
+        LaunchAt(std::string(way.level));
+    }
+    Play("wait 1");
+    for (int frames = 0; frames <= 15; ++frames) {
+        SCOPED_TRACE(fmt::format("back {} frames after the tap", frames));
+        if (frames == 0 || way.goesAway) Reach();
+        TapAndBack(frames);
+        Play("wait 1");
+        EXPECT_FALSE(Sees("QuitDialog"));
+        EXPECT_TRUE(Sees(way.opened)) << "the back key meanwhile was swallowed";
+        Play("back; wait 1");
+        EXPECT_FALSE(Sees("QuitDialog"));
+        ASSERT_FALSE(Sees(way.opened)) << "the next back key closed it";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Buttons, EveryWayIn, testing::ValuesIn(WaysIn), [](const auto& way) {
+    std::string name(way.param.button);
+    std::ranges::replace_if(
+        name, [](char each) { return !std::isalnum(static_cast<unsigned char>(each)); }, '_');
+    return name;
+});
 
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
     LaunchAt("map:1:9");

@@ -155,5 +155,71 @@ INSTANTIATE_TEST_SUITE_P(Venues, SquarishScreen,
                                          Venue{"Radorodu", "2:3", "RadoroduEnchantments/"}),
                          [](const auto& venue) { return std::string(venue.param.name); });
 
+/// A screen whose figures and frames stand near the sides of the screen, how to come to it, and what to measure.
+struct SideBySide {
+    const char* name;
+    const char* level;  ///< Empty for the title.
+    const char* script;
+    std::vector<const char*> targets;
+};
+
+void PrintTo(const SideBySide& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+/// The sheets are drawn for 16:9. On a squarer screen what stands beside the sides keeps the share of margin that it
+/// has there, on each side, and the results' figures keep the room between them and the frame.
+class NarrowerScreen : public Testing::GameTest, public testing::WithParamInterface<SideBySide> {
+protected:
+    /// The margins of each target, as shares of the screen's width, and how far the cheering pair stand from the frame.
+    std::pair<std::vector<Margins>, float> Measure(Platform::WindowSize screen) {
+        const SideBySide& side = GetParam();
+        if (*side.level) {
+            LaunchAt(side.level, {.size = screen});
+        } else {
+            Launch({.size = screen});
+            Play("loaded");
+        }
+        Play(side.script);
+        Play("wait 1");
+        const float width = Screen::Size().x;
+        std::vector<Margins> margins;
+        for (const char* target : side.targets) {
+            const Drive::Sighting seen = Drive::Aim(target);
+            margins.push_back({seen.rect.min.x / width, 1 - seen.rect.max.x / width});
+        }
+        float room = 1;
+        if (const auto frame = Drive::FindTarget("Results/Tally")) {
+            room = std::min(frame->rect.min.x - Drive::Aim("Festivities/lyra").rect.max.x,
+                            Drive::Aim("Festivities/noam").rect.min.x - frame->rect.max.x) /
+                   width;
+        }
+        return {margins, room};
+    }
+};
+
+TEST_P(NarrowerScreen, KeepsTheMarginsOfTheSheetsBesideItsFiguresAndFrames) {
+    const auto [wide, wideRoom] = Measure({1334, 750});
+    constexpr float Pixel = 1.0f / 1024;
+    EXPECT_GT(wideRoom, 8 * Pixel) << "the cheering pair stand clear of the frame";
+    for (const Platform::WindowSize screen : {Platform::WindowSize{1024, 768}, Platform::WindowSize{1280, 800}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        const auto [narrow, room] = Measure(screen);
+        EXPECT_GE(room, wideRoom - 2 * Pixel);
+        for (size_t i = 0; i < narrow.size(); ++i) {
+            EXPECT_GE(narrow[i].left, wide[i].left - 2 * Pixel) << GetParam().targets[i];
+            EXPECT_GE(narrow[i].right, wide[i].right - 2 * Pixel) << GetParam().targets[i];
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Screens, NarrowerScreen,
+    testing::Values(
+        SideBySide{"Results", "1:5", "autoplay; wait 12", {"Festivities/lyra", "Festivities/noam", "Tally"}},
+        SideBySide{"Market", "map:1:12", "wait 2; tap Market; wait 2", {"Stall", "GemsTab"}},
+        SideBySide{"Patrons", "map:1:12", "wait 2; tap Patrons; wait 2", {"PatronUI/Collection/Frame"}},
+        SideBySide{"Title", "", "until Start 20; wait 2; tap ClaimParcel; wait 2", {"Title/Logo", "Options"}}),
+    [](const auto& screen) { return std::string(screen.param.name); });
+
 }  // namespace
 }  // namespace Engine

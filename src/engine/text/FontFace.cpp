@@ -159,9 +159,14 @@ constexpr float MarkGap = 40;
 /// The canonical combining classes of the marks that go under a letter, which lie between these.
 constexpr int FirstBelowClass = 202;
 constexpr int LastBelowClass = 222;
+/// Below this the classes are of marks that a script puts in a place of its own, such as beside the letter.
+constexpr int FirstPlacedClass = 200;
 
-bool IsBelow(hb_codepoint_t character) {
-    const int combiningClass = hb_unicode_combining_class(hb_unicode_funcs_get_default(), character);
+int CombiningClass(hb_codepoint_t character) {
+    return hb_unicode_combining_class(hb_unicode_funcs_get_default(), character);
+}
+
+bool IsBelow(int combiningClass) {
     return combiningClass >= FirstBelowClass && combiningClass <= LastBelowClass;
 }
 
@@ -170,16 +175,41 @@ char32_t CharacterAt(std::u16string_view text, size_t index) {
     return paired ? U16_GET_SUPPLEMENTARY(text[index], text[index + 1]) : text[index];
 }
 
-/// A letter and the accents stacked on it so far, in font units.
-struct Stack {
-    float middle = 0;  ///< Of the letter's ink, from the start of the line.
-    float top = 0;
-    float bottom = 0;
+/// A mark by the font's word, or by its character's where the font forgets to say.
+bool IsMark(hb_face_t* face, hb_codepoint_t glyph, char32_t character) {
+    if (hb_ot_layout_get_glyph_class(face, glyph) == HB_OT_LAYOUT_GLYPH_CLASS_MARK) return true;
+    const hb_unicode_general_category_t category =
+        hb_unicode_general_category(hb_unicode_funcs_get_default(), character);
+    return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+}
+
+/// A glyph's ink where it is drawn, in font units from the start of the line.
+struct InkBox {
+    float left = 0, right = 0, bottom = 0, top = 0;
+
+    InkBox(float pen, const hb_glyph_extents_t& ink, const hb_glyph_position_t& position)
+        : left(pen + static_cast<float>(position.x_offset + ink.x_bearing)),
+          right(left + static_cast<float>(ink.width)),
+          bottom(static_cast<float>(position.y_offset + ink.y_bearing + ink.height)),
+          top(static_cast<float>(position.y_offset + ink.y_bearing)) {}
+
+    float Middle() const { return (left + right) / 2; }
 };
 
-/// Places the accents that the font has no place for on the letter that they belong to, stacked over or under it
-/// and the accents before them; the font would draw them beside it. An accent that the font has moved, or whose
-/// shape reaches back over the letter by itself, is left where it is.
+/// A letter and the accents stacked on it so far: how far its ink reaches, in font units.
+struct Stack {
+    InkBox letter;
+    float top = letter.top;
+    float bottom = letter.bottom;
+};
+
+/// Places the accents on the letter that they belong to, each over or under it and the accents before it on the same
+/// side. An accent that the font has no place for is set on the stack; the font would draw it beside the letter. One
+/// that the font has placed stays there, unless it stands beside the letter, or lies deep in the letter or in an
+/// accent before it (as when a font sets every accent at the letter's one anchor, or sets an accent for a small letter
+/// on a capital): then it is moved onto the letter, or lifted (or lowered) clear. Marks that a script puts in a place
+/// of their own, such as beside the letter, are left as the font sets them.
 void StackLooseMarks(hb_font_t* font, std::span<const hb_glyph_info_t> infos, std::span<hb_glyph_position_t> positions,
                      std::u16string_view text, float unitsPerEm) {
     hb_face_t* face = hb_font_get_face(font);
@@ -188,31 +218,33 @@ void StackLooseMarks(hb_font_t* font, std::span<const hb_glyph_info_t> infos, st
     float pen = 0;
     for (size_t i = 0; i < infos.size(); pen += static_cast<float>(positions[i].x_advance), ++i) {
         hb_glyph_position_t& position = positions[i];
-        hb_glyph_extents_t ink{};
-        const bool drawn = hb_font_get_glyph_extents(font, infos[i].codepoint, &ink) && ink.width > 0;
-        if (hb_ot_layout_get_glyph_class(face, infos[i].codepoint) != HB_OT_LAYOUT_GLYPH_CLASS_MARK) {
+        hb_glyph_extents_t extents{};
+        const bool drawn = hb_font_get_glyph_extents(font, infos[i].codepoint, &extents) && extents.width > 0;
+        const char32_t character = CharacterAt(text, infos[i].cluster);
+        if (!IsMark(face, infos[i].codepoint, character)) {
             stack.reset();
-            if (drawn) {
-                stack = Stack{.middle = pen + static_cast<float>(ink.x_bearing) + static_cast<float>(ink.width) / 2,
-                              .top = static_cast<float>(ink.y_bearing),
-                              .bottom = static_cast<float>(ink.y_bearing + ink.height)};
-            }
+            if (drawn) stack = Stack{.letter = InkBox(pen, extents, position)};
             continue;
         }
         if (!stack || !drawn) continue;
-        const bool below = IsBelow(CharacterAt(text, infos[i].cluster));
-        if (position.x_offset == 0 && position.y_offset == 0 && ink.x_bearing >= 0) {
-            const float middle = pen + static_cast<float>(ink.x_bearing) + static_cast<float>(ink.width) / 2;
-            const float reach = below ? stack->bottom - gap - static_cast<float>(ink.y_bearing)
-                                      : stack->top + gap - static_cast<float>(ink.y_bearing + ink.height);
-            position.x_offset = static_cast<hb_position_t>(std::lround(stack->middle - middle));
-            position.y_offset = static_cast<hb_position_t>(std::lround(reach));
+        const int combiningClass = CombiningClass(character);
+        const bool below = IsBelow(combiningClass);
+        const InkBox ink(pen, extents, position);
+        // How far the accent must move up, or down if below, to clear what is on that side with the gap between.
+        const float clearance = below ? stack->bottom - gap - ink.top : stack->top + gap - ink.bottom;
+        const bool unplaced = position.x_offset == 0 && position.y_offset == 0 && extents.x_bearing >= 0;
+        const bool stacked = combiningClass >= FirstPlacedClass;
+        const bool beside = stacked && (ink.Middle() < stack->letter.left || ink.Middle() > stack->letter.right);
+        const bool buried = stacked && (below ? -clearance : clearance) > 2 * gap;
+        if (unplaced || beside) {
+            position.x_offset += static_cast<hb_position_t>(std::lround(stack->letter.Middle() - ink.Middle()));
         }
-        const float inkTop = static_cast<float>(position.y_offset + ink.y_bearing);
+        if (unplaced || buried) position.y_offset += static_cast<hb_position_t>(std::lround(clearance));
+        const InkBox placed(pen, extents, position);
         if (below) {
-            stack->bottom = std::min(stack->bottom, inkTop + static_cast<float>(ink.height));
+            stack->bottom = std::min(stack->bottom, placed.bottom);
         } else {
-            stack->top = std::max(stack->top, inkTop);
+            stack->top = std::max(stack->top, placed.top);
         }
     }
 }

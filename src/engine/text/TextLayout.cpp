@@ -7,6 +7,8 @@
 
 #include <unicode/ubidi.h>
 
+#include "engine/text/Unicode.h"
+
 namespace Engine {
 namespace {
 
@@ -160,6 +162,53 @@ TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
         top -= lineSize * box.lineHeight;
     }
     return layout;
+}
+
+namespace {
+
+/// A text with a part set apart in it, such as a name in a sentence.
+struct SetApart {
+    std::string_view before;
+    std::vector<std::string> letters;
+    std::string_view after;
+
+    /// The text with only so many of the part's letters, and an ellipsis after them.
+    std::string With(size_t kept) const {
+        constexpr std::string_view Ellipsis = "\u2026";
+        std::string text(before);
+        for (size_t i = 0; i < kept; ++i) text += letters[i];
+        return text.append(Ellipsis).append(after);
+    }
+};
+
+std::optional<SetApart> FindSetApart(std::string_view text) {
+    constexpr std::string_view Start = "\u2068", End = "\u2069";
+    const size_t start = text.find(Start);
+    if (start == text.npos) return std::nullopt;
+    const size_t from = start + Start.size();
+    const size_t end = text.find(End, from);
+    if (end == text.npos) return std::nullopt;
+    return SetApart{text.substr(0, from), SplitLetters(text.substr(from, end - from)), text.substr(end)};
+}
+
+}  // namespace
+
+std::optional<std::string> ShortenSetApart(std::string_view markup, const TextBox& box,
+                                           const std::function<ShapedText(std::string_view)>& shape) {
+    const auto part = FindSetApart(markup);
+    if (!part || part->letters.size() < 2) return std::nullopt;
+    const auto fits = [&](size_t kept) { return !LayOutText(shape(part->With(kept)), box).overflows; };
+    if (!fits(1)) return std::nullopt;
+    size_t fewest = 1, most = part->letters.size() - 1;  // As many letters as fit lie between these.
+    while (fewest < most) {
+        const size_t middle = (fewest + most + 1) / 2;
+        if (fits(middle)) {
+            fewest = middle;
+        } else {
+            most = middle - 1;
+        }
+    }
+    return part->With(fewest);
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,5 +67,11 @@ TextLayout LayOutText(const ShapedText& text, const TextBox& box);
 /// `text` if it fits the box at some allowed size; or else as many of its first letters as fit with `tail` (such as
 /// an ellipsis, shaped at a scale of 1) after them, in the style of the last of them.
 ShapedText CutToFit(const ShapedText& text, const ShapedText& tail, const TextBox& box);
+
+/// For a text that does not fit the box at any allowed size, because of a part set apart in it (U+2068 ... U+2069, as
+/// a name is in a sentence): the text with as many of that part's first letters as let it fit, and an ellipsis after
+/// them. Nothing if the text has no such part, or if even the part's first letter leaves it too long.
+std::optional<std::string> ShortenSetApart(std::string_view markup, const TextBox& box,
+                                           const std::function<ShapedText(std::string_view)>& shape);
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -19,7 +20,6 @@ constexpr float DefaultMinShare = 0.6f;
 /// cuts it instead.
 constexpr float SmallestFontSize = 20;
 constexpr std::string_view Ellipsis = "\u2026";
-
 /// A layout, and the box that it was made for.
 struct BoxedLayout {
     std::optional<TextBox> box;
@@ -30,11 +30,13 @@ struct BoxedLayout {
 }  // namespace
 
 struct Label::Cache {
-    const TextLayout& In(BoxedLayout& kept, const TextBox& box, bool mayCut = false) {
+    /// `cut`, if given, makes what is drawn instead of a text that does not fit.
+    const TextLayout& In(BoxedLayout& kept, const TextBox& box,
+                         const std::function<ShapedText(const TextBox&)>& cut = {}) {
         if (kept.box != box) {
             kept = {box, LayOutText(shaped, box)};
-            if (mayCut && kept.layout.overflows) {
-                kept.cut = CutToFit(shaped, ellipsis, box);
+            if (cut && kept.layout.overflows) {
+                kept.cut = cut(box);
                 kept.layout = LayOutText(*kept.cut, box);
             }
             ++rebuilds;
@@ -139,22 +141,34 @@ Label::Cache& Label::Shaped() const {
     const std::string& text = Text();
     if (_cache->settings == settings && _cache->text == text) return *_cache;
 
-    std::vector<TextSpan> spans = ParseRichText(text, _fontSize);
+    *_cache = {.text = text, .settings = settings, .shaped = ShapeText(text), .rebuilds = _cache->rebuilds + 1};
+    if (_ellipsis) {
+        _cache->ellipsis = Runtime::Get<Typesetter>().Shape(ParseRichText(Ellipsis, 1), _font, language.code);
+    }
+    return *_cache;
+}
+
+ShapedText Label::ShapeText(std::string_view markup) const {
+    const Language& language = Localization::CurrentLanguage();
+    std::vector<TextSpan> spans = ParseRichText(markup, _fontSize);
     if (_upperCase) {
         for (TextSpan& span : spans) span.text = UpperCased(span.text, language.code);
     }
-    Typesetter& typesetter = Runtime::Get<Typesetter>();
-    *_cache = {.text = text,
-               .settings = settings,
-               .shaped = typesetter.Shape(spans, _font, language.code),
-               .rebuilds = _cache->rebuilds + 1};
-    if (_ellipsis) _cache->ellipsis = typesetter.Shape(ParseRichText(Ellipsis, 1), _font, language.code);
-    return *_cache;
+    return Runtime::Get<Typesetter>().Shape(spans, _font, language.code);
+}
+
+ShapedText Label::CutShort(const TextBox& box) const {
+    const Cache& cache = *_cache;
+    const auto shape = [this](std::string_view markup) { return ShapeText(markup); };
+    if (const auto shortened = ShortenSetApart(cache.text, box, shape)) return shape(*shortened);
+    return CutToFit(cache.shaped, cache.ellipsis, box);
 }
 
 const TextLayout& Label::LaidOut() const {
     Cache& cache = Shaped();
-    return cache.In(cache.shown, BoxOf(Owner()->Size()), _ellipsis);
+    const auto cut = [this](const TextBox& box) { return CutShort(box); };
+    return cache.In(cache.shown, BoxOf(Owner()->Size()),
+                    _ellipsis ? std::function<ShapedText(const TextBox&)>(cut) : nullptr);
 }
 
 const ShapedText& Label::Drawn() const {

@@ -72,6 +72,10 @@ private:
     struct Cache;
 
     Cache& Shaped() const;
+    ShapedText ShapeText(std::string_view markup) const;
+    /// What is drawn of a text that does not fit even at the smallest size: a name set apart in it (U+2068 ... U+2069)
+    /// is cut short first, so that the sentence around it stays whole; then the text's end.
+    ShapedText CutShort(const TextBox& box) const;
     const TextLayout& LaidOut() const;
     /// The text as it is shaped, or cut short.
     const ShapedText& Drawn() const;

@@ -1,5 +1,6 @@
 #include "framework/scenes/SceneBehaviour.h"
 
+#include "framework/Singleton.h"
 #include "framework/scenes/SceneStack.h"
 
 namespace Quillbyte {
@@ -8,6 +9,16 @@ namespace {
 Routine WaitRoutine(float seconds) {
     co_await NextFrame();
     if (seconds > 0) co_await Seconds(seconds);
+}
+
+Routine AnnouncedFrame() {
+    const auto coming = SceneStack::Get().Announce();
+    co_await NextFrame();
+}
+
+Routine LoadAfterAFrame(SceneType scene, std::shared_ptr<const ISceneData> data) {
+    co_await SceneBehaviour::FrameBeforeAScreen();
+    co_await SceneBehaviour::LoadScenePromise(scene, LoadSceneMode::Additive, std::move(data));
 }
 
 }  // namespace
@@ -20,15 +31,12 @@ Promise SceneBehaviour::UnloadScenePromise(SceneType scene) {
     return SceneStack::Get().Unload(scene);
 }
 
-void SceneBehaviour::LoadSceneNextFrame(SceneType scene, std::shared_ptr<const ISceneData> data) {
-    StartRoutine(LoadAfterAFrame(scene, std::move(data)));
+Promise SceneBehaviour::FrameBeforeAScreen() {
+    return GlobalMonoBehaviour::Run(AnnouncedFrame());
 }
 
-Routine SceneBehaviour::LoadAfterAFrame(SceneType scene, std::shared_ptr<const ISceneData> data) {
-    auto coming = SceneStack::Get().Announce();
-    co_await NextFrame();
-    coming.reset();
-    LoadScenePromise(scene, LoadSceneMode::Additive, std::move(data));
+Promise SceneBehaviour::LoadSceneNextFrame(SceneType scene, std::shared_ptr<const ISceneData> data) {
+    return GlobalMonoBehaviour::Run(LoadAfterAFrame(scene, std::move(data)));
 }
 
 Promise SceneBehaviour::EndFramePromise() {

@@ -25,18 +25,22 @@ public:
 
     static Promise UnloadScenePromise(SceneType scene);
 
+    /// Resolves on the next frame, for a screen that is asked for now and loaded then. Meanwhile a screen counts as
+    /// on its way, so that no back key is taken as meant for what is under it.
+    static Promise FrameBeforeAScreen();
+    /// Adds a screen on the next frame, and resolves as LoadScenePromise does.
+    static Promise LoadSceneNextFrame(SceneType scene, std::shared_ptr<const ISceneData> data = nullptr);
+    template <std::derived_from<ISceneData> Data>
+    static Promise LoadSceneNextFrame(SceneType scene, Data data) {
+        return LoadSceneNextFrame(scene, std::make_shared<const Data>(std::move(data)));
+    }
+
     /// Resolves on the next frame.
     Promise EndFramePromise();
-    /// Adds a screen on the next frame; until then it counts as on its way, so that no back key is taken as meant
-    /// for what is under it.
-    void LoadSceneNextFrame(SceneType scene, std::shared_ptr<const ISceneData> data = nullptr);
     /// Resolves after a frame and so many scaled seconds.
     Promise WaitPromise(float seconds);
 
     REFLECT(SceneBehaviour, Component);
-
-private:
-    static Routine LoadAfterAFrame(SceneType scene, std::shared_ptr<const ISceneData> data);
 };
 
 }  // namespace Quillbyte

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Singleton.h"
+#include "framework/scenes/ISequenceWindow.h"
 #include "framework/util/Assertion.h"
 
 namespace Quillbyte {
@@ -40,6 +41,8 @@ Routine SceneStack::LoadRoutine(SceneType scene, LoadSceneMode mode, std::shared
     Log::Catching(name, [&] { root->Initialize(); });
     const RoutineHandle initializing = root->StartRoutine(root->InitializeRoutine());
     PushScene(*root);
+    // A window stays on its way while it is built, and as it opens it keeps itself so (see UIRoot::ShowUI).
+    const auto coming = dynamic_cast<const ISequenceWindow*>(root.Get()) ? Announce() : nullptr;
     // Not its completion: that never comes if the root is destroyed first, and the caller would wait for ever.
     co_await initializing;
 }

@@ -26,7 +26,8 @@ public:
     void PopScene(SceneRoot& root);
 
     int StackCount() const { return static_cast<int>(Roots().size()); }
-    /// Whether some scene is on its way in, or has been asked for and begins loading on the next frame.
+    /// Whether some scene is on its way in: asked for and loaded on the next frame, loading, or a window that is
+    /// still being built or opening.
     bool IsLoading() const { return !_loadingScenes.empty() || _announcement.use_count() > 1; }
     /// Counts as loading while the returned handle is held, for a screen that is asked for in one frame and whose load
     /// begins on the next.

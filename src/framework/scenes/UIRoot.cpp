@@ -1,5 +1,7 @@
 #include "framework/scenes/UIRoot.h"
 
+#include "framework/scenes/ISequenceWindow.h"
+#include "framework/scenes/SceneStack.h"
 #include "ui/audio/AudioManager.h"
 
 namespace Quillbyte {
@@ -30,6 +32,7 @@ void UIRoot::ShowUI(std::function<void()> callback) {
     if (!_rootAnimator || std::exchange(_isShowing, true)) return;
     _isHiding = false;  // An animation that is cut short never reports its end.
     _onShowCompleteCallback = std::move(callback);
+    if (dynamic_cast<const ISequenceWindow*>(this)) _onItsWay = SceneStack::Get().Announce();
     _rootAnimator->SetTrigger("Show");
     if (_playSFXOnShow) PlaySound(_sfxType, AudioId::TransitionOpen, AudioId::FullScreenOpen);
 }
@@ -37,6 +40,7 @@ void UIRoot::ShowUI(std::function<void()> callback) {
 void UIRoot::HideUI(std::function<void()> callback) {
     if (!_rootAnimator || std::exchange(_isHiding, true)) return;
     _isShowing = false;
+    _onItsWay.reset();
     _onHideCompleteCallback = std::move(callback);
     _rootAnimator->SetTrigger("Hide");
     if (_playSFXOnHide) PlaySound(_sfxType, AudioId::TransitionClose, AudioId::FullScreenClose);
@@ -44,6 +48,7 @@ void UIRoot::HideUI(std::function<void()> callback) {
 
 void UIRoot::DidFinishShow() {
     _isShowing = false;
+    _onItsWay.reset();
     if (const auto callback = std::exchange(_onShowCompleteCallback, nullptr)) callback();
 }
 

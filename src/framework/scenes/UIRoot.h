@@ -22,7 +22,8 @@ public:
     }
     void RemoveButtonHandler(const std::string& key) { _buttonStringMap.erase(key); }
 
-    /// Ignored, callback and all, without an animator or while the same animation is running.
+    /// Ignored, callback and all, without an animator or while the same animation is running. A screen that takes the
+    /// back key counts as on its way in until it has shown, so that a back key meanwhile is swallowed.
     virtual void ShowUI(std::function<void()> callback = {});
     virtual void HideUI(std::function<void()> callback = {});
     virtual void DidFinishShow();
@@ -36,6 +37,8 @@ public:
 protected:
     void Initialize() override { InitializeCanvas(); }
     void OnEnable() override;
+    /// A screen that is switched off while it opens is on its way no longer: its opening never ends.
+    void OnDisable() override { _onItsWay.reset(); }
 
     Ref<Animator> _rootAnimator;
 
@@ -54,6 +57,7 @@ private:
     std::function<void()> _onHideCompleteCallback;
     bool _isShowing = false;
     bool _isHiding = false;
+    std::shared_ptr<const void> _onItsWay;  ///< Held from the start of the showing to its end.
 
     REFLECT(UIRoot, SceneRoot, _uiDepth, _useRootAnimator, _playSFXOnShow, _playSFXOnHide, _sfxType, _rootAnimator,
             DidFinishShow, DidFinishHide, HideAndUnload);

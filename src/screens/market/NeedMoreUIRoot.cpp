@@ -64,7 +64,7 @@ void NeedMoreUIRoot::OnAdsFailed() {
 }
 
 Routine NeedMoreUIRoot::ShowMarket(MarketTabs tab) {
-    co_await NextFrame();
+    co_await FrameBeforeAScreen();
     // A market that is open has heard the signal too, and turns to that tab.
     if (!SceneRoot::Of("MarketUI")) co_await LoadScenePromise(SceneType::MarketUI, MarketUISceneData(tab));
     CloseNeedMoreUI();

@@ -1,6 +1,8 @@
 #include "ui/frames/BaseFrame.h"
 
 #include "framework/QuillManager.h"
+#include "framework/scenes/SceneRoot.h"
+#include "framework/scenes/SceneStack.h"
 #include "ui/audio/AudioManager.h"
 
 namespace Fizzwick2 {
@@ -11,6 +13,13 @@ constexpr std::string_view Visible = "Visible";
 /// Takes a copy, since the callback may show or hide the frame again and so replace itself.
 void Run(BaseFrame::Callback callback) {
     if (callback) callback();
+}
+
+/// Whether the frame shows for a screen that takes the back key. A frame that takes the key itself answers it as it
+/// sees fit while it shows: most swallow it, a celebration lets it skip ahead.
+bool ShowsForAWindow(const BaseFrame& frame) {
+    const Ref<SceneRoot> root = SceneRoot::Of(frame);
+    return !dynamic_cast<const ISequenceWindow*>(&frame) && dynamic_cast<const ISequenceWindow*>(root.Get());
 }
 
 }  // namespace
@@ -29,6 +38,7 @@ void BaseFrame::Show(Callback onShown) {
     if (!_isShowing && _playSFXOnShow) AudioManager::Get().PlaySFX(AudioId::TransitionOpen);
     const bool alreadyShown = !_isShowing && _frameAnimator->GetBool(Visible);
     _isShowing = true;
+    if (!alreadyShown && ShowsForAWindow(*this)) _onItsWay = SceneStack::Get().Announce();
     _onShowCompleteCallback = std::move(onShown);
     _frameAnimator->SetBool(Visible, true);
     // No animation will end, and the frame must not count as showing for good.
@@ -49,11 +59,13 @@ void BaseFrame::AnimatedHide(Callback onHidden) {
 }
 
 void BaseFrame::Hide() {
+    _onItsWay.reset();
     Owner()->SetActive(false);
     if (_frameAnimator) _frameAnimator->SetBool(Visible, false);
 }
 
 void BaseFrame::DidFinishShow() {
+    _onItsWay.reset();
     if (std::exchange(_isShowing, false)) Run(_onShowCompleteCallback);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/animation/Animator.h"
 #include "framework/SignalComponent.h"
@@ -9,7 +10,8 @@
 namespace Fizzwick2 {
 
 /// A panel or popup that shows and hides through its animator's "Visible", or at once if it has no animator.
-/// The animations end by calling DidFinishShow and DidFinishHide.
+/// The animations end by calling DidFinishShow and DidFinishHide. One that shows for a screen that takes the back
+/// key counts as on its way while it shows, so that a back key meanwhile is swallowed.
 class BaseFrame : public BaseDisposable {
 public:
     using Callback = std::function<void()>;
@@ -28,6 +30,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override { _onItsWay.reset(); }
     virtual void FinishHide(bool deactivate);
 
     Ref<Animator> FrameAnimator() const { return _frameAnimator; }
@@ -42,6 +45,7 @@ private:
     Callback _onShowCompleteCallback;
     bool _isHiding = false;
     bool _isShowing = false;
+    std::shared_ptr<const void> _onItsWay;  ///< Held from the start of the showing to its end.
 
     REFLECT(BaseFrame, BaseDisposable, _useFrameAnimator, _playSFXOnShow, _playSFXOnHide, _frameAnimator, Show,
             AnimatedHide, Hide, DidPressBack, DidFinishShow, DidFinishHide);
@@ -58,7 +62,10 @@ protected:
     void TakeBackKey();
     void ReleaseBackKey();
 
-    void OnDisable() override { ReleaseBackKey(); }
+    void OnDisable() override {
+        BaseFrame::OnDisable();
+        ReleaseBackKey();
+    }
 
     REFLECT(SequenceFrame, BaseFrame);
 };

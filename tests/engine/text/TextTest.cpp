@@ -16,8 +16,23 @@ using namespace Engine;
 using Testing::ExpectedErrors;
 
 struct Text : Testing::EngineTest {
-    static ShapedText Shape(std::string_view markup, std::string_view language = "en") {
-        return Runtime::Get<Typesetter>().Shape(ParseRichText(markup, Size), Font::Body, language);
+    static ShapedText Shape(std::string_view markup, std::string_view language = "en", Font font = Font::Body) {
+        return Runtime::Get<Typesetter>().Shape(ParseRichText(markup, Size), font, language);
+    }
+
+    /// Where each glyph's ink lies when the one-line text is laid out at its size.
+    struct Ink {
+        float left, right, bottom, top;
+    };
+    static std::vector<Ink> InksOf(const ShapedText& shaped) {
+        const TextLayout layout = LayOutText(shaped, {.fontSize = InkSize, .minFontSize = InkSize});
+        std::vector<Ink> inks;
+        for (size_t i = 0; i < shaped.glyphs.size(); ++i) {
+            const GlyphBitmap bitmap = shaped.glyphs[i].face->Rasterize(shaped.glyphs[i].id, InkSize, 0);
+            const Vec2 at = layout.pens[i] + Vec2(bitmap.left, bitmap.top);
+            inks.push_back({at.x, at.x + bitmap.width, at.y - bitmap.height, at.y});
+        }
+        return inks;
     }
 
     /// The text with a "|" wherever a line `width` font sizes long ends.
@@ -50,6 +65,7 @@ struct Text : Testing::EngineTest {
     }
 
     static constexpr float Size = 20;
+    static constexpr float InkSize = 100;
 };
 
 TEST_F(Text, RightToLeftWordsReadFromTheRightInTheirPlaceAmongTheRest) {
@@ -153,16 +169,7 @@ TEST_F(Text, EachRegionGetsItsOwnFormsAndDamagedTextStillShapes) {
 TEST_F(Text, AccentsThatTheFontHasNoPlaceForAreStackedOnTheirLetter) {
     // The first two accents make a letter of the font's own; the third is left for the text to place.
     const ShapedText shaped = Shape("ze\u0323\u0302\u0301 a\u0308\u0304");
-    const TextLayout layout = LayOutText(shaped, {.fontSize = 100, .minFontSize = 100});
-    struct Ink {
-        float left, right, bottom, top;
-    };
-    std::vector<Ink> inks;
-    for (size_t i = 0; i < shaped.glyphs.size(); ++i) {
-        const GlyphBitmap bitmap = shaped.glyphs[i].face->Rasterize(shaped.glyphs[i].id, 100, 0);
-        const Vec2 at = layout.pens[i] + Vec2(bitmap.left, bitmap.top);
-        inks.push_back({at.x, at.x + bitmap.width, at.y - bitmap.height, at.y});
-    }
+    const std::vector<Ink> inks = InksOf(shaped);
     int stacked = 0;
     for (size_t i = 1; i < shaped.glyphs.size(); ++i) {
         if (shaped.glyphs[i].letter != shaped.glyphs[i - 1].letter || shaped.glyphs[i].advance != 0) continue;
@@ -175,6 +182,73 @@ TEST_F(Text, AccentsThatTheFontHasNoPlaceForAreStackedOnTheirLetter) {
         ++stacked;
     }
     EXPECT_EQ(stacked, 2);
+}
+
+TEST_F(Text, EachAccentGoesOverOrUnderTheLetterAndTheAccentsBeforeItOnThatSide) {
+    std::string twenty;
+    for (int i = 0; i < 5; ++i) twenty += "\u0301\u0308\u0304\u0306";
+    const struct {
+        Font font;
+        std::string text;
+        int under;  ///< How many of its accents go under the letter.
+    } cases[] = {
+        {Font::Body, "e" + twenty, 0},
+        {Font::Title, "e" + twenty, 0},
+        {Font::Body, "Q" + twenty, 0},
+        {Font::Title, "Q\u0323\u0304", 1},
+        {Font::Body, "Q\u0323\u0304", 1},
+        {Font::Title, "q\u0323\u0324\u0301\u0304", 2},
+        {Font::Body, "q\u0323\u0324\u0301\u0304", 2},
+    };
+    for (const auto& [font, text, under] : cases) {
+        SCOPED_TRACE(fmt::format("{} in the {} font", text, EnumName(font)));
+        const ShapedText shaped = Shape(text, "en", font);
+        const std::vector<Ink> inks = InksOf(shaped);
+        ASSERT_GE(shaped.glyphs.size(), 3);
+        // How far down and up the letter and the accents so far reach.
+        float bottom = inks[0].bottom, top = inks[0].top;
+        constexpr float Slack = 0.05f * InkSize;  // A font may tuck an accent a little into its letter.
+        int seenUnder = 0;
+        for (size_t i = 1; i < shaped.glyphs.size(); ++i) {
+            const float middle = (inks[i].left + inks[i].right) / 2;
+            EXPECT_GT(middle, inks[0].left) << i << ": on its letter, not beside it";
+            EXPECT_LT(middle, inks[0].right) << i << ": on its letter, not beside it";
+            if (inks[i].top <= inks[0].bottom + Slack) {
+                EXPECT_LE(inks[i].top, bottom + Slack) << i << ": under the letter and the accents under it";
+                bottom = std::min(bottom, inks[i].bottom);
+                ++seenUnder;
+            } else {
+                EXPECT_GE(inks[i].bottom, top - Slack) << i << ": over the letter and the accents over it";
+                top = std::max(top, inks[i].top);
+            }
+        }
+        EXPECT_EQ(seenUnder, under);
+    }
+}
+
+TEST_F(Text, ANameTooLongForItsSentenceIsCutShortAndTheSentenceStaysWhole) {
+    const TextBox box{.size = {900, 100}, .fontSize = 35, .minFontSize = 20};
+    const auto shape = [](std::string_view markup) { return Shape(markup); };
+    const auto overflows = [&](std::string_view markup) { return LayOutText(Shape(markup), box).overflows; };
+    std::string wide;
+    for (int i = 0; i < 16; ++i) wide += "\uFDFD";
+    const std::string after = "! The bar is yours now. Mind the cellar stairs, they bite.";
+    const std::string sentence = "Welcome, " + Isolated(wide) + after;
+    ASSERT_TRUE(overflows(sentence));
+
+    const auto shortened = ShortenSetApart(sentence, box, shape);
+    ASSERT_TRUE(shortened);
+    EXPECT_FALSE(overflows(*shortened));
+    EXPECT_TRUE(shortened->starts_with("Welcome, \u2068\uFDFD"));
+    EXPECT_TRUE(shortened->ends_with("\u2026\u2069" + after)) << "the name is cut, inside its own marks";
+    const size_t kept = CountLetters(*shortened) - CountLetters("Welcome, \u2068\u2026\u2069" + after);
+    ASSERT_LT(kept, 15);
+    EXPECT_TRUE(overflows("Welcome, " + Isolated(FirstLetters(wide, static_cast<int>(kept) + 1) + "\u2026") + after))
+        << "as much of the name stays as fits";
+
+    const std::string longWinded = "Welcome, " + Isolated("Ann") + std::string(400, 'm');
+    EXPECT_EQ(ShortenSetApart(longWinded, box, shape), std::nullopt) << "a short name is not to blame";
+    EXPECT_EQ(ShortenSetApart(std::string(400, 'm'), box, shape), std::nullopt);
 }
 
 TEST_F(Text, AnOutlineLeavesNoPinholeInASmallCounter) {

@@ -31,8 +31,7 @@ void MainMenuUIRoot::DidPressPlay() {
 }
 
 void MainMenuUIRoot::DidPressOptions() {
-    EndFramePromise().Then(
-        this, [] { LoadScenePromise(SceneType::SettingsUI, SettingsUISceneData(SettingsLoadSource::MainMenu)); });
+    LoadSceneNextFrame(SceneType::SettingsUI, SettingsUISceneData(SettingsLoadSource::MainMenu));
 }
 
 void FBConnectFrame::Show(Callback onShown) {

@@ -12,8 +12,7 @@ const Vec2 AppetizerLift{0, 0.25f};
 
 template <class Signal>
 Routine OpenScreen(SceneType screen, Signal show) {
-    co_await NextFrame();
-    co_await SceneBehaviour::LoadScenePromise(screen);
+    co_await SceneBehaviour::LoadSceneNextFrame(screen);
     MessageBroker::Publish(show);
 }
 
