@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     options.add_option("--level", settings.launch.level, "Starts [map:]VENUE:NUMBER on a throw-away profile")
         ->type_name("[map:]VENUE:NUMBER")
         ->check(Readable(Fizzwick2::DeveloperLevel::Parse));
+    options.add_flag("--show-fps", settings.launch.showFps, "Shows the frame rate, as the game does");
     options.add_flag("--draw", settings.drawEveryFrame, "Draws every frame");
     options.add_flag("--window", settings.window, "Draws in a window on the display, where `show` plays in real time");
     options.add_flag("--sound", settings.sound, "Mixes the sound as a loudspeaker would be given it, for `sound`");
