@@ -168,17 +168,10 @@ TEST_F(Executable, RefusesAFolderThatAnotherRunningGameUsesUntilThatOneEnds) {
 }
 
 TEST_F(Executable, QuitsCleanlyOnATerminationAnInterruptOrAHangUp) {
-    for (const std::string_view signal : {"TERM", "INT", "HUP"}) {
+    const std::string script = (Testing::SourceFolder() / "tests/app/quit_by_signal.sh").string();
+    for (const std::string_view signal : {"TERM", "INT", "HUP", "HUP minimised", "TERM minimised"}) {
         SCOPED_TRACE(signal);
-        // A shell that is not interactive starts what it puts in the background deaf to interrupts. A clean quit
-        // saves the time played.
-        EXPECT_EQ(RunInWindow(fmt::format("sh -c 'env --default-signal=INT $GAME --data-dir {0} & game=$!; "
-                                          "until [ -e {0}/saves/player.dat ]; do sleep 0.2; done; sleep 2; "
-                                          "cp {0}/saves/player.dat before.dat; kill -{0} $game; wait $game && "
-                                          "! cmp -s before.dat {0}/saves/player.dat'",
-                                          signal)),
-                  0)
-            << output;
+        EXPECT_EQ(RunInWindow(fmt::format("timeout 200 '{}' {}", script, signal)), 0) << output;
     }
 }
 

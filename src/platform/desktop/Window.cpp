@@ -279,15 +279,21 @@ void FramePacer::End() {
 }
 
 bool Window::Pump(Runtime& runtime) {
-    _closed |= hungUp != 0;
     // The window's size as the window system last reported it, so that this frame is drawn at that size.
     SDL_PumpEvents();
     MeasureScreen();
     if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
         Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
+    // In the background it waits for an event, but looks for a hang-up now and then, which SDL does not wake for.
+    constexpr int HangUpLookMilliseconds = 200;
     SDL_Event event;
-    while (!_closed && (Application::IsInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+    while (!(_closed |= hungUp != 0)) {
+        if (Application::IsInBackground()) {
+            if (!SDL_WaitEventTimeout(&event, HangUpLookMilliseconds)) continue;
+        } else if (!SDL_PollEvent(&event)) {
+            break;
+        }
         Handle(event, runtime);
     }
     return !_closed;
