@@ -47,8 +47,8 @@ void KeepToThisProcess(const fs::path& folder) {
     if (stat(folder.c_str(), &identity) != 0 || held.contains({identity.st_dev, identity.st_ino})) return;
     // Not handed on to a program that the game starts, such as the browser for a link, which may outlive it.
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;  // A folder that cannot be opened has already been refused as one that cannot be written.
+    // One that may be written but not read keeps no lock, and the game plays on there as it always did.
+    if (descriptor < 0) return;
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;
         close(descriptor);
