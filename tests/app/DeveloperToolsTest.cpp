@@ -149,7 +149,7 @@ TEST_F(DeveloperToolsInGameTest, LoadingTakesBackWhatAWorkerEarnedSinceTheSave) 
 
 TEST_F(DeveloperToolsInGameTest, TheFrameRateCoversNothingInALevelOrOnTheMap) {
     for (const std::string level : {"1:40", "map:1:12"}) {
-        for (const Platform::WindowSize size : {Platform::WindowSize{1334, 750}, {1024, 768}}) {
+        for (const Platform::WindowSize size : {Platform::WindowSize{1334, 750}, {1024, 768}, {1750, 750}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", level, size.width, size.height));
             Drive::Options options{.size = size};
             options.launch.showFps = true;
