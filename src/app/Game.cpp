@@ -22,6 +22,7 @@ Game::Game(LaunchOptions options) {
     ApplicationInfo info{.version = Version(), .isDevelopmentBuild = !options.attended};
     if (options.attended) info.device = Platform::DescribeDevice();
     Platform::ChooseFolders(info, options.dataFolder);
+    Platform::KeepFoldersToThisProcess(info);
     _runtime.emplace(std::move(info), options.seed);
 
     Runtime::Provide<LaunchOptions>(std::make_shared<LaunchOptions>(options));

@@ -31,8 +31,8 @@ struct LaunchOptions {
 /// The whole game, from its first scene on. Whoever owns it steps its engine, and draws if there is a screen.
 class Game {
 public:
-    /// Throws a sentence for the player when the assets are missing, the data folder cannot be written to, or the
-    /// level asked for does not exist.
+    /// Throws a sentence for the player when the assets are missing, the data folder cannot be written to or is used by
+    /// another running game, or the level asked for does not exist.
     explicit Game(LaunchOptions options);
 
     static std::string Version();

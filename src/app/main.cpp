@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/developer/DeveloperLevel.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/desktop/Window.h"
@@ -32,16 +34,23 @@ int main(int argc, char** argv) {
     CLI::App options("Fizzwick 2: run a bar of magic drinks.", "fizzwick");
     options.set_version_flag("--version", "Fizzwick 2, version " + Fizzwick2::Game::Version());
     options.add_option("--data-dir", launch.dataFolder, "Keep the save, cache and settings in this folder")
-        ->type_name("DIR");
-    options.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+        ->type_name("DIR")
+        ->check(Fizzwick2::Readable());
+    options.add_option("--size", size, "The window's size")
+        ->type_name("WxH")
+        ->capture_default_str()
+        ->check(Fizzwick2::Readable(Platform::WindowSize::Parse));
     options.add_flag("--fullscreen", fullscreen, "Fill the screen");
     options.add_flag("--offline", launch.offline, "Play as if there were no network");
-    options.add_option("--backend", launch.backendFile, "Keep the cloud copy in this file")->type_name("FILE");
+    options.add_option("--backend", launch.backendFile, "Keep the cloud copy in this file")
+        ->type_name("FILE")
+        ->check(Fizzwick2::Readable());
     options.add_option("--level", launch.level, "Try a level, or the map before it, on a throw-away profile")
-        ->type_name("[map:]VENUE:NUMBER");
+        ->type_name("[map:]VENUE:NUMBER")
+        ->check(Fizzwick2::Readable(Fizzwick2::DeveloperLevel::Parse));
     options.add_flag("--show-fps", launch.showFps, "Show the frame rate");
     options.add_flag("--verbose", verbose, "Log more than warnings and errors");
-    CLI11_PARSE(options, argc, argv);
+    if (const auto ending = Fizzwick2::ReadCommandLine(options, argc, argv)) return *ending;
     Engine::Log::SetPrintLevel(verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 
     try {

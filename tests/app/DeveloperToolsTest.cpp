@@ -147,5 +147,24 @@ TEST_F(DeveloperToolsInGameTest, LoadingTakesBackWhatAWorkerEarnedSinceTheSave) 
     EXPECT_EQ(progress(), saved);
 }
 
+TEST_F(DeveloperToolsInGameTest, TheFrameRateCoversNothingInALevelOrOnTheMap) {
+    for (const std::string level : {"1:40", "map:1:12"}) {
+        for (const Platform::WindowSize size : {Platform::WindowSize{1334, 750}, {1024, 768}, {1750, 750}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", level, size.width, size.height));
+            Drive::Options options{.size = size};
+            options.launch.showFps = true;
+            LaunchAt(level, options);
+            Play("wait 25");  // The patrons are at the bar.
+            const std::vector<Drive::Sighting> seen = Drive::LookAround();
+            const auto isRate = [](const Drive::Sighting& sighting) { return sighting.text.ends_with(" fps"); };
+            const auto rate = std::ranges::find_if(seen, isRate);
+            ASSERT_NE(rate, seen.end());
+            for (const Drive::Sighting& other : seen) {
+                if (!isRate(other)) EXPECT_TRUE(rate->rect.Intersection(other.rect).IsEmpty()) << other.object->Path();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Fizzwick2

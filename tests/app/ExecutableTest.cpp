@@ -90,17 +90,21 @@ TEST_F(Executable, ShowsWhatItDrawsInAWindowOfAnySize) {
     for (std::string line; std::getline(changes, line);) {
         const std::string number = line.substr(0, line.find(' '));
         if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0]))) continue;
-        SCOPED_TRACE(line);
-        const auto shot = Engine::Bitmap::Decode(Engine::ReadFile(folder.Path() / ("shot-" + number + ".png")));
-        const Engine::Bitmap window = ReadWindowDump(folder.Path() / ("shown-" + number + ".xwd"));
-        ASSERT_TRUE(shot);
-        ASSERT_EQ(std::pair(window.Width(), window.Height()), std::pair(shot->Width(), shot->Height()));
-        const auto differing =
-            std::ranges::count_if(std::views::iota(0, window.Width() * window.Height()), [&](int at) {
-                const Engine::Pixel drawn = shot->Pixels()[at], seen = window.Pixels()[at];
-                return std::tie(drawn.r, drawn.g, drawn.b) != std::tie(seen.r, seen.g, seen.b);
-            });
-        EXPECT_EQ(differing, 0) << " pixels of " << window.Width() << "x" << window.Height();
+        // In the first frame after the window system reports the change, and once the window has settled.
+        for (const std::string moment : {"-first", ""}) {
+            SCOPED_TRACE(line + moment);
+            const auto shot =
+                Engine::Bitmap::Decode(Engine::ReadFile(folder.Path() / ("shot-" + number + moment + ".png")));
+            const Engine::Bitmap window = ReadWindowDump(folder.Path() / ("shown-" + number + moment + ".xwd"));
+            ASSERT_TRUE(shot);
+            ASSERT_EQ(std::pair(window.Width(), window.Height()), std::pair(shot->Width(), shot->Height()));
+            const auto differing =
+                std::ranges::count_if(std::views::iota(0, window.Width() * window.Height()), [&](int at) {
+                    const Engine::Pixel drawn = shot->Pixels()[at], seen = window.Pixels()[at];
+                    return std::tie(drawn.r, drawn.g, drawn.b) != std::tie(seen.r, seen.g, seen.b);
+                });
+            EXPECT_EQ(differing, 0) << " pixels of " << window.Width() << "x" << window.Height();
+        }
         ++shown;
     }
     EXPECT_EQ(shown, 9) << output;
@@ -117,6 +121,123 @@ TEST_F(Executable, FillsTheScreenWithNoWindowManager) {
     EXPECT_THAT(output, HasSubstr("Geometry: 1600x900"));
 }
 
+TEST_F(Executable, LeavesFullScreenForAWindowOfItsOwnSize) {
+    const std::string script = (Testing::SourceFolder() / "tests/app/full_screen_and_back.sh").string();
+    const std::pair<std::string, std::pair<int, int>> cases[] = {{"", {1334, 750}}, {"--size 1000x600", {1000, 600}}};
+    constexpr std::pair Screen{1600, 900};
+    for (const auto& [arguments, size] : cases) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(Run(fmt::format("xvfb-run -a -s '-screen 0 {}x{}x24' '{}' {}", Screen.first, Screen.second, script,
+                                  arguments)),
+                  0)
+            << output;
+        const std::size_t windowed = output.find("windowed");
+        ASSERT_NE(windowed, std::string::npos) << output;
+        EXPECT_THAT(output.substr(0, windowed), HasSubstr(fmt::format("Geometry: {}x{}", Screen.first, Screen.second)));
+        EXPECT_THAT(output.substr(windowed), HasSubstr(fmt::format("Geometry: {}x{}", size.first, size.second)));
+        // Whole on the screen.
+        int x = -1, y = -1;
+        const std::size_t place = output.find("Position: ", windowed);
+        ASSERT_EQ(std::sscanf(output.c_str() + place, "Position: %d,%d", &x, &y), 2) << output;
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + size.first <= Screen.first && y + size.second <= Screen.second)
+            << x << "," << y;
+    }
+}
+
+TEST_F(Executable, RefusesAFolderThatAnotherRunningGameUsesUntilThatOneEnds) {
+    const auto drive = Platform::ExecutableFolder() / "fizzwick-drive";
+    const auto script = Testing::SourceFolder() / "tests/app/one_game_per_folder.sh";
+    ASSERT_EQ(RunInWindow(fmt::format("env DRIVE='{}' '{}'", drive.string(), script.string())), 0) << output;
+    const auto refused = [this](std::string_view used) {
+        return fmt::format("ended 1: Another game that is running uses the folder {}; close that one first.",
+                           (folder.Path() / used).string());
+    };
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"first", "plays"},
+        {"second on the same folder", refused("data")},
+        {"driver on the same folder", refused("data")},
+        {"second after the first was killed", "plays"},
+        {"other folder", "plays"},
+        {"driver", "plays"},
+        {"game on the driver's folder", refused("driven")},
+        {"first in the user's folders", "plays"},
+        {"second in the user's folders", refused(".local/share/fizzwick")},
+        {"in the user's data folder by name", refused(".local/share/fizzwick")},
+    };
+    for (const auto& [game, outcome] : cases) EXPECT_THAT(output, HasSubstr(fmt::format("{} {}\n", game, outcome)));
+}
+
+TEST_F(Executable, QuitsCleanlyOnATerminationAnInterruptOrAHangUp) {
+    const std::string script = (Testing::SourceFolder() / "tests/app/quit_by_signal.sh").string();
+    for (const std::string_view signal : {"TERM", "INT", "HUP", "HUP minimised", "TERM minimised"}) {
+        SCOPED_TRACE(signal);
+        EXPECT_EQ(RunInWindow(fmt::format("timeout 200 '{}' {}", script, signal)), 0) << output;
+    }
+}
+
+TEST_F(Executable, SaysOnceWhenVerboseHowItDrawsAndShowsFrames) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "copying the parts that changed to the window."},
+        {"SDL_VIDEO_X11_FORCE_EGL=1", "swapping the buffers in step with the display"},
+    };
+    for (const auto& [environment, way] : cases) {
+        SCOPED_TRACE(environment);
+        EXPECT_EQ(RunInWindow(fmt::format("sh -c 'env {} $GAME --verbose --data-dir data & game=$!; "
+                                          "timeout 100 xdotool search --sync --onlyvisible --pid $game >/dev/null; "
+                                          "kill $game; wait $game'",
+                                          environment)),
+                  0)
+            << output;
+        std::size_t said = 0;
+        for (std::size_t at = 0; (at = output.find("info: Drawing with ", at)) != std::string::npos; ++at) ++said;
+        EXPECT_EQ(said, 1u) << output;
+        EXPECT_THAT(output, HasSubstr(way));
+    }
+}
+
+TEST_F(Executable, EndsAMistakeOnTheCommandLineWithTwoAndASentence) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"$GAME --frobnicate", "fizzwick does not take '--frobnicate'; --help lists what it takes."},
+        {"$GAME 1:12", "fizzwick does not take '1:12'; --help lists what it takes."},
+        {"$GAME --fullscreen=maybe", "--fullscreen takes no value, not 'maybe'."},
+        {"$GAME --size big", "A size reads like 1334x750, from 320x180 to 8192x8192; 'big' does not."},
+        {"$GAME --size 100x100", "'100x100' does not."},
+        {"$GAME --level 3:1", "There is no level '3:1'. Write VENUE:NUMBER or map:VENUE:NUMBER, from 1:1 to 2:47."},
+        {"$GAME --level map:1", "There is no level 'map:1'."},
+        {"$GAME --size", "--size needs a value, WxH."},
+        {"$GAME --level", "--level needs a value, [map:]VENUE:NUMBER."},
+        {"$GAME --data-dir", "--data-dir needs a value, DIR."},
+        {"$GAME --backend", "--backend needs a value, FILE."},
+        {"$GAME --size ''", "--size needs a value, WxH, and was given an empty one."},
+        {"$GAME --level ''", "--level needs a value, [map:]VENUE:NUMBER, and was given an empty one."},
+        {"$GAME --data-dir ''", "--data-dir needs a value, DIR, and was given an empty one."},
+        {"$GAME --backend ''", "--backend needs a value, FILE, and was given an empty one."},
+        {"$DRIVE --frobnicate", "fizzwick-drive does not take '--frobnicate'; --help lists what it takes."},
+        {"$DRIVE --seed many", "--seed takes N, not 'many'."},
+        {"$DRIVE --fps 0", "--fps: Value 0 not in range 1 to 1000."},
+        {"$DRIVE --level 2:48", "There is no level '2:48'."},
+        {"$DRIVE --size 10x", "'10x' does not."},
+        {"$DRIVE --fps", "--fps needs a value, N."},
+        {"$DRIVE --data-dir ''", "--data-dir needs a value, DIR, and was given an empty one."},
+        {"$DRIVE --backend ''", "--backend needs a value, FILE, and was given an empty one."},
+        {"$DRIVE --seed ''", "--seed needs a value, N, and was given an empty one."},
+        {"$DRIVE --size ''", "--size needs a value, WxH, and was given an empty one."},
+        {"$DRIVE --fps ''", "--fps needs a value, N, and was given an empty one."},
+        {"$DRIVE --level ''", "--level needs a value, [map:]VENUE:NUMBER, and was given an empty one."},
+    };
+    const std::string drive = (Platform::ExecutableFolder() / "fizzwick-drive").string();
+    for (const auto& [command, sentence] : cases) {
+        SCOPED_TRACE(command);
+        // Refused before any window opens, or the game would say that there is no display.
+        EXPECT_EQ(Run(fmt::format("DRIVE='{}' && env -u DISPLAY {} </dev/null", drive, command)), 2);
+        EXPECT_THAT(output, HasSubstr(sentence));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+    for (const std::string_view asked : {"--help", "--version"}) {
+        EXPECT_EQ(Run(fmt::format("$GAME {}", asked)), 0) << output;
+    }
+}
+
 TEST_F(Executable, RefusesInOneSentence) {
     const auto expectRefusal = [this](int status, std::string_view sentence) {
         EXPECT_EQ(status, 1) << output;
@@ -124,7 +245,6 @@ TEST_F(Executable, RefusesInOneSentence) {
     };
     expectRefusal(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 $GAME"),
                   "cannot find a display");
-    expectRefusal(Run("$GAME --size big"), "A size reads like");
     expectRefusal(RunInWindow("timeout 120 $GAME --data-dir /proc/fizzwick"), "cannot write to the folder");
     expectRefusal(RunInWindow("env MESA_GLES_VERSION_OVERRIDE=2.0 timeout 120 $GAME"), "needs OpenGL ES 3");
     expectRefusal(RunInWindow("sh -c 'cp $GAME alone && timeout 120 ./alone'"), "assets are missing");

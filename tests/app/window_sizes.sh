@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Under a window manager on the current display, plays a level in the driver's window while the window is made larger,
 # smaller, maximised, full screen and windowed again. After each change it keeps the driver's picture of the frame
-# shown (FOLDER/shot-N.png) and what the window shows (FOLDER/shown-N.xwd), and prints the change.
+# shown (FOLDER/shot-N.png) and what the window shows (FOLDER/shown-N.xwd), and prints the change: once after the first
+# frame that follows the window system's report of it (FOLDER/shot-N-first.png and FOLDER/shown-N-first.xwd), and
+# again two seconds later.
 # Usage: window_sizes.sh DRIVER FOLDER
 driver=$1 folder=$2
 openbox >/dev/null 2>&1 &
@@ -35,10 +37,14 @@ changes=(
 for number in "${!changes[@]}"; do
     IFS='|' read -r name command <<< "${changes[$number]}"
     $command
+    # The report waits for the driver, which shows nothing meanwhile, and a frame shows it.
     sleep 1
-    ask "show 2"
-    ask "shot $folder/shot-$number.png"
-    xwd -id "$window" -silent -out "$folder/shown-$number.xwd" || exit 1
+    for after in "-first|show 0.01" "|show 2"; do
+        IFS='|' read -r suffix play <<< "$after"
+        ask "$play"
+        ask "shot $folder/shot-$number$suffix.png"
+        xwd -id "$window" -silent -out "$folder/shown-$number$suffix.xwd" || exit 1
+    done
     echo "$number $name"
 done
 exec {drive[1]}>&-

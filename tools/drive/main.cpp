@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
+#include "app/developer/DeveloperLevel.h"
 #include "drive/Driver.h"
 #include "engine/core/Log.h"
 
@@ -30,18 +32,36 @@ int main(int argc, char** argv) {
     bool verbose = false;
 
     CLI::App options("Plays Fizzwick 2 without a player: a command a line in, a line of JSON out.", "fizzwick-drive");
-    options.add_option("--data-dir", settings.launch.dataFolder, "The game's data; a fresh folder if left out");
-    options.add_option("--backend", settings.launch.backendFile, "The local backend's file");
-    options.add_option("--seed", settings.launch.seed, "Seeds the game's random numbers");
-    options.add_option("--size", size, "The screen's size")->capture_default_str();
-    options.add_option("--fps", settings.framesPerSecond, "Frames to a virtual second")->check(CLI::Range(1, 1000));
-    options.add_option("--level", settings.launch.level, "Starts [map:]VENUE:NUMBER on a throw-away profile");
+    using Fizzwick2::Readable;
+    options.add_option("--data-dir", settings.launch.dataFolder, "The game's data; a fresh folder if left out")
+        ->type_name("DIR")
+        ->check(Readable());
+    options.add_option("--backend", settings.launch.backendFile, "The local backend's file")
+        ->type_name("FILE")
+        ->check(Readable());
+    options.add_option("--seed", settings.launch.seed, "Seeds the game's random numbers")
+        ->type_name("N")
+        ->check(Readable());
+    options.add_option("--size", size, "The screen's size")
+        ->type_name("WxH")
+        ->capture_default_str()
+        ->check(Readable(Platform::WindowSize::Parse));
+    options.add_option("--fps", settings.framesPerSecond, "Frames to a virtual second")
+        ->type_name("N")
+        ->check(Readable())
+        ->check(CLI::Range(1, 1000).description(""));
+    options.add_option("--level", settings.launch.level, "Starts [map:]VENUE:NUMBER on a throw-away profile")
+        ->type_name("[map:]VENUE:NUMBER")
+        ->check(Readable(Fizzwick2::DeveloperLevel::Parse));
+    options.add_flag("--show-fps", settings.launch.showFps, "Shows the frame rate, as the game does");
     options.add_flag("--draw", settings.drawEveryFrame, "Draws every frame");
     options.add_flag("--window", settings.window, "Draws in a window on the display, where `show` plays in real time");
     options.add_flag("--sound", settings.sound, "Mixes the sound as a loudspeaker would be given it, for `sound`");
     options.add_flag("--verbose", verbose, "Logs more than warnings and errors");
-    options.add_option("script", scriptFile, "The commands; standard input if left out")->check(CLI::ExistingFile);
-    CLI11_PARSE(options, argc, argv);
+    options.add_option("script", scriptFile, "The commands; standard input if left out")
+        ->type_name("SCRIPT")
+        ->check(CLI::ExistingFile);
+    if (const auto ending = Fizzwick2::ReadCommandLine(options, argc, argv)) return *ending;
 
     Engine::Log::SetPrintLevel(verbose ? Level::Info : Level::Warning);
     bool loggedError = false;

@@ -1,8 +1,14 @@
 #include "platform/desktop/Folders.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -31,6 +37,28 @@ fs::path MakeWritable(const fs::path& folder) {
     return fs::absolute(folder);
 }
 
+/// Locks the folder for this process, unless it already holds it. The lock is never let go: it ends with the process,
+/// and a game that starts again in the same process (as the driver's restart does) finds it already held.
+void KeepToThisProcess(const fs::path& folder) {
+    static std::mutex guard;
+    static std::set<std::pair<dev_t, ino_t>> held;
+    const std::lock_guard lock(guard);
+    struct stat identity {};
+    if (stat(folder.c_str(), &identity) != 0 || held.contains({identity.st_dev, identity.st_ino})) return;
+    // Not handed on to a program that the game starts, such as the browser for a link, which may outlive it.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // One that may be written but not read keeps no lock, and the game plays on there as it always did.
+    if (descriptor < 0) return;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        close(descriptor);
+        if (!taken) return;  // A file system that keeps no locks cannot tell, and the game plays on as it always did.
+        throw std::runtime_error("Another game that is running uses the folder " + folder.string() +
+                                 "; close that one first.");
+    }
+    held.emplace(identity.st_dev, identity.st_ino);
+}
+
 }  // namespace
 
 fs::path ExecutableFolder() {
@@ -46,6 +74,10 @@ void ChooseFolders(Engine::ApplicationInfo& info, const fs::path& root) {
     info.dataFolder = MakeWritable(root.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : root);
     info.cacheFolder = MakeWritable(root.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : root / "cache");
     info.settingsFolder = MakeWritable(root.empty() ? UserFolder("XDG_CONFIG_HOME", ".config") : root / "settings");
+}
+
+void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info) {
+    for (const fs::path& folder : {info.dataFolder, info.cacheFolder, info.settingsFolder}) KeepToThisProcess(folder);
 }
 
 TemporaryFolder::TemporaryFolder() {

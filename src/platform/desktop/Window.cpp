@@ -1,16 +1,20 @@
 #include "platform/desktop/Window.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "platform/desktop/WindowManager.h"
 
 namespace Platform {
 
@@ -21,6 +25,14 @@ namespace {
 constexpr WindowSize Smallest{320, 180};
 constexpr int LargestSide = 8192;
 constexpr std::int64_t NoFinger = -1;
+
+/// Set when the terminal that the game was started from has gone. SDL turns an interrupt or a termination into a
+/// quit event; a hang-up ends the run in the same clean way.
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void NoteHangUp(int) {
+    hungUp = 1;
+}
 
 [[noreturn]] void Refuse(std::string_view sentence) {
     throw std::runtime_error(fmt::format("{} ({}).", sentence, SDL_GetError()));
@@ -34,16 +46,13 @@ SDL_Window* Open(const std::string& title, WindowSize size, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Window::Mode::Fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        // Where no window manager makes the window fill the screen, it has the screen's size from the start, which is
-        // the size that SDL then takes it to have.
-        SDL_DisplayMode screen;
-        if (SDL_GetDesktopDisplayMode(0, &screen) == 0) size = {screen.w, screen.h};
-    }
+    if (mode == Window::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen, it is made at its own size all the same, which is the size it has on leaving full screen.
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
+    // SDL takes the window to have the screen's size from the start.
+    if (mode == Window::Mode::Fullscreen) FillScreenWithoutWindowManager(window);
     return window;
 }
 
@@ -98,6 +107,13 @@ public:
         }
     }
 
+    /// How frames reach the window, in words for the log.
+    std::string Way(bool inStepWithDisplay) const {
+        if (_copySubBuffer) return "copying the parts that changed to the window";
+        return fmt::format("swapping the buffers{}, {}", inStepWithDisplay ? " in step with the display" : "",
+                           _glxQuery || _eglQuery ? "drawing only what changed" : "drawing every frame whole");
+    }
+
     int Age() const {
         if (_copySubBuffer) return _holdsLastPicture ? 1 : 0;
         if (_glxQuery) {
@@ -108,6 +124,15 @@ public:
         int age = 0;
         if (_eglQuery && _eglQuery(_eglDisplay(), _eglSurface(EglDraw), EglBufferAge, &age)) return age;
         return 0;
+    }
+
+    /// Lets the driver take the window's new size before a frame is drawn at it, which it does only at a swap. The
+    /// swap shows the last picture once more, at the old size, while the first at the new size is drawn.
+    void Resized(SDL_Window* window) {
+        if (!_copySubBuffer) return;
+        SDL_GL_SwapWindow(window);
+        _swappedAt = DrawableSize();
+        _holdsLastPicture = false;
     }
 
     /// Shows the parts of the picture that changed, or all of it.
@@ -210,9 +235,15 @@ Window::Video::Video(Mode mode) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("The game cannot find a display to open its window on.");
     }
+    if (mode != Mode::Offscreen) {
+        hangUpBefore = std::signal(SIGHUP, NoteHangUp);
+        // Started to outlive its terminal, as under nohup.
+        if (hangUpBefore == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+    }
 }
 
 Window::Video::~Video() {
+    if (hangUpBefore) std::signal(SIGHUP, *hangUpBefore);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -224,7 +255,12 @@ Window::Window(const std::string& title, WindowSize size, Mode mode)
     if (!_context) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
     if (mode != Mode::Offscreen) _presenter = std::make_unique<Presenter>();
     SDL_SetWindowMinimumSize(_window.get(), Smallest.width, Smallest.height);
-    SDL_GL_SetSwapInterval(1);
+    const bool inStepWithDisplay = SDL_GL_SetSwapInterval(1) == 0;
+    if (_presenter) {
+        const auto said = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+        Log::Info("Drawing with {}, {}, on {}, {}.", said(GL_RENDERER), said(GL_VERSION), SDL_GetCurrentVideoDriver(),
+                  _presenter->Way(inStepWithDisplay));
+    }
     SDL_StopTextInput();
 }
 
@@ -243,12 +279,21 @@ void FramePacer::End() {
 }
 
 bool Window::Pump(Runtime& runtime) {
+    // The window's size as the window system last reported it, so that this frame is drawn at that size.
+    SDL_PumpEvents();
     MeasureScreen();
     if (Input::WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
         Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
+    // In the background it waits for an event, but looks for a hang-up now and then, which SDL does not wake for.
+    constexpr int HangUpLookMilliseconds = 200;
     SDL_Event event;
-    while (!_closed && (Application::IsInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+    while (!(_closed |= hungUp != 0)) {
+        if (Application::IsInBackground()) {
+            if (!SDL_WaitEventTimeout(&event, HangUpLookMilliseconds)) continue;
+        } else if (!SDL_PollEvent(&event)) {
+            break;
+        }
         Handle(event, runtime);
     }
     return !_closed;
@@ -270,6 +315,7 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
         case SDL_APP_WILLENTERBACKGROUND: runtime.SetInBackground(true); break;
         case SDL_APP_DIDENTERFOREGROUND: runtime.SetInBackground(false); break;
         case SDL_WINDOWEVENT:
+            MeasureScreen();
             runtime.SetInBackground(SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
             // What the window system lost of the picture must be shown again.
             _exposed |= event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN;
@@ -310,6 +356,7 @@ void Window::MeasureScreen() {
     SDL_GL_GetDrawableSize(_window.get(), &pixels.width, &pixels.height);
     if (pixels.width == Screen::Width() && pixels.height == Screen::Height()) return;
     Screen::Resize(pixels.width, pixels.height);
+    if (_presenter) _presenter->Resized(_window.get());
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
 }

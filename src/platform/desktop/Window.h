@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ private:
     struct Video {
         explicit Video(Mode mode);
         ~Video();
+
+        std::optional<void (*)(int)> hangUpBefore;
     };
 
     void Handle(const SDL_Event& event, Engine::Runtime& runtime);
