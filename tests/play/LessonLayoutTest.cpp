@@ -171,6 +171,13 @@ protected:
         ++checked;
     }
 
+    /// What the guide keeps clear beyond the words, such as the icon beside a figure: a place that would hide it is no
+    /// place for her.
+    static void AddWhatTheGuideKeeps(const TutorialDisplay& display, std::vector<Sight>& kept) {
+        for (const Rect& rect : TutorialKeepClear::ScreenWords(*display.GetComponentInParent<Canvas>()))
+            kept.push_back({"kept", rect});
+    }
+
     /// Whether a guide of the size of `guide` could stand somewhere within the screen's margins, with room to spare,
     /// hiding none of `kept`.
     static bool HasClearPlace(const Rect& guide, const std::vector<Sight>& kept) {
@@ -198,6 +205,7 @@ protected:
         const std::vector<Sight> guide = Guide(display);
         std::vector<Sight> kept = lit;
         kept.insert(kept.end(), others.begin(), others.end());
+        AddWhatTheGuideKeeps(display, kept);
         std::vector<std::string> hidden;
         for (const Sight& part : guide) {
             Note(faults, name, part, lit);
@@ -215,19 +223,66 @@ protected:
                 crowded.insert(name);
             }
         }
-        // The ring about the finger belongs to a tap.
+        CheckHand(display, step, name, named, others, faults);
+    }
+
+    /// Whether a hand shaped as `hand`, about its finger's tip, could press somewhere on `target`, reaching in from
+    /// any side, with room to spare and hiding none of `words`.
+    static bool HasClearSpot(const Rect& hand, const Rect& target, const std::vector<Sight>& words) {
+        constexpr int Steps = 12;
+        constexpr float Rim = 0.1f, Spare = 36;  // As far as the gestures move the glove.
+        const Rect reach{target.min + target.Size() * Rim, target.max - target.Size() * Rim};
+        for (const Vec2& turn : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+            const Vec2 one = hand.min * turn, other = hand.max * turn;
+            const Rect turned{glm::min(one, other) - Spare, glm::max(one, other) + Spare};
+            for (int column = 0; column <= Steps; ++column) {
+                for (int row = 0; row <= Steps; ++row) {
+                    const Vec2 tip = reach.min + reach.Size() * Vec2(float(column), float(row)) / float(Steps);
+                    const Rect place{turned.min + tip, turned.max + tip};
+                    if (std::ranges::none_of(words, [&](const Sight& word) { return Hides(place, word.rect); }))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// The hand hides nothing of what it presses, and no more than a sliver of any other word unless it must.
+    void CheckHand(const TutorialDisplay& display, const TutorialData& step, const std::string& name,
+                   const std::vector<Sight>& named, const std::vector<Sight>& others,
+                   std::vector<std::string>& faults) {
         const bool points = step.hand.gesture == TutorialHandGesture::Pointing;
+        const std::vector<Sight> lit = Lit(display, step);
+        std::vector<Sight> pressed = named;
+        // A hand that points, rather than presses, leaves what it points at in sight but for its rim.
+        for (Sight target : points ? lit : std::vector<Sight>{}) {
+            target.rim = PointedRim;
+            if (target.what == "lit " + step.hand.over) pressed.push_back(target);
+        }
+        std::optional<Rect> hand;
+        std::vector<std::string> hidden;
+        // The ring about the finger belongs to a tap.
         for (const char* part : {"Glove", "Ripple"}) {
             const auto shown = ShownRect(display.Hand()->Owner()->Find(part));
             if (!shown || (points && part == std::string_view("Ripple"))) continue;
-            std::vector<Sight> words = named;
-            words.insert(words.end(), others.begin(), others.end());
-            // A hand that points, rather than presses, leaves what it points at in sight but for its rim.
-            for (Sight target : points ? Lit(display, step) : std::vector<Sight>{}) {
-                target.rim = PointedRim;
-                if (target.what == "lit " + step.hand.over) words.push_back(target);
-            }
-            Note(faults, name, {fmt::format("the hand's {}", part), *shown}, words);
+            hand = hand ? hand->Union(*shown) : *shown;
+            Note(faults, name, {fmt::format("the hand's {}", part), *shown}, pressed);
+            Note(hidden, name, {fmt::format("the hand's {}", part), *shown}, others);
+        }
+        if (hidden.empty()) return;
+        const Affine toScreen = display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
+        const Vec2 tip = toScreen * display.Hand()->Owner()->Position();
+        const Rect shape{hand->min - tip, hand->max - tip};
+        std::vector<Sight> words = named;
+        words.insert(words.end(), others.begin(), others.end());
+        AddWhatTheGuideKeeps(display, words);
+        const bool clear = std::ranges::any_of(lit, [&](const Sight& target) {
+            return target.rect.Contains(tip) && HasClearSpot(shape, target.rect, words);
+        });
+        if (clear) {
+            faults.insert(faults.end(), hidden.begin(), hidden.end());
+        } else {
+            crowded.insert(name + " (the hand)");
         }
     }
 

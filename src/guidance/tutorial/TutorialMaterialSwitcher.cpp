@@ -76,6 +76,7 @@ void TutorialKeepClear::OnDisable() {
 std::vector<Rect> TutorialKeepClear::Areas(std::span<const Rect> lit) {
     std::vector<Rect> areas;
     for (const TutorialKeepClear* mark : Runtime::Get<Marks>().keptClear) {
+        if (mark->GetComponent<Label>()) continue;  // Its words are kept clear as the screen's words, to the letter.
         const auto element = mark->GetComponent<CanvasElement>();
         const Rect area = mark->Owner()->WorldRect();
         const bool isLit = std::ranges::any_of(lit, [&](const Rect& rect) { return rect.Contains(area.Center()); });

@@ -9,31 +9,33 @@ namespace Fizzwick2 {
 
 namespace {
 
-/// How much of `kept` the rectangle covers.
-float Hidden(const Rect& cover, std::span<const Rect> kept) {
-    float hidden = 0;
-    for (const Rect& rect : kept) {
-        const Rect overlap = rect.Intersection(cover);
-        if (!overlap.IsEmpty()) hidden += overlap.Width() * overlap.Height();
-    }
-    return hidden;
-}
-
-/// What the guide or the hand would hide of a step's screen, worst first.
+/// What the guide or the hand would hide of a step's screen.
 struct Cover {
-    float named = 0;  ///< Of what the step lights, points at or names: never to be hidden.
-    int words = 0;    ///< How many of the screen's other words and figures it touches.
-    float share = 0;  ///< How much of them it hides, each as a share of itself.
-    auto operator<=>(const Cover&) const = default;
-    bool IsClear() const { return named <= 0 && words == 0; }
+    int namedParts = 0;  ///< How many of the things that the step lights, points at or names it touches.
+    float named = 0;     ///< How much of them it hides.
+    int words = 0;       ///< How many of the screen's other words and figures it touches.
+    float share = 0;     ///< How much of them it hides, each as a share of itself.
+
+    bool IsClear() const { return namedParts == 0 && words == 0; }
+    /// Worst first for the guide: what is lit is never to be hidden, and of it as little as she may.
+    auto ForGuide() const { return std::tuple(named, words, share); }
+    /// Worst first for the hand, which touches the words of what it presses as few as it may, and then the others.
+    auto ForHand() const { return std::tuple(namedParts, words, named, share); }
 };
 
 Cover CoverOf(const Rect& cover, const TutorialDisplay::Kept& kept) {
     constexpr float Slack = 2;  // A rim's shadow touching a word hides nothing of it.
-    Cover result{.named = Hidden(cover, kept.named)};
+    const auto touches = [&](const Rect& overlap) { return overlap.Width() > Slack && overlap.Height() > Slack; };
+    Cover result;
+    for (const Rect& part : kept.named) {
+        const Rect overlap = part.Intersection(cover);
+        if (overlap.IsEmpty()) continue;
+        result.named += overlap.Width() * overlap.Height();
+        result.namedParts += touches(overlap);
+    }
     for (const Rect& word : kept.words) {
         const Rect overlap = word.Intersection(cover);
-        if (overlap.Width() <= Slack || overlap.Height() <= Slack) continue;
+        if (!touches(overlap)) continue;
         ++result.words;
         result.share += overlap.Width() * overlap.Height() / (word.Width() * word.Height());
     }
@@ -153,18 +155,19 @@ void TutorialDisplay::FollowFocus() {
 TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) const {
     const Ref<Canvas> canvas = Owner()->GetComponentInParent<Canvas>();
     const Affine toWorld = canvas->WorldCamera()->WorldToScreen().Inverse();
-    Kept kept{.named = TutorialKeepClear::Areas(std::span(&target, 1))};
-    for (const Rect& word : TutorialKeepClear::ScreenWords(*canvas)) {
-        const Rect rect = toWorld.Bounds(word);
+    Kept kept;
+    const auto keep = [&](const Rect& rect) {
         (target.Contains(rect.Center()) ? kept.named : kept.words).push_back(rect);
-    }
+    };
+    std::ranges::for_each(TutorialKeepClear::Areas(std::span(&target, 1)), keep);
+    for (const Rect& word : TutorialKeepClear::ScreenWords(*canvas)) keep(toWorld.Bounds(word));
     constexpr float Rim = 0.1f;  // A finger on the target's very edge still touches it.
     const Rect reach{target.min + target.Size() * Rim, target.max - target.Size() * Rim};
     if (_hand->Gesture() == TutorialHandGesture::Pointing) kept.named.push_back(reach);
     // From below and the right if it can, as a right hand on a screen reaches in; from another side if only that
     // hides less.
     const auto spotFrom = [&](HandReach way) {
-        const auto coverAt = [&](Vec2 spot) { return CoverOf(_hand->CoverAt(spot, way), kept); };
+        const auto coverAt = [&](Vec2 spot) { return CoverOf(_hand->CoverAt(spot, way), kept).ForHand(); };
         const Vec2 spot = LeastHiding(reach, middle, coverAt);
         return std::pair{Spot{spot, way}, coverAt(spot)};
     };
@@ -192,15 +195,15 @@ void TutorialDisplay::PlaceGuide() {
         constexpr float Near = 200, Coarse = 60;
         return named ? std::floor(std::max(0.0f, Gap(at(place), *named) - Near) / Coarse) : 0.0f;
     };
-    const auto scoreAt = [&](Vec2 place) { return std::pair{CoverOf(at(place), kept), farness(place)}; };
+    const auto scoreAt = [&](Vec2 place) { return std::pair{CoverOf(at(place), kept).ForGuide(), farness(place)}; };
 
     constexpr float Margin = 24;  // From the screen's edge, as everything that is read keeps.
     const Rect shown = Owner()->LocalRect().Intersection(ScreenToLocal().Bounds({{0, 0}, Screen::Size()}));
     const Rect room{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
     const Vec2 place = guide->LocalPosition();
     const Vec2 inRoom = glm::clamp(place, room.min, glm::max(room.min, room.max));
-    const auto [cover, far] = scoreAt(inRoom);
-    const Vec2 best = cover.IsClear() && far <= 0 ? inRoom : LeastHiding(room, inRoom, scoreAt);
+    const bool stays = CoverOf(at(inRoom), kept).IsClear() && farness(inRoom) <= 0;
+    const Vec2 best = stays ? inRoom : LeastHiding(room, inRoom, scoreAt);
     if (best != place) guide->SetLocalPosition(best);
     _guidePlace = best;
 }
