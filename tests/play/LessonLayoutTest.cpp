@@ -206,6 +206,7 @@ protected:
         std::vector<Sight> kept = lit;
         kept.insert(kept.end(), others.begin(), others.end());
         AddWhatTheGuideKeeps(display, kept);
+        if (const auto glove = ShownRect(display.Hand()->Owner()->Find("Glove"))) kept.push_back({"the hand", *glove});
         std::vector<std::string> hidden;
         for (const Sight& part : guide) {
             Note(faults, name, part, lit);
@@ -217,30 +218,30 @@ protected:
             const Rect extent =
                 std::accumulate(guide.begin(), guide.end(), guide.front().rect,
                                 [](const Rect& all, const Sight& part) { return all.Union(part.rect); });
-            if (HasClearPlace(extent, kept)) {
-                faults.insert(faults.end(), hidden.begin(), hidden.end());
-            } else {
-                crowded.insert(name);
-            }
+            Judge(HasClearPlace(extent, kept), hidden, name, faults);
         }
         CheckHand(display, step, name, named, others, faults);
     }
 
-    /// Whether a hand shaped as `hand`, about its finger's tip, could press somewhere on `target`, reaching in from
-    /// any side, with room to spare and hiding none of `words`.
-    static bool HasClearSpot(const Rect& hand, const Rect& target, const std::vector<Sight>& words) {
+    /// Whether the hand could press somewhere on `target`, reaching in from any side, with room to spare and hiding
+    /// none of `words`.
+    static bool HasClearSpot(const TutorialHand& hand, const Affine& toScreen, const Rect& target,
+                             const std::vector<Sight>& words) {
         constexpr int Steps = 12;
-        constexpr float Rim = 0.1f, Spare = 36;  // As far as the gestures move the glove.
-        const Rect reach{target.min + target.Size() * Rim, target.max - target.Size() * Rim};
-        for (const Vec2& turn : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
-            const Vec2 one = hand.min * turn, other = hand.max * turn;
-            const Rect turned{glm::min(one, other) - Spare, glm::max(one, other) + Spare};
-            for (int column = 0; column <= Steps; ++column) {
-                for (int row = 0; row <= Steps; ++row) {
-                    const Vec2 tip = reach.min + reach.Size() * Vec2(float(column), float(row)) / float(Steps);
-                    const Rect place{turned.min + tip, turned.max + tip};
-                    if (std::ranges::none_of(words, [&](const Sight& word) { return Hides(place, word.rect); }))
-                        return true;
+        constexpr float Rim = 0.1f,
+                        Spare = 6;  // Whatever the hand's own search steps over, a spot this roomy it finds.
+        const Rect onTarget = toScreen.Inverse().Bounds(target);
+        const Rect reach{onTarget.min + onTarget.Size() * Rim, onTarget.max - onTarget.Size() * Rim};
+        for (const bool fromAbove : {false, true}) {
+            for (const bool fromLeft : {false, true}) {
+                for (int column = 0; column <= Steps; ++column) {
+                    for (int row = 0; row <= Steps; ++row) {
+                        const Vec2 tip = reach.min + reach.Size() * Vec2(float(column), float(row)) / float(Steps);
+                        Rect place = toScreen.Bounds(hand.CoverAt(tip, {fromAbove, fromLeft}));
+                        place = {place.min - Spare, place.max + Spare};
+                        if (std::ranges::none_of(words, [&](const Sight& word) { return Hides(place, word.rect); }))
+                            return true;
+                    }
                 }
             }
         }
@@ -253,36 +254,56 @@ protected:
                    std::vector<std::string>& faults) {
         const bool points = step.hand.gesture == TutorialHandGesture::Pointing;
         const std::vector<Sight> lit = Lit(display, step);
-        std::vector<Sight> pressed = named;
+        std::vector<Sight> pointed;
         // A hand that points, rather than presses, leaves what it points at in sight but for its rim.
         for (Sight target : points ? lit : std::vector<Sight>{}) {
             target.rim = PointedRim;
-            if (target.what == "lit " + step.hand.over) pressed.push_back(target);
+            if (target.what == "lit " + step.hand.over) pointed.push_back(target);
         }
         std::optional<Rect> hand;
-        std::vector<std::string> hidden;
+        std::vector<std::string> pressedHidden, hidden;
         // The ring about the finger belongs to a tap.
         for (const char* part : {"Glove", "Ripple"}) {
             const auto shown = ShownRect(display.Hand()->Owner()->Find(part));
             if (!shown || (points && part == std::string_view("Ripple"))) continue;
             hand = hand ? hand->Union(*shown) : *shown;
-            Note(faults, name, {fmt::format("the hand's {}", part), *shown}, pressed);
-            Note(hidden, name, {fmt::format("the hand's {}", part), *shown}, others);
+            const Sight cover{fmt::format("the hand's {}", part), *shown};
+            Note(faults, name, cover, pointed);
+            Note(pressedHidden, name, cover, named);
+            Note(hidden, name, cover, others);
         }
-        if (hidden.empty()) return;
+        if (!hand) return;
         const Affine toScreen = display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
         const Vec2 tip = toScreen * display.Hand()->Owner()->Position();
-        const Rect shape{hand->min - tip, hand->max - tip};
-        std::vector<Sight> words = named;
-        words.insert(words.end(), others.begin(), others.end());
-        AddWhatTheGuideKeeps(display, words);
-        const bool clear = std::ranges::any_of(lit, [&](const Sight& target) {
-            return target.rect.Contains(tip) && HasClearSpot(shape, target.rect, words);
-        });
-        if (clear) {
+        // Whether it could have pressed somewhere hiding none of `words`, nor what the guide keeps clear with them.
+        const auto couldClear = [&](std::vector<Sight> words, bool onlyOnTarget) {
+            std::vector<Sight> kept;
+            AddWhatTheGuideKeeps(display, kept);
+            return std::ranges::any_of(lit, [&](const Sight& target) {
+                if (!target.rect.Contains(tip)) return false;
+                for (const Sight& more : kept) {
+                    if (!onlyOnTarget || target.rect.Contains(more.rect.Center())) words.push_back(more);
+                }
+                return HasClearSpot(*display.Hand(), toScreen, target.rect, words);
+            });
+        };
+        // Where every spot would touch a word, of what it presses or of the rest, the hand may touch some.
+        if (!pressedHidden.empty())
+            Judge(couldClear(named, true), pressedHidden, name + " (the hand, on what it presses)", faults);
+        if (!hidden.empty()) {
+            std::vector<Sight> words = named;
+            words.insert(words.end(), others.begin(), others.end());
+            Judge(couldClear(words, false), hidden, name + " (the hand)", faults);
+        }
+    }
+
+    /// What was hidden is a fault if it could have been kept in sight, and otherwise leaves the step crowded.
+    void Judge(bool couldClear, const std::vector<std::string>& hidden, const std::string& step,
+               std::vector<std::string>& faults) {
+        if (couldClear) {
             faults.insert(faults.end(), hidden.begin(), hidden.end());
         } else {
-            crowded.insert(name + " (the hand)");
+            crowded.insert(step);
         }
     }
 

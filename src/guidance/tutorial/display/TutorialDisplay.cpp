@@ -153,21 +153,26 @@ void TutorialDisplay::FollowFocus() {
 /// A tapping hand presses as near the middle as it can beside the target's words, hiding none of them and as little
 /// as it can of the screen's other words; a pointing hand touches the target from outside, hiding none of it.
 TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) const {
-    const Ref<Canvas> canvas = Owner()->GetComponentInParent<Canvas>();
-    const Affine toWorld = canvas->WorldCamera()->WorldToScreen().Inverse();
+    // Measured in the display's units, as the guide is.
+    const Affine toLocal = Owner()->LocalToWorld().Inverse();
+    const Rect pressed = toLocal.Bounds(target);
     Kept kept;
     const auto keep = [&](const Rect& rect) {
-        (target.Contains(rect.Center()) ? kept.named : kept.words).push_back(rect);
+        (pressed.Contains(rect.Center()) ? kept.named : kept.words).push_back(rect);
     };
-    std::ranges::for_each(TutorialKeepClear::Areas(std::span(&target, 1)), keep);
-    for (const Rect& word : TutorialKeepClear::ScreenWords(*canvas)) keep(toWorld.Bounds(word));
+    for (const Rect& mark : TutorialKeepClear::Areas(std::span(&target, 1))) keep(toLocal.Bounds(mark));
+    const Affine screenToLocal = ScreenToLocal();
+    for (const Rect& word : TutorialKeepClear::ScreenWords(*Owner()->GetComponentInParent<Canvas>()))
+        keep(screenToLocal.Bounds(word));
     constexpr float Rim = 0.1f;  // A finger on the target's very edge still touches it.
     const Rect reach{target.min + target.Size() * Rim, target.max - target.Size() * Rim};
-    if (_hand->Gesture() == TutorialHandGesture::Pointing) kept.named.push_back(reach);
+    if (_hand->Gesture() == TutorialHandGesture::Pointing) kept.named.push_back(toLocal.Bounds(reach));
     // From below and the right if it can, as a right hand on a screen reaches in; from another side if only that
     // hides less.
     const auto spotFrom = [&](HandReach way) {
-        const auto coverAt = [&](Vec2 spot) { return CoverOf(_hand->CoverAt(spot, way), kept).ForHand(); };
+        const auto coverAt = [&](Vec2 spot) {
+            return CoverOf(toLocal.Bounds(_hand->CoverAt(spot, way)), kept).ForHand();
+        };
         const Vec2 spot = LeastHiding(reach, middle, coverAt);
         return std::pair{Spot{spot, way}, coverAt(spot)};
     };
