@@ -80,9 +80,28 @@ void TutorialDialogue::ShowBubble(const TutorialBubbleData& data, Vec2 place) {
     SetExpression(data.expression);
 }
 
-Rect TutorialDialogue::Extent() const {
-    Rect extent{{0, 0}, {0, 0}};
+Rect TutorialDialogue::BubbleIn(GuidePose pose) const {
+    if (!_laidOut) _laidOut = Rect::Around(Bubble()->LocalPosition(), Bubble()->Size());
+    if (pose == GuidePose::Wide) return *_laidOut;
+    const Vec2 narrowBy{0.68f, 1.5f};  // As much room for the words, in a shape that fits between more of them.
+    const Vec2 size = _laidOut->Size() * narrowBy;
+    // Its near end stays by her portrait.
+    const Vec2 nearEnd{_laidOut->min.x, _laidOut->Center().y - size.y / 2};
+    return {nearEnd, nearEnd + size};
+}
+
+void TutorialDialogue::SetPose(GuidePose pose) {
+    if (pose == _pose) return;
+    const Rect bubble = BubbleIn(pose);
+    Bubble()->SetSize(bubble.Size());
+    Bubble()->SetLocalPosition(bubble.Center());
+    _pose = pose;
+}
+
+Rect TutorialDialogue::Extent(GuidePose pose) const {
+    Rect extent = BubbleIn(pose);
     for (const Ref<GameObject>& part : Owner()->Children()) {
+        if (part == Bubble()) continue;
         const Vec2 at = part->LocalPosition();
         extent = extent.Union({part->LocalRect().min + at, part->LocalRect().max + at});
     }
@@ -106,6 +125,7 @@ void TutorialDisplay::SetData(const TutorialData& step, Vec2 dynamicPosition) {
 void TutorialDisplay::Hide() {
     SetData({}, {0, 0});
     _guidePlace.reset();
+    _dialogue->SetPose(GuidePose::Wide);
 }
 
 void TutorialDisplay::SetHand(const TutorialHandData& hand, Vec2 dynamicPosition) {
@@ -186,31 +206,52 @@ TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) c
 }
 
 /// She stays where she is while she hides no word of the screen and nothing that the step names, and stands near what
-/// it names; otherwise she moves as little as she may to where she hides least, near what the step names.
+/// it names; otherwise she moves as little as she may to where she hides least, near what the step names, with a
+/// narrower bubble if only that hides less.
 void TutorialDisplay::PlaceGuide() {
     const Ref<GameObject> guide = _dialogue->Owner();
     if (!guide->IsActiveSelf()) return;
     const Kept kept = KeptClear();
-    const Rect extent = _dialogue->Extent();
-    const auto at = [&](Vec2 place) { return Rect{extent.min + place, extent.max + place}; };
     std::optional<Rect> named;
     for (const Rect& rect : kept.named) named = named ? named->Union(rect) : rect;
-    // How far she stands from what the step names, beyond what counts as near, in coarse steps.
-    const auto farness = [&](Vec2 place) {
-        constexpr float Near = 200, Coarse = 60;
-        return named ? std::floor(std::max(0.0f, Gap(at(place), *named) - Near) / Coarse) : 0.0f;
-    };
-    const auto scoreAt = [&](Vec2 place) { return std::pair{CoverOf(at(place), kept).ForGuide(), farness(place)}; };
-
     constexpr float Margin = 24;  // From the screen's edge, as everything that is read keeps.
     const Rect shown = Owner()->LocalRect().Intersection(ScreenToLocal().Bounds({{0, 0}, Screen::Size()}));
-    const Rect room{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
     const Vec2 place = guide->LocalPosition();
-    const Vec2 inRoom = glm::clamp(place, room.min, glm::max(room.min, room.max));
-    const bool stays = CoverOf(at(inRoom), kept).IsClear() && farness(inRoom) <= 0;
-    const Vec2 best = stays ? inRoom : LeastHiding(room, inRoom, scoreAt);
-    if (best != place) guide->SetLocalPosition(best);
-    _guidePlace = best;
+
+    struct Stand {
+        Vec2 place;
+        GuidePose pose;
+        std::tuple<float, int, float> cover;
+        float farness;
+    };
+    // Where she would stand in `pose`, and whether that is where she stands now.
+    const auto standIn = [&](GuidePose pose) {
+        const Rect extent = _dialogue->Extent(pose);
+        const auto at = [&](Vec2 spot) { return Rect{extent.min + spot, extent.max + spot}; };
+        // How far she stands from what the step names, beyond what counts as near, in coarse steps.
+        const auto farness = [&](Vec2 spot) {
+            constexpr float Near = 200, Coarse = 60;
+            return named ? std::floor(std::max(0.0f, Gap(at(spot), *named) - Near) / Coarse) : 0.0f;
+        };
+        const auto scoreAt = [&](Vec2 spot) { return std::pair{CoverOf(at(spot), kept).ForGuide(), farness(spot)}; };
+        const Rect room{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
+        const Vec2 inRoom = glm::clamp(place, room.min, glm::max(room.min, room.max));
+        const bool stays = CoverOf(at(inRoom), kept).IsClear() && farness(inRoom) <= 0;
+        const Vec2 best = stays ? inRoom : LeastHiding(room, inRoom, scoreAt);
+        return std::pair{Stand{best, pose, CoverOf(at(best), kept).ForGuide(), farness(best)}, stays};
+    };
+    auto [stand, stays] = standIn(_dialogue->Pose());
+    const auto rank = [&](const Stand& each) {
+        return std::tuple(each.cover, each.farness, each.pose != GuidePose::Wide, glm::distance(each.place, place));
+    };
+    for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
+        if (stays) break;
+        const Stand other = standIn(pose).first;
+        if (rank(other) < rank(stand)) stand = other;
+    }
+    _dialogue->SetPose(stand.pose);
+    if (stand.place != place) guide->SetLocalPosition(stand.place);
+    _guidePlace = stand.place;
 }
 
 TutorialDisplay::Kept TutorialDisplay::KeptClear() const {

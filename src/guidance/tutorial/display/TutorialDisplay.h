@@ -8,15 +8,26 @@
 namespace Fizzwick2 {
 
 /// The guide and her speech bubble.
+/// How the guide stands: as laid out, or with a narrower and taller bubble, for a screen crowded with words.
+enum class GuidePose { Wide, Narrow };
+
 class TutorialDialogue : public Component {
 public:
     /// At `place`, in her parent's units.
     void ShowBubble(const TutorialBubbleData& data, Vec2 place);
-    /// What the guide and her bubble cover, about her own place, in her parent's units.
-    Rect Extent() const;
+    /// What the guide and her bubble cover in `pose`, about her own place, in her parent's units.
+    Rect Extent(GuidePose pose) const;
+    GuidePose Pose() const { return _pose; }
+    void SetPose(GuidePose pose);
 
 private:
     void SetExpression(OverlayCharacterExpression expression);
+    Ref<GameObject> Bubble() const { return _text->Owner()->Parent(); }
+    /// About her place.
+    Rect BubbleIn(GuidePose pose) const;
+
+    GuidePose _pose = GuidePose::Wide;
+    mutable std::optional<Rect> _laidOut;  ///< Where the bubble was laid out, as it first shows.
 
     Ref<Label> _text;
     Ref<GameObject> _ellipsesIndicator;
