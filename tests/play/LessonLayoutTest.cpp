@@ -1,3 +1,5 @@
+#include <iostream>
+#include <numeric>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -34,18 +36,22 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 struct Sight {
     std::string what;
     Rect rect;
-    /// How much of it may be hidden. Where a screen leaves Lyra no room, as four cards across do, she may rest on the
-    /// rim of what is lit, but never on a title or a counter.
+    /// How much of it may be hidden: a little of a word of the screen, none of what the step names.
     float rim = 0;
 };
 
-/// Every lesson step from the first drink to the twentieth level, on one screen shape and in one language: what the
-/// step lights or points at, and the titles and counters of whatever is open, stay clear of Lyra's bubble, and the
-/// hand covers no text of what it points at.
+/// Every lesson step from the first drink to the twentieth level, on one screen shape and in one language: the bubble
+/// stays whole within the screen's margins, hides nothing of what the step lights or points at and no more than a
+/// sliver of any word or figure of what is open, and the hand hides no word of what it presses.
 class LessonLayout : public Testing::GameTest, public testing::WithParamInterface<Shape> {
 protected:
     static constexpr int LevelsToPlay = 20;
-    static constexpr float LitRim = 0.05f;
+    /// A word of the screen counts as covered once this much of it is hidden.
+    static constexpr float WordRim = 0.15f;
+    /// In the engine's pixels: how near the screen's edge the guide may come.
+    static constexpr float ScreenMargin = 16;
+    /// How much of what it points at a pointing hand may touch.
+    static constexpr float PointedRim = 0.05f;
 
     void SetUp() override {
         Launch({.size = GetParam().size, .framesPerSecond = 30});
@@ -80,68 +86,71 @@ protected:
         for (const std::string& category : named) {
             const Ref<TutorialFadeItem> item = display.Fade()->FindItem(category);
             if (item && item->Owner()->IsActiveInHierarchy())
-                lit.push_back({"lit " + category, toScreen.Bounds(item->Owner()->WorldRect()), LitRim});
+                lit.push_back({"lit " + category, toScreen.Bounds(item->Owner()->WorldRect())});
         }
         if (step.uiStep.fadeFocus != UIFocusTarget::None || step.hand.followsFocus) {
             for (const Rect& area : TutorialMaterialSwitcher::LitAreas())
-                lit.push_back({"focus", toScreen.Bounds(area), LitRim});
+                lit.push_back({"focus", toScreen.Bounds(area)});
         }
         return lit;
     }
 
-    /// Whether something other than the lesson lies over the sighting.
-    static bool IsUnderAScreen(const Drive::Sighting& sighting, const TutorialDisplay& display) {
-        const Ref<GameObject> top = PointerRouter::TopAt(sighting.rect.Center());
-        return top && !top->IsWithin(*display.Owner()) && !top->IsWithin(*sighting.object) &&
-               !sighting.object->IsWithin(*top);
-    }
-
-    /// The titles, counters and main parts of the screens that are open, and the results' tally and figures.
-    static std::vector<Sight> Headings(const TutorialDisplay& display) {
-        std::vector<Sight> headings;
+    /// Every word and figure of the screens that are open, and the results' tally and figures.
+    static std::vector<Sight> Words(const TutorialDisplay& display) {
+        const Canvas& lesson = *display.GetComponentInParent<Canvas>();
+        std::vector<Sight> words;
         for (const Drive::Sighting& sighting : Drive::LookAround()) {
             const Ref<GameObject> object = sighting.object;
-            if (!object || sighting.rect.IsEmpty() || IsUnderAScreen(sighting, display)) continue;
-            const Ref<GameObject> parent = object->Parent();
-            const bool isTitle = object->Name() == "Title" && !sighting.text.empty() && parent &&
-                                 (parent->Name() == "Ribbon" || parent->Name() == "Banner") &&
-                                 !object->Path().starts_with("Map/World/");  // The venues' signs belong to the map.
-            // A window's description and the buttons that lead on from it or from the level's details.
-            const bool isPart =
-                std::ranges::count(std::array{"Description", "Continue", "Upgrades"}, object->Name()) > 0;
-            if (isTitle || isPart || object->GetComponent<HeaderCounter>())
-                headings.push_back({fmt::format("{} \"{}\"", object->Path(), sighting.text), sighting.rect});
+            const Ref<Label> label = object ? object->GetComponent<Label>() : nullptr;
+            if (!label || sighting.text.empty() || sighting.rect.IsEmpty() || object->IsWithin(*display.Owner()) ||
+                TutorialKeepClear::IsUnderAScreen(*label, lesson))
+                continue;
+            words.push_back({fmt::format("{} \"{}\"", object->Path(), sighting.text), sighting.rect, WordRim});
         }
         for (const char* part : {"Results/Tally", "Results/Festivities/lyra", "Results/Festivities/noam"}) {
             if (const auto seen = Drive::FindTarget(part); seen && !seen->rect.IsEmpty())
-                headings.push_back({part, seen->rect});
+                words.push_back({part, seen->rect, WordRim});
         }
-        return headings;
+        return words;
     }
 
-    /// The names on what the hand points at.
-    static std::vector<Sight> NamesWithin(const std::vector<Sight>& targets, const TutorialDisplay& display) {
-        std::vector<Sight> names;
-        for (const Drive::Sighting& sighting : Drive::LookAround()) {
-            const Ref<GameObject> object = sighting.object;
-            if (!object || object->Name() != "Name" || object->IsWithin(*display.Owner())) continue;
-            const bool inside = std::ranges::any_of(
-                targets, [&](const Sight& target) { return target.rect.Contains(sighting.rect.Center()); });
-            if (inside) names.push_back({fmt::format("{} \"{}\"", object->Path(), sighting.text), sighting.rect});
+    /// Of `words`, those on what the step names, which may not be hidden at all, and the rest.
+    static std::pair<std::vector<Sight>, std::vector<Sight>> Named(std::vector<Sight> words,
+                                                                   const std::vector<Sight>& lit) {
+        std::vector<Sight> named, others;
+        for (Sight& word : words) {
+            const bool on =
+                std::ranges::any_of(lit, [&](const Sight& piece) { return piece.rect.Contains(word.rect.Center()); });
+            if (on) word.rim = 0;
+            (on ? named : others).push_back(std::move(word));
         }
-        return names;
+        return {named, others};
+    }
+
+    static constexpr float Slack = 2;  // A rim's shadow touching an edge hides nothing.
+
+    static bool Hides(const Rect& cover, const Rect& sight) {
+        const Rect overlap = cover.Intersection(sight);
+        return overlap.Width() > Slack && overlap.Height() > Slack;
     }
 
     static void Note(std::vector<std::string>& faults, const std::string& step, const Sight& cover,
                      const std::vector<Sight>& sights) {
-        constexpr float Slack = 2;  // A rim's shadow touching an edge hides nothing.
         for (const Sight& sight : sights) {
             const Rect overlap = cover.rect.Intersection(sight.rect);
             const float hidden = overlap.Width() * overlap.Height() / (sight.rect.Width() * sight.rect.Height());
-            if (overlap.Width() > Slack && overlap.Height() > Slack && hidden > sight.rim)
+            if (Hides(cover.rect, sight.rect) && hidden >= std::max(sight.rim, 1e-6f))
                 faults.push_back(fmt::format("{}: {} covers {} ({}x{} px, {:.0f}%)", step, cover.what, sight.what,
                                              std::round(overlap.Width()), std::round(overlap.Height()), 100 * hidden));
         }
+    }
+
+    static void NoteOutside(std::vector<std::string>& faults, const std::string& step, const Sight& part) {
+        const Rect within{Vec2(ScreenMargin), Screen::Size() - ScreenMargin};
+        if (within.Intersection(part.rect) != part.rect)
+            faults.push_back(fmt::format("{}: {} ({:.0f},{:.0f} to {:.0f},{:.0f}) leaves the screen's margin", step,
+                                         part.what, part.rect.min.x, part.rect.min.y, part.rect.max.x,
+                                         part.rect.max.y));
     }
 
     /// Checks the step that shows, once the screens under it have settled, and all the while the results flash in
@@ -162,25 +171,144 @@ protected:
         ++checked;
     }
 
+    /// What the guide keeps clear beyond the words, such as the icon beside a figure: a place that would hide it is no
+    /// place for her.
+    static void AddWhatTheGuideKeeps(const TutorialDisplay& display, std::vector<Sight>& kept) {
+        for (const Rect& rect : TutorialKeepClear::ScreenWords(*display.GetComponentInParent<Canvas>()))
+            kept.push_back({"kept", rect});
+    }
+
+    /// Whether a guide of the size of `guide` could stand somewhere within the screen's margins, with room to spare,
+    /// hiding none of `kept`.
+    static bool HasClearPlace(const Rect& guide, const std::vector<Sight>& kept) {
+        constexpr int Steps = 24;
+        constexpr float Spare = 30;  // Whatever the guide's own search steps over, a place this roomy it finds.
+        const Vec2 size = guide.Size() + 2 * Spare;
+        const Vec2 first(ScreenMargin), last = Screen::Size() - ScreenMargin - size;
+        if (last.x < first.x || last.y < first.y) return false;
+        for (int column = 0; column <= Steps; ++column) {
+            for (int row = 0; row <= Steps; ++row) {
+                const Vec2 corner = first + (last - first) * Vec2(float(column), float(row)) / float(Steps);
+                const Rect place{corner, corner + size};
+                if (std::ranges::none_of(kept, [&](const Sight& sight) { return Hides(place, sight.rect); }))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     void CheckLayout(const TutorialDisplay& display, const TutorialData& step, const std::string& name,
                      std::vector<std::string>& faults) {
-        const std::vector<Sight> lit = Lit(display, step);
-        std::vector<Sight> kept = Headings(display);
-        kept.insert(kept.end(), lit.begin(), lit.end());
-        for (const Sight& part : Guide(display)) Note(faults, name, part, kept);
-        if (const auto glove = ShownRect(display.Hand()->Owner()->Find("Glove"))) {
-            std::vector<Sight> texts = NamesWithin(lit, display);
-            const std::vector<Sight> headings = Headings(display);
-            texts.insert(texts.end(), headings.begin(), headings.end());
-            // A hand that points, rather than presses, leaves what it points at in sight.
-            const bool points = step.hand.gesture == TutorialHandGesture::Pointing;
-            for (const Sight& target : points ? lit : std::vector<Sight>{}) {
-                if (target.what == "lit " + step.hand.over) texts.push_back(target);
+        std::vector<Sight> lit = Lit(display, step);
+        const auto [named, others] = Named(Words(display), lit);
+        lit.insert(lit.end(), named.begin(), named.end());
+        const std::vector<Sight> guide = Guide(display);
+        std::vector<Sight> kept = lit;
+        kept.insert(kept.end(), others.begin(), others.end());
+        AddWhatTheGuideKeeps(display, kept);
+        if (const auto glove = ShownRect(display.Hand()->Owner()->Find("Glove"))) kept.push_back({"the hand", *glove});
+        std::vector<std::string> hidden;
+        for (const Sight& part : guide) {
+            Note(faults, name, part, lit);
+            Note(hidden, name, part, others);
+            NoteOutside(faults, name, part);
+        }
+        // Where every place would hide a word, the guide may hide some, though never what the step names.
+        if (!hidden.empty()) {
+            const Rect extent =
+                std::accumulate(guide.begin(), guide.end(), guide.front().rect,
+                                [](const Rect& all, const Sight& part) { return all.Union(part.rect); });
+            Judge(HasClearPlace(extent, kept), hidden, name, faults);
+        }
+        CheckHand(display, step, name, named, others, faults);
+    }
+
+    /// Whether the hand could press somewhere on `target`, reaching in from any side, with room to spare and hiding
+    /// none of `words`.
+    static bool HasClearSpot(const TutorialHand& hand, const Affine& toScreen, const Rect& target,
+                             const std::vector<Sight>& words) {
+        constexpr int Steps = 12;
+        constexpr float Rim = 0.1f,
+                        Spare = 6;  // Whatever the hand's own search steps over, a spot this roomy it finds.
+        const Rect onTarget = toScreen.Inverse().Bounds(target);
+        const Rect reach{onTarget.min + onTarget.Size() * Rim, onTarget.max - onTarget.Size() * Rim};
+        for (const bool fromAbove : {false, true}) {
+            for (const bool fromLeft : {false, true}) {
+                for (int column = 0; column <= Steps; ++column) {
+                    for (int row = 0; row <= Steps; ++row) {
+                        const Vec2 tip = reach.min + reach.Size() * Vec2(float(column), float(row)) / float(Steps);
+                        Rect place = toScreen.Bounds(hand.CoverAt(tip, {fromAbove, fromLeft}));
+                        place = {place.min - Spare, place.max + Spare};
+                        if (std::ranges::none_of(words, [&](const Sight& word) { return Hides(place, word.rect); }))
+                            return true;
+                    }
+                }
             }
-            Note(faults, name, {"the hand", *glove}, texts);
+        }
+        return false;
+    }
+
+    /// The hand hides nothing of what it presses, and no more than a sliver of any other word unless it must.
+    void CheckHand(const TutorialDisplay& display, const TutorialData& step, const std::string& name,
+                   const std::vector<Sight>& named, const std::vector<Sight>& others,
+                   std::vector<std::string>& faults) {
+        const bool points = step.hand.gesture == TutorialHandGesture::Pointing;
+        const std::vector<Sight> lit = Lit(display, step);
+        std::vector<Sight> pointed;
+        // A hand that points, rather than presses, leaves what it points at in sight but for its rim.
+        for (Sight target : points ? lit : std::vector<Sight>{}) {
+            target.rim = PointedRim;
+            if (target.what == "lit " + step.hand.over) pointed.push_back(target);
+        }
+        std::optional<Rect> hand;
+        std::vector<std::string> pressedHidden, hidden;
+        // The ring about the finger belongs to a tap.
+        for (const char* part : {"Glove", "Ripple"}) {
+            const auto shown = ShownRect(display.Hand()->Owner()->Find(part));
+            if (!shown || (points && part == std::string_view("Ripple"))) continue;
+            hand = hand ? hand->Union(*shown) : *shown;
+            const Sight cover{fmt::format("the hand's {}", part), *shown};
+            Note(faults, name, cover, pointed);
+            Note(pressedHidden, name, cover, named);
+            Note(hidden, name, cover, others);
+        }
+        if (!hand) return;
+        const Affine toScreen = display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
+        const Vec2 tip = toScreen * display.Hand()->Owner()->Position();
+        // Whether it could have pressed somewhere hiding none of `words`, nor what the guide keeps clear with them.
+        const auto couldClear = [&](std::vector<Sight> words, bool onlyOnTarget) {
+            std::vector<Sight> kept;
+            AddWhatTheGuideKeeps(display, kept);
+            return std::ranges::any_of(lit, [&](const Sight& target) {
+                if (!target.rect.Contains(tip)) return false;
+                for (const Sight& more : kept) {
+                    if (!onlyOnTarget || target.rect.Contains(more.rect.Center())) words.push_back(more);
+                }
+                return HasClearSpot(*display.Hand(), toScreen, target.rect, words);
+            });
+        };
+        // Where every spot would touch a word, of what it presses or of the rest, the hand may touch some.
+        if (!pressedHidden.empty())
+            Judge(couldClear(named, true), pressedHidden, name + " (the hand, on what it presses)", faults);
+        if (!hidden.empty()) {
+            std::vector<Sight> words = named;
+            words.insert(words.end(), others.begin(), others.end());
+            Judge(couldClear(words, false), hidden, name + " (the hand)", faults);
         }
     }
 
+    /// What was hidden is a fault if it could have been kept in sight, and otherwise leaves the step crowded.
+    void Judge(bool couldClear, const std::vector<std::string>& hidden, const std::string& step,
+               std::vector<std::string>& faults) {
+        if (couldClear) {
+            faults.insert(faults.end(), hidden.begin(), hidden.end());
+        } else {
+            crowded.insert(step);
+        }
+    }
+
+    /// The steps where every place would have hidden a word.
+    std::set<std::string> crowded;
     int checked = 0;
     int checkedInFlash = 0;
 
@@ -244,7 +372,7 @@ protected:
     }
 };
 
-TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIsOpen) {
+TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrAWordOfWhatIsOpen) {
     std::set<const TutorialData*> seen;
     std::vector<std::string> faults;
     constexpr int MostMoves = 6000;
@@ -261,6 +389,8 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrTheTitlesAndCountersOfWhatIs
     EXPECT_THAT(
         CheckTheLessonsOfSlipsAndStars(faults),
         testing::ElementsAre("tutorial.fullcounter.step.01", "tutorial.lost.step.01", "tutorial.threestars.step.01"));
+    std::cout << fmt::format("{} steps leave no place that hides no word: {}\n", crowded.size(),
+                             fmt::join(crowded, ", "));
     std::ranges::sort(faults);
     faults.erase(std::ranges::unique(faults).begin(), faults.end());
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));

@@ -34,11 +34,11 @@ Ref<PointerHandler> FindHandler(Ref<GameObject> object, Accepts accepts) {
 
 }  // namespace
 
-Ref<GameObject> PointerRouter::TopAt(Vec2 pixel) {
+Ref<GameObject> PointerRouter::TopAt(Vec2 pixel, const Canvas* passedOver) {
     const Canvas* topCanvas = nullptr;
     Ref<GameObject> top;
     for (Canvas* canvas : Runtime::Get<LayoutSystem>().Canvases()) {
-        if (topCanvas && DrawingOrder(*canvas) < DrawingOrder(*topCanvas)) continue;
+        if (canvas == passedOver || (topCanvas && DrawingOrder(*canvas) < DrawingOrder(*topCanvas))) continue;
         if (const Ref<CanvasElement> element = canvas->ElementAt(pixel)) {
             topCanvas = canvas;
             top = element->Owner();

@@ -14,8 +14,8 @@ public:
     PointerRouter() : System(Phase::Pointers) {}
 
     /// The object that a press at this pixel lands on: a control or a blocking graphic. Null if the interface lets it
-    /// by.
-    static Ref<GameObject> TopAt(Vec2 pixel);
+    /// by. A canvas `passedOver`, such as a lesson's over everything, counts as not there.
+    static Ref<GameObject> TopAt(Vec2 pixel, const Canvas* passedOver = nullptr);
     /// The handler that hears of such a press.
     static Ref<PointerHandler> HandlerAt(Vec2 pixel);
 

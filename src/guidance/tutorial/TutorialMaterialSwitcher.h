@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "framework/SignalComponent.h"
 #include "guidance/tutorial/TutorialTypes.h"
 
@@ -26,11 +27,17 @@ private:
     REFLECT(TutorialMaterialSwitcher, SignalComponent, _targetCategory, _alwaysLit);
 };
 
-/// Marks what a tutorial's guide must leave in sight while its object shows: a screen's title, a counter.
+/// Marks what a tutorial's guide must leave in sight while its object shows, beyond the words that every screen keeps
+/// clear: a picture that the player counts or reads, such as the results' tally.
 class TutorialKeepClear : public Component {
 public:
     /// In the world; of the marks kept clear only where lit, those inside one of `lit`.
     static std::vector<Rect> Areas(std::span<const Rect> lit);
+    /// In the engine's pixels: every word and figure that shows on what is open, and the icon beside each figure.
+    /// What `lesson` draws is not open, and sees through to what is; what lies under another screen is not open.
+    static std::vector<Rect> ScreenWords(const Canvas& lesson);
+    /// Whether another screen than the element's own lies over its middle, passing over what `lesson` draws.
+    static bool IsUnderAScreen(const CanvasElement& element, const Canvas& lesson);
 
 private:
     void OnEnable() override;

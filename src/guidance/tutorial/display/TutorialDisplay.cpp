@@ -1,32 +1,63 @@
 #include "guidance/tutorial/display/TutorialDisplay.h"
 
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "guidance/tutorial/TutorialMaterialSwitcher.h"
 
 namespace Fizzwick2 {
 
 namespace {
 
-/// How much of `kept` the rectangle covers.
-float Hidden(const Rect& cover, std::span<const Rect> kept) {
-    float hidden = 0;
-    for (const Rect& rect : kept) {
-        const Rect overlap = rect.Intersection(cover);
-        if (!overlap.IsEmpty()) hidden += overlap.Width() * overlap.Height();
+/// What the guide or the hand would hide of a step's screen.
+struct Cover {
+    int namedParts = 0;  ///< How many of the things that the step lights, points at or names it touches.
+    float named = 0;     ///< How much of them it hides.
+    int words = 0;       ///< How many of the screen's other words and figures it touches.
+    float share = 0;     ///< How much of them it hides, each as a share of itself.
+
+    bool IsClear() const { return namedParts == 0 && words == 0; }
+    /// Worst first for the guide: what is lit is never to be hidden, and of it as little as she may.
+    auto ForGuide() const { return std::tuple(named, words, share); }
+    /// Worst first for the hand, which touches the words of what it presses as few as it may, and then the others.
+    auto ForHand() const { return std::tuple(namedParts, words, named, share); }
+};
+
+Cover CoverOf(const Rect& cover, const TutorialDisplay::Kept& kept) {
+    constexpr float Slack = 2;  // A rim's shadow touching a word hides nothing of it.
+    const auto touches = [&](const Rect& overlap) { return overlap.Width() > Slack && overlap.Height() > Slack; };
+    Cover result;
+    for (const Rect& part : kept.named) {
+        const Rect overlap = part.Intersection(cover);
+        if (overlap.IsEmpty()) continue;
+        result.named += overlap.Width() * overlap.Height();
+        result.namedParts += touches(overlap);
     }
-    return hidden;
+    for (const Rect& word : kept.words) {
+        const Rect overlap = word.Intersection(cover);
+        if (!touches(overlap)) continue;
+        ++result.words;
+        result.share += overlap.Width() * overlap.Height() / (word.Width() * word.Height());
+    }
+    return result;
 }
 
-/// Of `wanted` and the points of a grid over `area`, the one where `hidden` is least; of several, the nearest to
+/// How far apart the two rectangles are; 0 where they meet.
+float Gap(const Rect& one, const Rect& other) {
+    return glm::length(glm::max(glm::max(one.min - other.max, other.min - one.max), Vec2(0)));
+}
+
+/// Of `wanted` and the points of a grid over `area`, the one where `scoreAt` is least; of several, the nearest to
 /// `wanted`.
-template <class HiddenAt>
-Vec2 LeastHiding(const Rect& area, Vec2 wanted, const HiddenAt& hiddenAt) {
+template <class ScoreAt>
+Vec2 LeastHiding(const Rect& area, Vec2 wanted, const ScoreAt& scoreAt) {
     constexpr int Steps = 16;
     Vec2 best = wanted;
-    std::pair bestScore{hiddenAt(wanted), 0.0f};
+    std::pair bestScore{scoreAt(wanted), 0.0f};
     for (int column = 0; column <= Steps; ++column) {
         for (int row = 0; row <= Steps; ++row) {
             const Vec2 place = area.min + area.Size() * Vec2(float(column), float(row)) / float(Steps);
-            const std::pair score{hiddenAt(place), glm::distance(place, wanted)};
+            const std::pair score{scoreAt(place), glm::distance(place, wanted)};
             if (score < bestScore) std::tie(best, bestScore) = std::pair{place, score};
         }
     }
@@ -38,10 +69,10 @@ Vec2 LeastHiding(const Rect& area, Vec2 wanted, const HiddenAt& hiddenAt) {
 REGISTER_COMPONENT(TutorialDialogue);
 REGISTER_COMPONENT(TutorialDisplay);
 
-void TutorialDialogue::ShowBubble(const TutorialBubbleData& data) {
+void TutorialDialogue::ShowBubble(const TutorialBubbleData& data, Vec2 place) {
     Owner()->SetActive(false);  // Each new bubble pops up afresh.
     if (!data.show) return;
-    Owner()->SetLocalPosition(data.position);
+    Owner()->SetLocalPosition(place);
     Owner()->SetActive(true);
     _text->SetTerm(data.textID.path);
     _ellipsesIndicator->SetActive(data.style == OverlayBubbleStyle::Ellipses);
@@ -49,9 +80,28 @@ void TutorialDialogue::ShowBubble(const TutorialBubbleData& data) {
     SetExpression(data.expression);
 }
 
-Rect TutorialDialogue::Extent() const {
-    Rect extent{{0, 0}, {0, 0}};
+Rect TutorialDialogue::BubbleIn(GuidePose pose) const {
+    if (!_laidOut) _laidOut = Rect::Around(Bubble()->LocalPosition(), Bubble()->Size());
+    if (pose == GuidePose::Wide) return *_laidOut;
+    const Vec2 narrowBy{0.68f, 1.5f};  // As much room for the words, in a shape that fits between more of them.
+    const Vec2 size = _laidOut->Size() * narrowBy;
+    // Its near end stays by her portrait.
+    const Vec2 nearEnd{_laidOut->min.x, _laidOut->Center().y - size.y / 2};
+    return {nearEnd, nearEnd + size};
+}
+
+void TutorialDialogue::SetPose(GuidePose pose) {
+    if (pose == _pose) return;
+    const Rect bubble = BubbleIn(pose);
+    Bubble()->SetSize(bubble.Size());
+    Bubble()->SetLocalPosition(bubble.Center());
+    _pose = pose;
+}
+
+Rect TutorialDialogue::Extent(GuidePose pose) const {
+    Rect extent = BubbleIn(pose);
     for (const Ref<GameObject>& part : Owner()->Children()) {
+        if (part == Bubble()) continue;
         const Vec2 at = part->LocalPosition();
         extent = extent.Union({part->LocalRect().min + at, part->LocalRect().max + at});
     }
@@ -67,18 +117,20 @@ void TutorialDisplay::SetData(const TutorialData& step, Vec2 dynamicPosition) {
     if (const Ref<TutorialFadeItem> item = _fade->FindItem("dynamic")) item->Owner()->SetPosition(dynamicPosition);
     _tapCatcher->SetActive(step.bubble.show && step.bubble.style == OverlayBubbleStyle::Caret);
     _fade->SetFade(step.fade);
-    _dialogue->ShowBubble(step.bubble);
-    _writtenGuidePlace = step.bubble.position;
+    // From one step to the next she stays where she was, unless she must move.
+    _dialogue->ShowBubble(step.bubble, _guidePlace.value_or(step.bubble.position));
     SetHand(step.hand, dynamicPosition);
 }
 
 void TutorialDisplay::Hide() {
     SetData({}, {0, 0});
+    _guidePlace.reset();
+    _dialogue->SetPose(GuidePose::Wide);
 }
 
 void TutorialDisplay::SetHand(const TutorialHandData& hand, Vec2 dynamicPosition) {
     _hand->SetActive(false);
-    _spotPending = nullptr;
+    _spotItem = nullptr;
     _gestureAtFocus = hand.show && hand.followsFocus ? std::optional(hand.gesture) : std::nullopt;
     if (!hand.show || hand.followsFocus) return;
 
@@ -90,22 +142,22 @@ void TutorialDisplay::SetHand(const TutorialHandData& hand, Vec2 dynamicPosition
     _hand->SetPosition(position, target);
     _hand->SetActive(true);
     // A drag goes from the middle of one piece to the middle of the other; a tap or a pointer finds its spot once the
-    // hand has been laid out.
+    // hand has been laid out, and again as the screen under it moves.
     const bool isDynamic = hand.useDynamicXPos || hand.useDynamicYPos;
     const bool drags = hand.gesture == TutorialHandGesture::TapAndHold;
-    _spotPending = hand.over.empty() || isDynamic || drags ? nullptr : ItemNamed(hand.over);
+    _spotItem = hand.over.empty() || isDynamic || drags ? nullptr : ItemNamed(hand.over);
 }
 
 void TutorialDisplay::SpotHandOnItem() {
     if (!_hand->IsLaidOut()) return;
-    const Spot spot = SpotOn(std::exchange(_spotPending, nullptr));
-    _hand->SetPosition(spot.position, spot.position, spot.fromAbove);
+    const Spot spot = SpotOn(_spotItem);
+    _hand->SetPosition(spot.position, spot.position, spot.reach);
 }
 
 /// What the step needs in sight may be on a screen that is still opening, or in a list that moves.
 void TutorialDisplay::LateUpdate() {
     if (_gestureAtFocus) FollowFocus();
-    if (_spotPending) SpotHandOnItem();
+    if (_spotItem) SpotHandOnItem();
     PlaceGuide();
 }
 
@@ -114,49 +166,118 @@ void TutorialDisplay::FollowFocus() {
     if (lit.empty()) return _hand->SetActive(false);
     _hand->SetGesture(*_gestureAtFocus);
     const Spot spot = SpotOn(lit.back(), lit.back().Center());
-    _hand->SetPosition(spot.position, spot.position, spot.fromAbove);
+    _hand->SetPosition(spot.position, spot.position, spot.reach);
     _hand->SetActive(true);
 }
 
-/// A tapping hand presses as near the middle as it can without hiding the target's name; a pointing hand touches the
-/// target from outside, hiding none of it.
+/// A tapping hand presses as near the middle as it can beside the target's words, hiding none of them and as little
+/// as it can of the screen's other words; a pointing hand touches the target from outside, hiding none of it.
 TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) const {
-    std::vector<Rect> kept = TutorialKeepClear::Areas(std::span(&target, 1));
+    // Measured in the display's units, as the guide is.
+    const Affine toLocal = Owner()->LocalToWorld().Inverse();
+    const Rect pressed = toLocal.Bounds(target);
+    Kept kept;
+    const auto keep = [&](const Rect& rect) {
+        (pressed.Contains(rect.Center()) ? kept.named : kept.words).push_back(rect);
+    };
+    for (const Rect& mark : TutorialKeepClear::Areas(std::span(&target, 1))) keep(toLocal.Bounds(mark));
+    const Affine screenToLocal = ScreenToLocal();
+    for (const Rect& word : TutorialKeepClear::ScreenWords(*Owner()->GetComponentInParent<Canvas>()))
+        keep(screenToLocal.Bounds(word));
     constexpr float Rim = 0.1f;  // A finger on the target's very edge still touches it.
     const Rect reach{target.min + target.Size() * Rim, target.max - target.Size() * Rim};
-    if (_hand->Gesture() == TutorialHandGesture::Pointing) kept.push_back(reach);
-    // From below if it can, as a hand on a screen reaches in; from above if only that hides nothing.
-    const auto spotFrom = [&](bool fromAbove) {
-        const auto hiddenAt = [&](Vec2 spot) { return Hidden(_hand->CoverAt(spot, fromAbove), kept); };
-        const Vec2 spot = LeastHiding(reach, middle, hiddenAt);
-        return std::pair{Spot{spot, fromAbove}, hiddenAt(spot)};
+    if (_hand->Gesture() == TutorialHandGesture::Pointing) kept.named.push_back(toLocal.Bounds(reach));
+    // From below and the right if it can, as a right hand on a screen reaches in; from another side if only that
+    // hides less.
+    const auto spotFrom = [&](HandReach way) {
+        const auto coverAt = [&](Vec2 spot) {
+            return CoverOf(toLocal.Bounds(_hand->CoverAt(spot, way)), kept).ForHand();
+        };
+        const Vec2 spot = LeastHiding(reach, middle, coverAt);
+        return std::pair{Spot{spot, way}, coverAt(spot)};
     };
-    const bool usual = _hand->ReachesFromAbove(middle);
-    const auto [spot, hidden] = spotFrom(usual);
-    const auto [other, otherHidden] = spotFrom(!usual);
-    return otherHidden < hidden ? other : spot;
+    const bool above = _hand->ReachesFromAbove(middle);
+    auto best = spotFrom({.fromAbove = above});
+    for (const HandReach way : {HandReach{!above, false}, HandReach{above, true}, HandReach{!above, true}}) {
+        auto other = spotFrom(way);
+        if (other.second < best.second) best = std::move(other);
+    }
+    return best.first;
 }
 
+/// She stays where she is while she hides no word of the screen and nothing that the step names, and stands near what
+/// it names; otherwise she moves as little as she may to where she hides least, near what the step names, with a
+/// narrower bubble if only that hides less.
 void TutorialDisplay::PlaceGuide() {
     const Ref<GameObject> guide = _dialogue->Owner();
     if (!guide->IsActiveSelf()) return;
-    const std::vector<Rect> kept = KeptClear();
-    const Rect extent = _dialogue->Extent();
-    const auto hiddenAt = [&](Vec2 place) { return Hidden({extent.min + place, extent.max + place}, kept); };
-    if (hiddenAt(guide->LocalPosition()) <= 0) return;  // She stays put while she hides nothing.
+    const Kept kept = KeptClear();
+    std::optional<Rect> named;
+    for (const Rect& rect : kept.named) named = named ? named->Union(rect) : rect;
+    constexpr float Margin = 24;  // From the screen's edge, as everything that is read keeps.
+    const Rect shown = Owner()->LocalRect().Intersection(ScreenToLocal().Bounds({{0, 0}, Screen::Size()}));
+    const Vec2 place = guide->LocalPosition();
 
-    constexpr float Border = 8;
-    const Rect room{Owner()->LocalRect().min - extent.min + Border, Owner()->LocalRect().max - extent.max - Border};
-    guide->SetLocalPosition(LeastHiding(room, _writtenGuidePlace, hiddenAt));
+    struct Stand {
+        Vec2 place;
+        GuidePose pose;
+        std::tuple<float, int, float> cover;
+        float farness;
+    };
+    // Where she would stand in `pose`, and whether that is where she stands now.
+    const auto standIn = [&](GuidePose pose) {
+        const Rect extent = _dialogue->Extent(pose);
+        const auto at = [&](Vec2 spot) { return Rect{extent.min + spot, extent.max + spot}; };
+        // How far she stands from what the step names, beyond what counts as near, in coarse steps.
+        const auto farness = [&](Vec2 spot) {
+            constexpr float Near = 200, Coarse = 60;
+            return named ? std::floor(std::max(0.0f, Gap(at(spot), *named) - Near) / Coarse) : 0.0f;
+        };
+        const auto scoreAt = [&](Vec2 spot) { return std::pair{CoverOf(at(spot), kept).ForGuide(), farness(spot)}; };
+        const Rect room{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
+        const Vec2 inRoom = glm::clamp(place, room.min, glm::max(room.min, room.max));
+        const bool stays = CoverOf(at(inRoom), kept).IsClear() && farness(inRoom) <= 0;
+        const Vec2 best = stays ? inRoom : LeastHiding(room, inRoom, scoreAt);
+        return std::pair{Stand{best, pose, CoverOf(at(best), kept).ForGuide(), farness(best)}, stays};
+    };
+    auto [stand, stays] = standIn(_dialogue->Pose());
+    const auto rank = [&](const Stand& each) {
+        return std::tuple(each.cover, each.farness, each.pose != GuidePose::Wide, glm::distance(each.place, place));
+    };
+    for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
+        if (stays) break;
+        const Stand other = standIn(pose).first;
+        if (rank(other) < rank(stand)) stand = other;
+    }
+    _dialogue->SetPose(stand.pose);
+    if (stand.place != place) guide->SetLocalPosition(stand.place);
+    _guidePlace = stand.place;
 }
 
-std::vector<Rect> TutorialDisplay::KeptClear() const {
-    std::vector<Rect> kept = _fade->LitAreas();
-    std::ranges::copy(TutorialKeepClear::Areas(kept), std::back_inserter(kept));
-    if (_hand->Owner()->IsActiveInHierarchy()) std::ranges::copy(_hand->Reach(), std::back_inserter(kept));
+TutorialDisplay::Kept TutorialDisplay::KeptClear() const {
     const Affine toLocal = Owner()->LocalToWorld().Inverse();
-    for (Rect& rect : kept) rect = toLocal.Bounds(rect);
+    const Affine screenToLocal = ScreenToLocal();
+    const std::vector<Rect> lit = _fade->LitAreas();
+    Kept kept{.named = lit};
+    if (_hand->Owner()->IsActiveInHierarchy()) std::ranges::copy(_hand->Reach(), std::back_inserter(kept.named));
+    for (Rect& rect : kept.named) rect = toLocal.Bounds(rect);
+    for (const Rect& mark : TutorialKeepClear::Areas(lit)) kept.words.push_back(toLocal.Bounds(mark));
+    for (const Rect& word : TutorialKeepClear::ScreenWords(*Owner()->GetComponentInParent<Canvas>()))
+        kept.words.push_back(screenToLocal.Bounds(word));
+    // The words on what the step names are what it talks about.
+    const std::vector<Rect> shown = kept.named;
+    const auto isNamed = [&](const Rect& word) {
+        return std::ranges::any_of(shown, [&](const Rect& rect) { return !rect.Intersection(word).IsEmpty(); });
+    };
+    std::vector<Rect> words;
+    for (const Rect& word : kept.words) (isNamed(word) ? kept.named : words).push_back(word);
+    kept.words = std::move(words);
     return kept;
+}
+
+Affine TutorialDisplay::ScreenToLocal() const {
+    const Affine worldToScreen = Owner()->GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
+    return Owner()->LocalToWorld().Inverse() * worldToScreen.Inverse();
 }
 
 TutorialDisplay::Spot TutorialDisplay::SpotOn(Ref<GameObject> item) const {

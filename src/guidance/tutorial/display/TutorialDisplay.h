@@ -8,14 +8,26 @@
 namespace Fizzwick2 {
 
 /// The guide and her speech bubble.
+/// How the guide stands: as laid out, or with a narrower and taller bubble, for a screen crowded with words.
+enum class GuidePose { Wide, Narrow };
+
 class TutorialDialogue : public Component {
 public:
-    void ShowBubble(const TutorialBubbleData& data);
-    /// What the guide and her bubble cover, about her own place, in her parent's units.
-    Rect Extent() const;
+    /// At `place`, in her parent's units.
+    void ShowBubble(const TutorialBubbleData& data, Vec2 place);
+    /// What the guide and her bubble cover in `pose`, about her own place, in her parent's units.
+    Rect Extent(GuidePose pose) const;
+    GuidePose Pose() const { return _pose; }
+    void SetPose(GuidePose pose);
 
 private:
     void SetExpression(OverlayCharacterExpression expression);
+    Ref<GameObject> Bubble() const { return _text->Owner()->Parent(); }
+    /// About her place.
+    Rect BubbleIn(GuidePose pose) const;
+
+    GuidePose _pose = GuidePose::Wide;
+    mutable std::optional<Rect> _laidOut;  ///< Where the bubble was laid out, as it first shows.
 
     Ref<Label> _text;
     Ref<GameObject> _ellipsesIndicator;
@@ -33,6 +45,12 @@ public:
     void AddExtraFade(std::string_view category) { _fade->SetExtraFade(category); }
     void Hide();
 
+    /// What the guide and the hand leave in sight.
+    struct Kept {
+        std::vector<Rect> named;  ///< What the step lights or points at, the hand, and their words.
+        std::vector<Rect> words;  ///< Every other word and figure of what is open, and the marks kept clear.
+    };
+
     Ref<TutorialHand> Hand() const { return _hand; }
     Ref<TutorialFade> Fade() const { return _fade; }
 
@@ -41,14 +59,15 @@ private:
     void SetHand(const TutorialHandData& hand, Vec2 dynamicPosition);
     void FollowFocus();
     void SpotHandOnItem();
-    /// Moves the guide off whatever the step needs in sight, to the nearest place to her written one that hides least.
     void PlaceGuide();
-    /// In the display's units: what the step lights or points at, and the titles and counters of what is open.
-    std::vector<Rect> KeptClear() const;
+    /// In the display's units.
+    Kept KeptClear() const;
+    /// From the engine's pixels to the display's units.
+    Affine ScreenToLocal() const;
     /// In the world: where the hand's finger goes.
     struct Spot {
         Vec2 position;
-        std::optional<bool> fromAbove;  ///< Unless the screen's height decides.
+        std::optional<HandReach> reach;  ///< Unless the screen's height decides.
     };
     /// On `target`, as near `middle` as it may.
     Spot SpotOn(const Rect& target, Vec2 middle) const;
@@ -62,8 +81,8 @@ private:
     Ref<GameObject> _tapCatcher;
 
     std::optional<TutorialHandGesture> _gestureAtFocus;
-    Ref<GameObject> _spotPending;  ///< The fade item that the hand is yet to find its spot on.
-    Vec2 _writtenGuidePlace;
+    Ref<GameObject> _spotItem;        ///< The fade item that the hand finds its spot on.
+    std::optional<Vec2> _guidePlace;  ///< Where the guide stands while a lesson goes on, in the display's units.
 
     REFLECT(TutorialDisplay, Component, _dialogue, _fade, _hand, _tapCatcher);
 };

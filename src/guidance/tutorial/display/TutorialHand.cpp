@@ -10,11 +10,12 @@ void TutorialHand::SetGesture(TutorialHandGesture gesture) {
     _animator->SetInteger(ANIM_STATE, static_cast<int>(gesture));
 }
 
-void TutorialHand::SetPosition(Vec2 position, Vec2 dragTarget, std::optional<bool> fromAbove) {
+void TutorialHand::SetPosition(Vec2 position, Vec2 dragTarget, std::optional<HandReach> reach) {
     _actualPosition = position;
     _dragTargetPosition = dragTarget;
+    const HandReach how = reach.value_or(HandReach{.fromAbove = ReachesFromAbove(position)});
     Owner()->SetPosition(position);
-    Owner()->SetLocalScale({1, fromAbove.value_or(ReachesFromAbove(position)) ? -1.0f : 1.0f});
+    Owner()->SetLocalScale({how.fromLeft ? -1.0f : 1.0f, how.fromAbove ? -1.0f : 1.0f});
 }
 
 bool TutorialHand::ReachesFromAbove(Vec2 position) const {
@@ -24,15 +25,25 @@ bool TutorialHand::ReachesFromAbove(Vec2 position) const {
 }
 
 std::vector<Rect> TutorialHand::Reach() const {
-    const bool fromAbove = Owner()->LocalScale().y < 0;
-    return {CoverAt(_actualPosition, fromAbove), CoverAt(_dragTargetPosition, fromAbove)};
+    const HandReach reach{.fromAbove = Owner()->LocalScale().y < 0, .fromLeft = Owner()->LocalScale().x < 0};
+    return {CoverAt(_actualPosition, reach), CoverAt(_dragTargetPosition, reach)};
 }
 
-Rect TutorialHand::CoverAt(Vec2 position, bool fromAbove) const {
-    // The glove at rest, with room for the gestures to move it about, so that the animation moves the hand nowhere.
-    constexpr float Sway = 30;
-    Rect rest{_glove->LocalRect().min - Sway, _glove->LocalRect().max + Sway};
-    if (fromAbove != (Owner()->LocalScale().y < 0)) rest = {{rest.min.x, -rest.max.y}, {rest.max.x, -rest.min.y}};
+Rect TutorialHand::CoverAt(Vec2 position, HandReach reach) const {
+    // The glove at rest and where the gestures move it to, away from the finger's tip, so that the animation moves
+    // the hand nowhere else.
+    const Vec2 farthestSway{22, -35};
+    constexpr float Slack = 2;
+    const Rect atRest = _glove->LocalRect();
+    Rect rest = atRest.Union({atRest.min + farthestSway, atRest.max + farthestSway});
+    rest = {rest.min - Slack, rest.max + Slack};
+    if (_ripple && _currentGesture != TutorialHandGesture::Pointing) {
+        constexpr float RippleGrowth = 1.2f;  // How far the ring spreads before it fades.
+        rest = rest.Union({_ripple->LocalRect().min * RippleGrowth, _ripple->LocalRect().max * RippleGrowth});
+    }
+    // As the hand is turned now, the glove is turned by its scale already.
+    if (reach.fromAbove != (Owner()->LocalScale().y < 0)) rest = {{rest.min.x, -rest.max.y}, {rest.max.x, -rest.min.y}};
+    if (reach.fromLeft != (Owner()->LocalScale().x < 0)) rest = {{-rest.max.x, rest.min.y}, {-rest.min.x, rest.max.y}};
     const Rect glove = Owner()->LocalToWorld().Bounds(rest);
     const Vec2 shift = position - Owner()->Position();
     return {glove.min + shift, glove.max + shift};

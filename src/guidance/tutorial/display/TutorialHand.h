@@ -7,14 +7,20 @@
 
 namespace Fizzwick2 {
 
+/// Which way the hand reaches in to the tip of its finger: as drawn, from below and to the right.
+struct HandReach {
+    bool fromAbove = false;
+    bool fromLeft = false;
+};
+
 /// The pointing hand. Its animator's "State" is the gesture.
 class TutorialHand : public Component {
 public:
     void SetActive(bool active) { Owner()->SetActive(active); }
     void SetGesture(TutorialHandGesture gesture);
-    /// In the world. A dragging hand travels from the first to the second. It reaches in from above if asked, and
-    /// otherwise only near the bottom of the screen, where there is no room below.
-    void SetPosition(Vec2 position, Vec2 dragTarget, std::optional<bool> fromAbove = {});
+    /// In the world. A dragging hand travels from the first to the second. Unless told how, it reaches in from below
+    /// and to the right, and from above only near the bottom of the screen, where there is no room below.
+    void SetPosition(Vec2 position, Vec2 dragTarget, std::optional<HandReach> reach = {});
     bool ReachesFromAbove(Vec2 position) const;
 
     TutorialHandGesture Gesture() const { return _currentGesture; }
@@ -25,7 +31,7 @@ public:
     /// Whether its size is known, which it is once it has shown.
     bool IsLaidOut() const { return !_glove->LocalRect().IsEmpty(); }
     /// In the world: what the hand would cover if its finger were at `position`.
-    Rect CoverAt(Vec2 position, bool fromAbove) const;
+    Rect CoverAt(Vec2 position, HandReach reach) const;
 
     // For the animations.
     void StartDragAnimation(float duration);
@@ -38,6 +44,7 @@ private:
 
     Ref<Animator> _animator;
     Ref<GameObject> _glove;
+    Ref<GameObject> _ripple;  ///< The ring about a tapping finger.
     AnimationCurve _dragCurve;
 
     TutorialHandGesture _currentGesture = TutorialHandGesture::Pointing;
@@ -45,7 +52,7 @@ private:
     Vec2 _dragTargetPosition;
     RoutineHandle _dragRoutine;
 
-    REFLECT(TutorialHand, Component, _animator, _glove, _dragCurve, StartDragAnimation, ResetDragAnimation);
+    REFLECT(TutorialHand, Component, _animator, _glove, _ripple, _dragCurve, StartDragAnimation, ResetDragAnimation);
 };
 
 /// Tells a player who touches the screen that there is nothing to do but wait.
