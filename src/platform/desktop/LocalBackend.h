@@ -37,6 +37,11 @@ public:
 
     TitleContent& Content() { return _content; }
 
+    /// From now on a redemption counts only once the game says that a save written after it has handled the answer
+    /// holds what it credited; before, as soon as the game has handled the answer. The game tells with `SaveWritten`.
+    void AwaitSaves() { _awaitsSaves = true; }
+    void SaveWritten();
+
     /// Hands the answers whose work is done to the mailbox.
     void Poll() { _worker.Poll(); }
     /// For a clock that runs ahead of real time, called once a frame of `frameSeconds`: waits until the file has been
@@ -130,6 +135,10 @@ private:
     const std::string _run;  // Tells this run's redemptions from those of runs that ended before handling their answer.
     std::string _session;    // The id of the player who is logged in.
     bool _hasComplained = false;
+    bool _awaitsSaves = false;
+    /// The redemptions whose answers the game has handled, for the save that holds them. Dropped when the game ends,
+    /// so that the next start offers them again, or finishes those that the save holds.
+    std::vector<std::function<void()>> _unsaved;
 
     std::shared_ptr<Disk> _disk;
     Worker _worker{_world.mailbox};
