@@ -100,6 +100,13 @@ std::map<fs::path, std::string> FilesIn(const fs::path& folder) {
     return files;
 }
 
+std::string Names(const std::map<fs::path, std::string>& files) {
+    std::string names;
+    for (const auto& [path, bytes] : files)
+        names += fmt::format(" {} ({} bytes)", path.filename().string(), bytes.size());
+    return names;
+}
+
 /// Leaves no descriptor to spare, so that the next file opened finds none.
 void UseUpDescriptors() {
     rlimit limit{};
@@ -170,7 +177,8 @@ TEST_F(SaveSlots, ASaveThatTheSystemWillNotLetBeReadIsLeftAsItIsAndEndsTheRun) {
 
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
         EXPECT_EQ(errors, error + "\n");
-        EXPECT_EQ(FilesIn(_folder.Path()), before);
+        const auto after = FilesIn(_folder.Path());
+        EXPECT_TRUE(after == before) << "The files were " << Names(before) << ", and are " << Names(after);
     }
     EXPECT_EQ(Boot(), 2);
 }
