@@ -208,7 +208,7 @@ FileResult DataManager::Write(int slotNumber) {
     // Once the game is in the background or quitting, nobody waits for a disk that hangs; the save still ends by
     // itself, leaving the file as it was or as it is now.
     const auto patience = Application::IsInBackground() ? SaveWriter::Patience(BackgroundPatience) : std::nullopt;
-    const auto [backup, save] = SaveWriter::Write(std::move(job), patience);
+    const auto [backup, save] = SaveWriter::Write(job, patience);
     // A failure that goes on is told once.
     const bool isNews = !_failingSlots.contains(slotNumber);
     const auto level = isNews ? Log::Level::Error : Log::Level::Info;

@@ -12,8 +12,7 @@
 namespace Quillbyte {
 
 /// What a save does on the disk: the file's last bytes go to the backup, if there is one, and then the new bytes to the
-/// file, dated by the game's clock. It owns all that it uses and logs nothing, so that it can be left to end by itself
-/// on another thread, even after the game.
+/// file, dated by the game's clock. It owns all that it uses and logs nothing, so that another process can do it.
 struct SaveJob {
     enum class Operation { Read, Write };
     /// Runs before each operation on the disk, and may hold it up or throw `std::filesystem::filesystem_error`. Only
@@ -34,15 +33,16 @@ struct SaveJob {
     Outcome operator()() const;
 };
 
-/// Does the saves' work on the disk on a thread of its own, one job at a time in the order given, for every slot and
-/// every run of the game in the process, so that a job that was given up on can never land after a later one.
+/// Does the saves' work on the disk, one job after another.
 namespace SaveWriter {
 
 using Patience = std::optional<std::chrono::steady_clock::duration>;
 
-/// Waits for the job for at most `patience`, or without it for as long as the disk takes. A job that the wait gives up
-/// on still ends by itself; its outcome then is lost, and the save is answered as failed with `std::errc::timed_out`.
-SaveJob::Outcome Write(SaveJob job, Patience patience = {});
+/// Without patience the job is done here, for as long as the disk takes. With it, a process of its own does it, so
+/// that the game can end, when it must, without waiting for a disk that hangs: a wait that runs out leaves that
+/// process to finish by itself, leaving the file as it was or as it is now, and answers the save as failed with
+/// `std::errc::timed_out`. The next save waits for that process first, so that an older save never lands after it.
+SaveJob::Outcome Write(const SaveJob& job, Patience patience = {});
 
 }  // namespace SaveWriter
 }  // namespace Quillbyte

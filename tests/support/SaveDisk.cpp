@@ -1,5 +1,10 @@
 #include "support/SaveDisk.h"
 
+#include <new>
+#include <thread>
+
+#include <sys/mman.h>
+
 namespace Testing {
 
 using Quillbyte::SaveJob;
@@ -11,19 +16,23 @@ SaveJob::Fault RefusingSaveDisk(std::errc cause) {
     };
 }
 
-SaveJob::Fault HangingSaveDisk::Fault() const {
-    return [state = _state](const std::filesystem::path&, SaveJob::Operation) {
-        std::unique_lock lock(state->mutex);
-        state->changed.wait_for(lock, state->delay, [&] { return state->isLetGo; });
-    };
+HangingSaveDisk::HangingSaveDisk(std::chrono::seconds delay) : _delay(delay) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::bad_alloc();
+    _isLetGo = new (shared) std::atomic<bool>(false);
 }
 
-void HangingSaveDisk::LetGo() {
-    {
-        const std::scoped_lock lock(_state->mutex);
-        _state->isLetGo = true;
-    }
-    _state->changed.notify_all();
+HangingSaveDisk::~HangingSaveDisk() {
+    LetGo();
+    munmap(_isLetGo, sizeof(std::atomic<bool>));
+}
+
+SaveJob::Fault HangingSaveDisk::Fault() const {
+    return [isLetGo = _isLetGo, delay = _delay](const std::filesystem::path&, SaveJob::Operation) {
+        const auto end = std::chrono::steady_clock::now() + delay;
+        while (!isLetGo->load() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
 }
 
 }  // namespace Testing

@@ -1,9 +1,7 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <system_error>
 
 #include "persistence/SaveWriter.h"
@@ -14,26 +12,20 @@ namespace Testing {
 Quillbyte::SaveJob::Fault RefusingSaveDisk(std::errc cause);
 
 /// Holds every operation on the save's disk for a long time, as a disk that hangs would, until it is let go: at the
-/// latest when it ends, so that a save that a test left behind cannot hold up the next test.
+/// latest when it ends. That reaches a process that the game left writing, too, so that it cannot outlive the test.
 class HangingSaveDisk {
 public:
-    explicit HangingSaveDisk(std::chrono::seconds delay) : _state(std::make_shared<State>(delay)) {}
+    explicit HangingSaveDisk(std::chrono::seconds delay);
     HangingSaveDisk(const HangingSaveDisk&) = delete;
     HangingSaveDisk& operator=(const HangingSaveDisk&) = delete;
-    ~HangingSaveDisk() { LetGo(); }
+    ~HangingSaveDisk();
 
     Quillbyte::SaveJob::Fault Fault() const;
-    void LetGo();
+    void LetGo() { _isLetGo->store(true); }
 
 private:
-    struct State {
-        explicit State(std::chrono::seconds delay) : delay(delay) {}
-        std::chrono::seconds delay;
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool isLetGo = false;
-    };
-    std::shared_ptr<State> _state;
+    std::chrono::seconds _delay;
+    std::atomic<bool>* _isLetGo;  // In memory that a fork shares.
 };
 
 }  // namespace Testing
