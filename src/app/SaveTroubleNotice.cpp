@@ -24,6 +24,8 @@ void SaveTroubleNotice::Start() {
 }
 
 void SaveTroubleNotice::OnDataSaved(DataManager::Record&, const DataFile&, const FileResult& result) {
+    // Only in the background or while quitting: the disk is still writing the save, which may yet succeed.
+    if (result.cause == std::errc::timed_out) return;
     _bubble->SetActive(!result);
     if (!result) _message->SetTerm(TermFor(result.cause));
 }

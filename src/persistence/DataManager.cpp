@@ -15,7 +15,7 @@ REGISTER_COMPONENT(DataManager);
 namespace {
 
 constexpr std::string_view UnreadableSuffix = ".unreadable";
-constexpr std::chrono::seconds BackgroundPatience{1};
+constexpr std::chrono::seconds BackgroundPatience{2};
 
 /// A class that a slot can hold.
 struct RecordType {
@@ -209,14 +209,15 @@ FileResult DataManager::Write(int slotNumber) {
     // itself, leaving the file as it was or as it is now.
     const auto patience = Application::IsInBackground() ? SaveWriter::Patience(BackgroundPatience) : std::nullopt;
     const auto [backup, save] = SaveWriter::Write(job, patience);
-    // A failure that goes on is told once.
+    // A failure that goes on is told once. A save that the disk is still writing is no failure yet.
+    const bool isLate = save.cause == std::errc::timed_out;
     const bool isNews = !_failingSlots.contains(slotNumber);
-    const auto level = isNews ? Log::Level::Error : Log::Level::Info;
+    const auto level = isLate ? Log::Level::Warning : isNews ? Log::Level::Error : Log::Level::Info;
     if (!backup) Log::Write(level, "IO error while copying file: " + backup.message);
-    if (!save) Log::Write(level, "Error saving data: " + save.message);
+    if (!save) Log::Write(level, (isLate ? "Saving data: " : "Error saving data: ") + save.message);
     if (save) {
         _failingSlots.erase(slotNumber);
-    } else {
+    } else if (!isLate) {
         _failingSlots.insert(slotNumber);
     }
     return save;

@@ -28,7 +28,7 @@ struct DataFile {
 /// Keeps the record of each save slot, with its file and two backups: ".lss", the file as it was before the last save,
 /// and ".lsl", the file as it was when it last loaded. A load tries the three in that order and otherwise makes a new
 /// record. Every operation has finished, events included, when it returns; only a save in the background or while
-/// quitting waits no longer than a second for the disk, which then finishes it by itself.
+/// quitting waits no longer than two seconds for the disk, which then finishes it by itself.
 class DataManager : public SingletonBehaviour<DataManager> {
 public:
     using Record = Quillbyte::SaveData;

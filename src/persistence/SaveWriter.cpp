@@ -52,7 +52,8 @@ bool Take(std::string_view& bytes, FileResult& result) {
 }
 
 SaveJob::Outcome Late() {
-    return {.save = {false, "The disk has not finished writing the save", std::make_error_code(std::errc::timed_out)}};
+    const std::error_code late = std::make_error_code(std::errc::timed_out);
+    return {.save = {false, "The disk has not finished writing the save yet; it goes on by itself", late}};
 }
 
 /// A process that does a job, so that this one can end however long the disk takes: a thread that waits on the disk

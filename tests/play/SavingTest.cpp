@@ -91,7 +91,6 @@ TEST_F(Saving, QuittingWhileTheSaveDiskHangsEndsWithinSecondsAndLeavesAWholeSave
     DataManager::Instance()->diskFault = disk.Fault();
     PlayerDataController::Get().EarnCoins(20);
     PlayerDataController::Get().Save(SaveDataType::SoftData);
-    const Testing::ExpectedErrors errors("has not finished writing");
     const auto start = std::chrono::steady_clock::now();
     _driver->Restart();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
