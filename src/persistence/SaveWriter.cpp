@@ -91,9 +91,11 @@ public:
     /// Nothing if the process has not answered by `deadline`; it then goes on by itself.
     std::optional<SaveJob::Outcome> Await(std::optional<Clock::time_point> deadline) {
         for (std::array<char, 4096> block{};;) {
-            const auto left = deadline ? std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now())
-                                       : std::chrono::milliseconds(-1);
-            if (deadline && left.count() <= 0) return std::nullopt;
+            // Once the deadline has passed, only what is there already.
+            const auto left = deadline
+                                  ? std::max(std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()),
+                                             std::chrono::milliseconds(0))
+                                  : std::chrono::milliseconds(-1);
             pollfd answer{.fd = _answer, .events = POLLIN};
             const int ready = poll(&answer, 1, static_cast<int>(left.count()));
             if (ready == 0) return std::nullopt;
@@ -154,7 +156,8 @@ namespace SaveWriter {
 SaveJob::Outcome Write(const SaveJob& job, Patience patience) {
     const auto deadline = patience ? std::optional(Clock::now() + *patience) : std::nullopt;
     if (auto& unfinished = Unfinished()) {
-        if (!unfinished->Await(deadline)) return Late();
+        // A disk that has already kept one waiting is not waited for again until the game needs it.
+        if (!unfinished->Await(patience ? std::optional(Clock::now()) : std::nullopt)) return Late();
         unfinished.reset();
     }
     if (!patience) return job();

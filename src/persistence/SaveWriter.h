@@ -41,7 +41,8 @@ using Patience = std::optional<std::chrono::steady_clock::duration>;
 /// Without patience the job is done here, for as long as the disk takes. With it, a process of its own does it, so
 /// that the game can end, when it must, without waiting for a disk that hangs: a wait that runs out leaves that
 /// process to finish by itself, leaving the file as it was or as it is now, and answers the save as failed with
-/// `std::errc::timed_out`. The next save waits for that process first, so that an older save never lands after it.
+/// `std::errc::timed_out`. The next save waits for that process first, so that an older save never lands after it;
+/// one with patience does not wait at all, and is late too.
 SaveJob::Outcome Write(const SaveJob& job, Patience patience = {});
 
 }  // namespace SaveWriter
