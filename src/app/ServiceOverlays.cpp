@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "persistence/DataManager.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace Fizzwick2 {
@@ -52,6 +53,12 @@ void ServiceOverlays::Start() {
     Platform::DesktopServices& services = Platform::DesktopServices::Get();
     services.store.confirmSheet = Bind(_storeSheet.Get(), &StoreSheet::Ask);
     services.ads.screen = Bind(_houseAd.Get(), &HouseAdScreen::Play);
+    if (const auto saves = DataManager::Instance()) {
+        services.backend.AwaitSaves();
+        saves->DataSaved.Add(this, [](DataManager::Record&, const DataFile&, const FileResult& result) {
+            if (result) Platform::DesktopServices::Get().backend.SaveWritten();
+        });
+    }
 }
 
 }  // namespace Fizzwick2

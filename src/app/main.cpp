@@ -20,6 +20,8 @@ void Play(Platform::Window& window, Engine::Runtime& runtime) {
         window.Present(rendering.Changed());
         pacer.End();
     }
+    // The player is done: what quitting still writes need not keep the window up.
+    window.Hide();
     runtime.Quit();
 }
 

@@ -1,9 +1,12 @@
 #include "persistence/DataManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "framework/SystemSignals.h"
 #include "framework/util/Assertion.h"
 #include "persistence/PlayerData.h"
+#include "persistence/SaveWriter.h"
+#include "persistence/nrbf/ObjectStream.h"
 
 namespace Quillbyte {
 
@@ -12,6 +15,7 @@ REGISTER_COMPONENT(DataManager);
 namespace {
 
 constexpr std::string_view UnreadableSuffix = ".unreadable";
+constexpr std::chrono::seconds BackgroundPatience{2};
 
 /// A class that a slot can hold.
 struct RecordType {
@@ -42,13 +46,30 @@ const RecordType* FindRecordType(std::string_view typeName) {
     return found != RecordTypes.end() ? &*found : nullptr;
 }
 
-/// Null when the file is missing or unreadable.
+std::string PathOf(const FilePlace& place) {
+    return FileHelper::GetPath(place).value_or("").string();
+}
+
+/// Null when the file is missing or damaged. The run ends when the system will not let the file be read: it is left
+/// as it is, since the player's progress may well be in it, and a new game would be written over it.
 std::shared_ptr<SaveData> ReadRecord(const FilePlace& place, const RecordType& type) {
     const std::shared_ptr<SaveData> record = type.make();
     const AnyValue whole = Whole(*record);
-    if (!FileHelper::LoadBinaryData(place, *whole.type, whole.address)) return nullptr;
+    const FileResult result = FileHelper::LoadBinaryData(place, *whole.type, whole.address);
+    if (result.cause)
+        Log::Fatal(fmt::format("The game cannot read its save {}: {}.", PathOf(place), result.cause.message()));
+    if (!result) return nullptr;
     record->SaveDataLoaded();
     return record;
+}
+
+/// Ends the run unless the file's folder can be written, as start-up does for the data folder: otherwise every save
+/// after it would be lost.
+void RequireWritableFolder(const FilePlace& place) {
+    const std::filesystem::path folder = std::filesystem::path(PathOf(place)).parent_path();
+    FileHelper::CreateDirectoryIfNotExists(folder);
+    if (!FileHelper::IsDirectoryWritable(folder))
+        Log::Fatal(fmt::format("The game cannot write to the folder {}.", folder.string()));
 }
 
 FilePlace MainFile(const DataFile& file) {
@@ -118,7 +139,10 @@ void DataManager::LoadData() {
 }
 
 void DataManager::LoadData(int slotNumber) {
-    if (!FindFile(slotNumber)) return;
+    const DataFile* file = FindFile(slotNumber);
+    if (!file) return;
+    RequireWritableFolder(MainFile(*file));
+    RequireWritableFolder(LastSuccessfulSave(*file));
     std::shared_ptr<Record> record = ReadWithFallback(slotNumber);
     const auto& announce = record ? DataLoaded : DataCreated;
     if (!record) record = CreateSaveData(slotNumber);
@@ -146,7 +170,7 @@ std::shared_ptr<SaveData> DataManager::ReadWithFallback(int slotNumber) {
     Print("Falling back to last successful load");
     if (auto record = ReadRecord(LastSuccessfulLoad(file), *type)) return record;
 
-    // A later version, or a person, may yet be able to read them.
+    // Each was read and found damaged. A later version, or a person, may yet make something of them.
     for (const FilePlace& place : {MainFile(file), LastSuccessfulSave(file), LastSuccessfulLoad(file)})
         FileHelper::MoveAside(place, UnreadableSuffix);
     return nullptr;
@@ -160,18 +184,43 @@ FileResult DataManager::SaveData(int slotNumber) {
     record->SetApplicationVersion(Application::Version());
     record->SetDataTimestamp(Clock::UtcNow());
     record->SetDataModelVersion(file->version);
-    if (_slotsWithSoundFile.contains(slotNumber) && FileHelper::FileExists(MainFile(*file))) {
-        Print("Backing up previous save file");
-        FileHelper::CopyFile(MainFile(*file), LastSuccessfulSave(*file));
-    }
-    const AnyValue whole = Whole(*record);
-    const FileResult result = FileHelper::SaveBinaryData(MainFile(*file), *whole.type, whole.address);
+    const FileResult result = Write(slotNumber);
     if (result) {
         _dirtySlots.erase(slotNumber);
         _slotsWithSoundFile.insert(slotNumber);
     }
     DataSaved(*record, *file, result);
     return result;
+}
+
+FileResult DataManager::Write(int slotNumber) {
+    const DataFile& file = dataFiles[slotNumber];
+    const AnyValue whole = Whole(*dataObjects[slotNumber]);
+    SaveJob job{.file = PathOf(MainFile(file)), .writtenAt = Clock::UtcNow(), .fault = diskFault};
+    if (_slotsWithSoundFile.contains(slotNumber)) job.backup = PathOf(LastSuccessfulSave(file));
+    try {
+        job.bytes = Nrbf::Serialize(*whole.type, whole.address);
+    } catch (const std::exception& error) {
+        Log::Error("Error saving data: {}", std::string_view(error.what()));
+        return {false, error.what()};
+    }
+    Print(fmt::format("Saving binary data file: {}", job.file.string()));
+    // Once the game is in the background or quitting, nobody waits for a disk that hangs; the save still ends by
+    // itself, leaving the file as it was or as it is now.
+    const auto patience = Application::IsInBackground() ? SaveWriter::Patience(BackgroundPatience) : std::nullopt;
+    const auto [backup, save] = SaveWriter::Write(job, patience);
+    // A failure that goes on is told once. A save that the disk is still writing is no failure yet.
+    const bool isLate = save.cause == std::errc::timed_out;
+    const bool isNews = !_failingSlots.contains(slotNumber);
+    const auto level = isLate ? Log::Level::Warning : isNews ? Log::Level::Error : Log::Level::Info;
+    if (!backup) Log::Write(level, "IO error while copying file: " + backup.message);
+    if (!save) Log::Write(level, (isLate ? "Saving data: " : "Error saving data: ") + save.message);
+    if (save) {
+        _failingSlots.erase(slotNumber);
+    } else if (!isLate) {
+        _failingSlots.insert(slotNumber);
+    }
+    return save;
 }
 
 void DataManager::SaveAllData(bool force) {

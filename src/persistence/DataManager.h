@@ -7,6 +7,7 @@
 #include "framework/Singleton.h"
 #include "persistence/FileHelper.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveWriter.h"
 
 namespace Quillbyte {
 
@@ -26,7 +27,8 @@ struct DataFile {
 
 /// Keeps the record of each save slot, with its file and two backups: ".lss", the file as it was before the last save,
 /// and ".lsl", the file as it was when it last loaded. A load tries the three in that order and otherwise makes a new
-/// record. Every operation has finished, events included, when it returns.
+/// record. Every operation has finished, events included, when it returns; only a save in the background or while
+/// quitting waits no longer than two seconds for the disk, which then finishes it by itself.
 class DataManager : public SingletonBehaviour<DataManager> {
 public:
     using Record = Quillbyte::SaveData;
@@ -39,6 +41,8 @@ public:
 
     /// Whoever wants to choose the moment of loading clears this before the manager starts.
     bool loadOnStart = true;
+    /// Tests play a disk that hangs or fails with it.
+    SaveJob::Fault diskFault;
 
     void AddFile(DataFile descriptor) { dataFiles.push_back(std::move(descriptor)); }
     /// -1 when there is no such slot.
@@ -73,6 +77,7 @@ protected:
 private:
     const DataFile* FindFile(int slotNumber) const;
     std::shared_ptr<Record> ReadWithFallback(int slotNumber);
+    FileResult Write(int slotNumber);
     void Adopt(int slotNumber, std::shared_ptr<Record> record);
     void OnPropertyChanged(const Record& sender, std::string_view propertyName);
 
@@ -82,6 +87,8 @@ private:
     std::set<int> _dirtySlots;
     /// The slots whose file this run has read or written. No other file is worth a backup.
     std::set<int> _slotsWithSoundFile;
+    /// The slots whose last save failed.
+    std::set<int> _failingSlots;
 
     REFLECT(DataManager, SingletonBehaviourBase, loadOnStart, dataFiles)
 };

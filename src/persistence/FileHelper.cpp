@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -19,13 +22,21 @@ constexpr std::string_view LogName = "Quillbyte.Fragments.IO.FileHelper";
 /// Hundreds of times the largest save.
 constexpr uintmax_t LargestObjectFile = 8 * 1024 * 1024;
 
+/// Whether the system kept a file from being opened or read, rather than the file being one that no save can be: a
+/// folder, a device or pipe, or far too large.
+bool IsRefusal(const std::error_code& code) {
+    return code != std::errc::is_a_directory && code != std::errc::invalid_argument &&
+           code != std::errc::file_too_large;
+}
+
 FileResult Success() {
     return {true, "Success"};
 }
 
-FileResult Failure(Log::Level level, std::string_view logPrefix, const std::exception& error) {
+FileResult Failure(Log::Level level, std::string_view logPrefix, const std::exception& error,
+                   std::error_code cause = {}) {
     Log::Write(level, fmt::format("{}{}", logPrefix, error.what()));
-    return {false, error.what()};
+    return {false, error.what(), cause};
 }
 
 /// Runs a file operation, and turns what it throws into a logged failure.
@@ -33,6 +44,8 @@ FileResult Attempt(Log::Level level, std::string_view logPrefix, const auto& ope
     try {
         operation();
         return Success();
+    } catch (const fs::filesystem_error& error) {
+        return Failure(level, logPrefix, error, error.code());
     } catch (const std::exception& error) {
         return Failure(level, logPrefix, error);
     }
@@ -48,14 +61,17 @@ std::chrono::system_clock::time_point ToSystemTime(DateTime utc) {
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(milliseconds));
 }
 
-/// The file is dated by the game's clock, which need not be the file system's.
 void Write(const fs::path& path, std::string_view bytes) {
-    WriteFileAtomically(path, bytes);
-    std::error_code ignored;
-    fs::last_write_time(path, std::chrono::file_clock::from_sys(ToSystemTime(Clock::UtcNow())), ignored);
+    WriteDated(path, bytes, Clock::UtcNow());
 }
 
 }  // namespace
+
+void WriteDated(const fs::path& path, std::string_view bytes, DateTime writtenAt) {
+    WriteFileAtomically(path, bytes);
+    std::error_code ignored;
+    fs::last_write_time(path, std::chrono::file_clock::from_sys(ToSystemTime(writtenAt)), ignored);
+}
 
 fs::path GetPath(DirectoryType directory) {
     return directory == DirectoryType::PersistentData ? Application::DataFolder() : Application::CacheFolder();
@@ -77,12 +93,9 @@ std::string_view TrimTrailingSlashes(std::string_view text) {
 }
 
 bool IsDirectoryWritable(const fs::path& path) {
-    try {
-        const fs::path probe = path / ".writable";
-        return fs::is_directory(path) && (WriteFileAtomically(probe, ""), fs::remove(probe));
-    } catch (const fs::filesystem_error&) {
-        return false;
-    }
+    // Asked rather than tried with a file, which would also fail for want of a descriptor.
+    std::error_code ignored;
+    return fs::is_directory(path, ignored) && faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 FileResult CreateDirectoryIfNotExists(const fs::path& directoryPath) {
@@ -143,12 +156,13 @@ FileResult LoadBinaryData(const FilePlace& place, const TypeInfo& type, void* da
         const fs::path path = RequirePath(place);
         Log::Info("{}: Loading binary data file: {}", LogName, path.string());
         if (!fs::exists(path)) return {false, "File does not exist"};
-        if (fs::file_size(path) > LargestObjectFile) throw Nrbf::FormatError("The file is too large");
-        Nrbf::Deserialize(ReadFile(path), type, data);
+        Nrbf::Deserialize(ReadFile(path, LargestObjectFile), type, data);
         Log::Info("{}: File loaded", LogName);
         return Success();
     } catch (const fs::filesystem_error& error) {
-        return Failure(Log::Level::Error, "IO error while loading data: ", error);
+        if (!IsRefusal(error.code())) return Failure(Log::Level::Error, "IO error while loading data: ", error);
+        Log::Info("{}: {}", LogName, error.what());
+        return {false, error.what(), error.code()};
     } catch (const Nrbf::WrongRootError& error) {
         return Failure(Log::Level::Error, "Invalid Cast Exception while loading: ", error);
     } catch (const Nrbf::FormatError& error) {

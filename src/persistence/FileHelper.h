@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Reflect.h"
@@ -29,6 +30,9 @@ struct FileResult {
     bool success = false;
     /// "Success", or what went wrong.
     std::string message;
+    /// Why the system refused to open, read or write the file, such as a lack of permission, of descriptors or of
+    /// space. Empty after a success, and when the file was read but holds no such object.
+    std::error_code cause;
 
     explicit operator bool() const { return success; }
 };
@@ -54,9 +58,13 @@ FileResult CopyFile(const FilePlace& source, const FilePlace& destination);
 /// Renames the file, if there is one, to an unused name beside it that ends in `suffix`.
 FileResult MoveAside(const FilePlace& place, std::string_view suffix);
 
+/// Replaces the file as a whole, and dates it by the game's clock, which need not be the file system's. Throws
+/// `std::filesystem::filesystem_error`, and logs nothing.
+void WriteDated(const std::filesystem::path& path, std::string_view bytes, Engine::DateTime writtenAt);
 FileResult SaveBytes(const FilePlace& place, std::string_view bytes);
 FileResult SaveBinaryData(const FilePlace& place, const Engine::TypeInfo& type, const void* data);
-/// After a failure `data` may be half read.
+/// After a failure `data` may be half read. A file that is missing, or holds no such object, is logged as damaged; one
+/// that the system would not let be read is only answered, with its cause.
 FileResult LoadBinaryData(const FilePlace& place, const Engine::TypeInfo& type, void* data);
 
 /// Writes a reflected record, a list or a `std::string` as an object stream.

@@ -18,6 +18,9 @@ constexpr float QUEUE_AUTO_TIME = 30;
 constexpr float BATTERY_SAVE_QUEUE_AUTO_TIME = 60;
 constexpr float BATTERY_SAVE_ONLINE_QUEUE_AUTO_TIME = 120;
 
+/// A disk that was full, or a folder that could not be written, may well be put right in that time.
+constexpr float RETRY_FAILED_SAVE_TIME = 5;
+
 constexpr std::string_view EVT_QUEUE_LOCAL = "EventQueueLocal";
 constexpr std::string_view EVT_QUEUE_ONLINE = "EventQueueOnline";
 constexpr std::string_view EVT_LOCAL_QUEUE_DONE = "EventLocalQueueDone";
@@ -70,6 +73,13 @@ void PlayerDataService::InitializeWithOnlineDependencies(bool /*isOnline*/) {
     _saveFsm.Start("Idle");
 }
 
+void PlayerDataService::Update() {
+    _saveFsm.Update();
+    if (!_retryTimeout || (*_retryTimeout -= Time::UnscaledDelta()) > 0) return;
+    _retryTimeout.reset();
+    WritePendingRequest();
+}
+
 void PlayerDataService::OnApplicationFocus(bool hasFocus) {
     if (hasFocus && IsInitialized()) _manaTimer->CheckDurationClaim();
 }
@@ -111,7 +121,13 @@ void PlayerDataService::WritePendingRequest() {
 }
 
 void PlayerDataService::OnDataSaved(DataManager::Record& record, const DataFile& /*file*/, const FileResult& result) {
-    if (result && &record == SaveData()) _isWritePending = false;
+    if (&record != SaveData()) return;
+    if (result) {
+        _isWritePending = false;
+        _retryTimeout.reset();
+    } else if (!_retryTimeout) {
+        _retryTimeout = RETRY_FAILED_SAVE_TIME;
+    }
 }
 
 void PlayerDataService::SendToQueue(std::string_view eventId) {

@@ -29,7 +29,7 @@ public:
     void OnServiceReset() override { _manaTimer->Recalculate(); }
 
 protected:
-    void Update() override { _saveFsm.Update(); }
+    void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override { WritePendingRequest(); }
 
@@ -56,6 +56,8 @@ private:
     bool _savingEnabled = true;
     /// A request has not reached the file yet.
     bool _isWritePending = false;
+    /// Counts down to trying a failed save again, until one succeeds.
+    std::optional<float> _retryTimeout;
     int _localSaveQueueCounter = 0;
     int _onlineSaveQueueCounter = 0;
     float _localSaveTimeout = 0;

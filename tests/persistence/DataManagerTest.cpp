@@ -1,6 +1,7 @@
 #include "persistence/DataManager.h"
 
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include <sys/resource.h>
@@ -89,6 +90,97 @@ TEST_F(SaveSlots, LoadingFallsBackStepByStepAndKeepsWhatItCannotRead) {
     SaveWithCoins(5);
     EXPECT_EQ(ReadFile(fs::path(Main()) += ".1.unreadable"), damaged);
     EXPECT_TRUE(fs::exists(Backup(".lss.1.unreadable")) && fs::exists(Backup(".lsl.1.unreadable")));
+}
+
+/// Every file in the folder, with its bytes.
+std::map<fs::path, std::string> FilesIn(const fs::path& folder) {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path());
+    return files;
+}
+
+std::string Names(const std::map<fs::path, std::string>& files) {
+    std::string names;
+    for (const auto& [path, bytes] : files)
+        names += fmt::format(" {} ({} bytes)", path.filename().string(), bytes.size());
+    return names;
+}
+
+/// Leaves no descriptor to spare, so that the next file opened finds none.
+void UseUpDescriptors() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Loads as the user who owns nothing: a file of another user's, mode 600, cannot be read, nor a folder without
+/// write permission written. Every folder of the test is opened to all first.
+void BecomeAnotherUser(const fs::path& folder, const fs::path& readOnly) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(),
+                        entry.is_directory() ? fs::perms::all : fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(folder, fs::perms::all);
+    if (!readOnly.empty())
+        fs::permissions(
+            readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    if (setegid(65534) != 0 || seteuid(65534) != 0) _exit(2);
+}
+
+TEST_F(SaveSlots, ASaveThatTheSystemWillNotLetBeReadIsLeftAsItIsAndEndsTheRun) {
+    if (geteuid() != 0) GTEST_SKIP() << "Taking another user's part needs root";
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    Boot();
+    const fs::path saves = Main().parent_path();
+    const struct {
+        std::string name;
+        std::function<void()> trouble;
+        std::string error;
+    } cases[] = {
+        {"descriptors", UseUpDescriptors,
+         fmt::format("The game cannot read its save {}: Too many open files.", Main().string())},
+        {"permission", [&] { BecomeAnotherUser(_folder.Path(), {}); },
+         fmt::format("The game cannot read its save {}: Permission denied.", Main().string())},
+        {"read-only folder", [&] { BecomeAnotherUser(_folder.Path(), saves); },
+         fmt::format("The game cannot write to the folder {}.", saves.string())},
+    };
+    for (const auto& [name, trouble, error] : cases) {
+        SCOPED_TRACE(name);
+        const auto before = FilesIn(_folder.Path());
+        std::array<int, 2> heard{};
+        ASSERT_EQ(pipe(heard.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(heard[0]);
+            const ExpectedErrors expected("The game cannot");
+            const Log::Listener listener([&](Log::Level level, std::string_view message) {
+                const std::string line = fmt::format("{}\n", message);
+                if (level == Log::Level::Error && write(heard[1], line.data(), line.size()) < 0) _exit(3);
+            });
+            trouble();
+            _manager->LoadData();
+            _exit(0);
+        }
+        ASSERT_GT(child, 0);
+        close(heard[1]);
+        std::string errors;
+        std::array<char, 256> block{};
+        for (ssize_t count; (count = read(heard[0], block.data(), block.size())) > 0;)
+            errors.append(block.data(), count);
+        close(heard[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        fs::permissions(_folder.Path(), fs::perms::owner_all);
+        if (fs::exists(saves)) fs::permissions(saves, fs::perms::owner_all);
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+        EXPECT_EQ(errors, error + "\n");
+        const auto after = FilesIn(_folder.Path());
+        EXPECT_TRUE(after == before) << "The files were " << Names(before) << ", and are " << Names(after);
+    }
+    EXPECT_EQ(Boot(), 2);
 }
 
 TEST_F(SaveSlots, AFileThatFailedToLoadNeverReplacesAGoodBackup) {

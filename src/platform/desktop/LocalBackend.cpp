@@ -315,21 +315,28 @@ void LocalBackend::ExecuteCloudScript(const std::string& function, const std::st
 Reply<ScriptResult> LocalBackend::Confirming(const std::string& function, Reply<ScriptResult> reply) {
     if (!IsRedemption(function)) return reply;
     return [this, player = _session, reply = std::move(reply)](const Result<ScriptResult>& script) {
-        // Only after the game has handled the answer, which credits and saves what it grants: a game that ends before
-        // then, however it ends, finds the rewards offered again.
-        if (reply) reply(script);
+        // Only once the game has handled the answer, which credits and saves what it grants, and that save is on the
+        // disk: a game that ends before then, however it ends, finds the rewards offered again.
         if (script && !script->error) {
-            _worker.Post([disk = _disk, player, answer = script->json, run = _run](std::stop_token stop) {
-                disk->Perform<Done>(
-                    true,
-                    [&](Database& database) {
-                        ConfirmRedemption({database, player, {}, {}, run}, answer);
-                        return Done{};
-                    },
-                    stop);
+            _unsaved.push_back([this, player, answer = script->json] {
+                _worker.Post([disk = _disk, player, answer, run = _run](std::stop_token stop) {
+                    disk->Perform<Done>(
+                        true,
+                        [&](Database& database) {
+                            ConfirmRedemption({database, player, {}, {}, run}, answer);
+                            return Done{};
+                        },
+                        stop);
+                });
             });
         }
+        if (reply) reply(script);
+        if (!_awaitsSaves) SaveWritten();
     };
+}
+
+void LocalBackend::SaveWritten() {
+    for (const auto& confirm : std::exchange(_unsaved, {})) confirm();
 }
 
 void LocalBackend::GetTitleData(const std::vector<std::string>& keys, Reply<TextMap> reply) {

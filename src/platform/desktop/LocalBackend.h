@@ -41,6 +41,10 @@ public:
     /// For a game that is killed rather than quit: the request under way commits nothing from now on, as the
     /// process's death would have it. One whose commit has begun is let end first, as if the death came just after.
     void Kill();
+    /// From now on a redemption counts only once the game says that a save written after it has handled the answer
+    /// holds what it credited; before, as soon as the game has handled the answer. The game tells with `SaveWritten`.
+    void AwaitSaves() { _awaitsSaves = true; }
+    void SaveWritten();
 
     /// Hands the answers whose work is done to the mailbox.
     void Poll() { _worker.Poll(); }
@@ -142,6 +146,10 @@ private:
     const std::string _run;  // Tells this run's redemptions from those of runs that ended before handling their answer.
     std::string _session;    // The id of the player who is logged in.
     bool _hasComplained = false;
+    bool _awaitsSaves = false;
+    /// The redemptions whose answers the game has handled, for the save that holds them. Dropped when the game ends,
+    /// so that the next start offers them again, or finishes those that the save holds.
+    std::vector<std::function<void()>> _unsaved;
 
     std::shared_ptr<Disk> _disk;
     Worker _worker{_world.mailbox};

@@ -309,6 +309,12 @@ void Window::Present(std::span<const PixelRect> changed) {
     _presenter->Show(_window.get(), changed, std::exchange(_exposed, false));
 }
 
+void Window::Hide() {
+    SDL_HideWindow(_window.get());
+    // Without a window manager, the window system hears of it only once SDL's requests are sent.
+    SDL_PumpEvents();
+}
+
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {
     switch (event.type) {
         case SDL_QUIT: _closed = true; break;

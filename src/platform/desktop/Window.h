@@ -44,6 +44,8 @@ public:
     int BufferAge() const;
     /// Shows what was drawn; where the window system allows, only the parts that changed since the last frame.
     void Present(std::span<const Engine::PixelRect> changed = {});
+    /// Takes the window off the screen at once, while the game finishes quitting.
+    void Hide();
 
 private:
     struct Video {

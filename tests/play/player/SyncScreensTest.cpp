@@ -7,6 +7,7 @@
 #include "screens/sync/SyncConflictSceneData.h"
 #include "screens/sync/VersionUpdateUIRoot.h"
 #include "support/PictureServer.h"
+#include "support/SaveDisk.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -278,6 +279,40 @@ TEST_F(Parcels, AKillAtAnyStepOfAClaimLeavesTheParcelCreditedOnce) {
         const Wallet before = Held();
         step.claimAndKill(before);
         ExpectCreditedOnceAfterRestarts(before, step.offeredAgain);
+    }
+}
+
+TEST_F(Parcels, AParcelClaimedWhileTheSaveDiskIsFullIsCreditedOnceWhateverEndingFollows) {
+    const auto kill = [&] { _driver->Restart(Drive::Driver::Ending::Kill); };
+    const auto quit = [&] { _driver->Restart(); };
+    const auto makeRoom = [&] {
+        DataManager::Instance()->diskFault = {};
+        Play("wait 6");
+    };
+    const struct {
+        const char* ending;
+        std::function<void()> end;
+    } endings[] = {
+        {"a kill while the disk is full", kill},
+        {"a quit while the disk is full", quit},
+        {"room made, then a kill", [&] { makeRoom(), kill(); }},
+        {"room made, then a kill much later", [&] { makeRoom(), Play("wait 300"), kill(); }},
+        {"room made, then a quit", [&] { makeRoom(), quit(); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        Launch();
+        Play("loaded; until ClaimParcel 2");
+        const Wallet before = Held();
+        {
+            const Testing::ExpectedErrors errors("No space left on device");
+            DataManager::Instance()->diskFault = Testing::RefusingSaveDisk(std::errc::no_space_on_device);
+            Play("tap ClaimParcel; gone CrossTitleRewardUI 2");
+            EXPECT_EQ(Held(), before + Parcel);
+            EXPECT_TRUE(Sees("SaveTroubleText"));
+            end();
+        }
+        ExpectCreditedOnceAfterRestarts(before);
     }
 }
 

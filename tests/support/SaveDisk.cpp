@@ -1,0 +1,38 @@
+#include "support/SaveDisk.h"
+
+#include <new>
+#include <thread>
+
+#include <sys/mman.h>
+
+namespace Testing {
+
+using Quillbyte::SaveJob;
+
+SaveJob::Fault RefusingSaveDisk(std::errc cause) {
+    return [cause](const std::filesystem::path& path, SaveJob::Operation operation) {
+        if (operation == SaveJob::Operation::Write)
+            throw std::filesystem::filesystem_error("cannot write", path, std::make_error_code(cause));
+    };
+}
+
+HangingSaveDisk::HangingSaveDisk(std::chrono::seconds delay) : _delay(delay) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::bad_alloc();
+    _isLetGo = new (shared) std::atomic<bool>(false);
+}
+
+HangingSaveDisk::~HangingSaveDisk() {
+    LetGo();
+    munmap(_isLetGo, sizeof(std::atomic<bool>));
+}
+
+SaveJob::Fault HangingSaveDisk::Fault() const {
+    return [isLetGo = _isLetGo, delay = _delay](const std::filesystem::path&, SaveJob::Operation) {
+        const auto end = std::chrono::steady_clock::now() + delay;
+        while (!isLetGo->load() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+}
+
+}  // namespace Testing
