@@ -40,6 +40,13 @@ Game::Game(LaunchOptions options) {
     Scenes::Load("Boot", LoadSceneMode::Single);
 }
 
+void Game::ClaimFolders(const LaunchOptions& options) {
+    if (!options.level.empty()) return;  // A level is tried in a folder of its own.
+    ApplicationInfo info;
+    Platform::ChooseFolders(info, options.dataFolder);
+    Platform::KeepFoldersToThisProcess(info);
+}
+
 std::string Game::Version() {
     return FIZZWICK_VERSION;
 }

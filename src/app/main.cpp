@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     Engine::Log::SetPrintLevel(verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 
     try {
+        Fizzwick2::Game::ClaimFolders(launch);
         using Mode = Platform::Window::Mode;
         Platform::Window window("Fizzwick 2", Platform::WindowSize::Parse(size),
                                 fullscreen ? Mode::Fullscreen : Mode::Windowed);
