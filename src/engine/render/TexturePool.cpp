@@ -10,9 +10,9 @@ constexpr int Border = 1;                      // Keeps filtering from reaching 
 constexpr int SharedSide = 2048 + 8 * Border;  // Room for four textures of 512 across.
 constexpr int LayersAtOnce = 2;                // Growing copies the surface, so it is done in steps.
 constexpr int FramesBeforeReuse = 120;
-constexpr int FramesBeforeRelease = 1200;
+constexpr int FramesBeforeRelease = 300;
 /// What is drawn from a page is counted over spans of this many frames.
-constexpr int SpanFrames = 600;
+constexpr int SpanFrames = 300;
 /// A page less full than this of what is drawn from it may be let go of, and what it holds uploaded afresh.
 constexpr double SparseShare = 0.5;
 /// After letting go of sparse pages, the spans to wait before doing it again, however the pictures packed afresh.
