@@ -1,6 +1,7 @@
 #include "engine/render/TexturePool.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -13,9 +14,7 @@ constexpr int FramesBeforeReuse = 120;
 constexpr int FramesBeforeRelease = 300;
 /// What is drawn from a page is counted over spans of this many frames.
 constexpr int SpanFrames = 300;
-/// A page less full than this of what is drawn from it may be let go of, and what it holds uploaded afresh.
-constexpr double SparseShare = 0.5;
-/// After letting go of sparse pages, the spans to wait before doing it again, however the pictures packed afresh.
+/// After packing afresh, the spans to wait before doing it again, however well the pictures packed.
 constexpr int SpansBetweenReleases = 4;
 
 Bitmap WithBorder(const Bitmap& source) {
@@ -77,33 +76,23 @@ void TexturePool::BeginFrame() {
         Evict(*page);
         page.reset();
     }
-    if (_frame % SpanFrames == 0) ReleaseSparsePages();
+    if (_frame % SpanFrames == 0) Repack();
     Compact();
 }
 
-void TexturePool::ReleaseSparsePages() {
+void TexturePool::Repack() {
     const int ended = _span++;
     if (ended < _quietUntil) return;
     // Pictures that a page kept after their screens had gone, and smaller copies of pictures now drawn at their full
-    // size, leave a page that is still drawn from mostly idle.
-    std::vector<PoolPage*> sparse;
+    // size, leave pages that are still drawn from mostly idle. Everything is let go of, and what is drawn next is
+    // uploaded again, packed afresh.
     std::vector<PoolPage::Tenant> drawn;
     for (const auto& page : _shared) {
-        const auto count = drawn.size();
-        std::int64_t texels = 0;
-        for (const PoolPage::Tenant& tenant : page->tenants) {
-            if (tenant.drawn != ended) continue;
-            drawn.push_back(tenant);
-            texels += std::int64_t{tenant.width} * tenant.height;
-        }
-        if (static_cast<double>(texels) < SparseShare * page->width * page->height) {
-            sparse.push_back(page.get());
-        } else {
-            drawn.resize(count);
-        }
+        std::ranges::copy_if(page->tenants, std::back_inserter(drawn),
+                             [&](const PoolPage::Tenant& tenant) { return tenant.drawn == ended; });
     }
-    if (std::ssize(sparse) - PagesFor(std::move(drawn)) < LayersAtOnce) return;
-    for (PoolPage* page : sparse) Evict(*page);
+    if (std::ssize(_shared) - PagesFor(std::move(drawn)) < LayersAtOnce) return;
+    Forget();
     _quietUntil = _span + SpansBetweenReleases;
 }
 

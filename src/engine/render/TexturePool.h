@@ -53,8 +53,9 @@ public:
 
     ~TexturePool();
 
-    /// Lets go of what has not been drawn for a while, and of pages that hold little else, and moves the shared
-    /// surface's pages down into the layers that this frees, so that the surface shrinks.
+    /// Lets go of what has not been drawn for a while, and moves the shared surface's pages down into the layers that
+    /// this frees, so that the surface shrinks; now and then, when what is drawn would take fewer layers packed afresh,
+    /// lets go of everything.
     void BeginFrame();
     /// Lets go of everything, so that all is uploaded again when next drawn.
     void Forget();
@@ -84,7 +85,7 @@ public:
 private:
     void Refresh(const Texture& texture, int level);
     void Compact();
-    void ReleaseSparsePages();
+    void Repack();
     Texture::Residence Allocate(int width, int height);
     bool IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const;
 
@@ -93,7 +94,7 @@ private:
     std::vector<Upload> _uploads;
     int _frame = 0;
     int _span = 0;        ///< Of frames, over which what is drawn from each page is told apart from what is not.
-    int _quietUntil = 0;  ///< The span from which pages that hold little may be let go of again.
+    int _quietUntil = 0;  ///< The span from which the pool may be packed afresh again.
     bool _moved = false;
 };
 
