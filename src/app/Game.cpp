@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include "app/developer/DeveloperLevel.h"
 #include "engine/audio/MoviePlayer.h"
 #include "engine/audio/OpenAlDevice.h"
@@ -11,7 +13,18 @@ namespace Fizzwick2 {
 
 using namespace Engine;
 
+namespace {
+
+/// Blocks at least this large get pages of their own, which go back to the system when they are freed.
+constexpr int OwnPagesFrom = 256 << 10;
+
+}  // namespace
+
 Game::Game(LaunchOptions options) {
+    // The allocator raises that bound itself each time such a block is freed, up to 32 MB, and then the pictures
+    // decoded for uploading, a few MB each, come from the heap, where the room they leave between what lives on stays
+    // with the process: half of a level's heap, 50 MB, was such room. A bound that is set stays where it is.
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
     Assets::Mount(Platform::AssetFolder());
     if (!options.level.empty()) {
         DeveloperLevel::Parse(options.level);  // A mistake should be told now, not after start-up.

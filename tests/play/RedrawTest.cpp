@@ -52,11 +52,29 @@ TEST_F(GameTest, ALongLevelHoldsNoTexturesButThoseItDrawsWith) {
     LaunchAt("1:40", {.drawEveryFrame = true});
     // The surface grows while the level comes in, and the screen is kept over it now and then.
     Play("until Hud/Pause; wait 6");
-    // The software driver that the tests draw with keeps its textures in large blocks of the process's own memory.
+    // The software driver that the tests draw with keeps its textures in large blocks of the process's own memory,
+    // beside the game's own, such as the fonts (13 MB), where a surface that growing replaced would take 100 MB.
     const double held = static_cast<double>(mallinfo2().hblkhd);
     const double drawnWith = static_cast<double>(Runtime::Get<RenderSystem>().TextureBytes());
+    constexpr double OwnBlocks = 40e6;
     EXPECT_GT(drawnWith, 0);
-    EXPECT_LT(held, drawnWith + 16e6) << "of which textures let go of: " << (held - drawnWith) / 1e6 << " MB";
+    EXPECT_LT(held, drawnWith + OwnBlocks) << "of which not the textures': " << (held - drawnWith) / 1e6 << " MB";
+}
+
+/// Level 40 as a player reaches it, from the map by the next level's button, and as it starts directly.
+TEST_F(GameTest, ALevelHoldsTheSameTexturesHoweverItIsReached) {
+    constexpr std::string_view Played = "until Hud/Pause 60; wait 25";
+    std::vector<std::size_t> held;
+    for (const auto& [profile, reach] : {std::pair{"1:40", ""},
+                                         {"map:1:40",
+                                          "wait 3; tap MapButtonsUI/Bar/NextLevel; "
+                                          "wait 3; tap LevelDetailsUI/Frame/Content/Details/Play; "}}) {
+        LaunchAt(profile, {.drawEveryFrame = true});
+        Play(std::string(reach) + std::string(Played));
+        held.push_back(Runtime::Get<RenderSystem>().TextureBytes());
+    }
+    // What the map drew with, and what the level drew with while it came in, are let go of once it is not drawn.
+    EXPECT_LE(held[1], held[0]) << "directly " << held[0] / 1e6 << " MB, from the map " << held[1] / 1e6 << " MB";
 }
 
 class SeededRun : public GameTest {};

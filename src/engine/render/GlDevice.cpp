@@ -90,15 +90,16 @@ void Describe(GLuint attribute, GLint size, GLenum type, size_t offset) {
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
-/// Copies the layers of `source` into the array texture that is bound.
-void CopyLayers(GLuint source, TexturePool::Shape shape) {
+/// Copies into each layer of the array texture that is bound the layer of `source` that holds its page's pixels.
+void CopyLayers(GLuint source, TexturePool::Shape shape, const TexturePool& pool, int surface) {
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    for (int layer = 0; layer < shape.layers; ++layer) {
-        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, source, 0, layer);
+    for (int layer = 0; const PoolPage* page = pool.PageAt(surface, layer); ++layer) {
+        if (page->placed < 0 || page->placed >= shape.layers) continue;
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, source, 0, page->placed);
         glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, shape.width, shape.height);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
@@ -180,8 +181,9 @@ GlDevice::Program GlDevice::Link(const char* defines) {
     return {program, glGetUniformLocation(program, "screenSize")};
 }
 
-void GlDevice::Reshape(Surface& surface, TexturePool::Shape shape) const {
+void GlDevice::Reshape(Surface& surface, const TexturePool& pool, int index) const {
     const Surface old = surface;
+    const TexturePool::Shape shape = pool.ShapeOf(index);
     surface = {0, shape};
     if (shape.layers > 0) {
         glGenTextures(1, &surface.name);
@@ -190,9 +192,9 @@ void GlDevice::Reshape(Surface& surface, TexturePool::Shape shape) const {
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (shape.layers > old.shape.layers) {
+        if (old.shape.layers > 0) {
             BindAlone(surface.name);
-            CopyLayers(old.name, old.shape);
+            CopyLayers(old.name, old.shape, pool, index);
         }
     }
     glDeleteTextures(1, &old.name);
@@ -201,14 +203,16 @@ void GlDevice::Reshape(Surface& surface, TexturePool::Shape shape) const {
 void GlDevice::Upload(TexturePool& pool) {
     _surfaces.resize(pool.SurfaceCount());
     for (int i = 0; i < pool.SurfaceCount(); ++i) {
-        if (_surfaces[i].shape != pool.ShapeOf(i)) Reshape(_surfaces[i], pool.ShapeOf(i));
+        if (_surfaces[i].shape != pool.ShapeOf(i) || (i == TexturePool::SharedSurface && pool.HasMoved())) {
+            Reshape(_surfaces[i], pool, i);
+        }
     }
     for (const auto& [surface, layer, x, y, pixels] : pool.Uploads()) {
         glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[surface].name);
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, pixels.Width(), pixels.Height(), 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.Pixels().data());
     }
-    pool.Uploads().clear();
+    pool.Delivered();
 }
 
 void GlDevice::UploadQuads(const DrawList& list, const FramePlan& plan) {

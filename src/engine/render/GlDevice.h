@@ -49,7 +49,7 @@ private:
     };
 
     static Program Link(const char* defines);
-    void Reshape(Surface& surface, TexturePool::Shape shape) const;
+    void Reshape(Surface& surface, const TexturePool& pool, int index) const;
     void Upload(TexturePool& pool);
     void UploadQuads(const DrawList& list, const FramePlan& plan);
     void AddCopy(const PixelRect& area);

@@ -39,6 +39,7 @@ private:
     struct Residence {
         std::shared_ptr<PoolPage> page;
         PixelRect area;
+        int tenant = 0;  ///< Its place among the page's tenants.
     };
 
     int _width;

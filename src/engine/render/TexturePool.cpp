@@ -1,6 +1,7 @@
 #include "engine/render/TexturePool.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -10,7 +11,11 @@ constexpr int Border = 1;                      // Keeps filtering from reaching 
 constexpr int SharedSide = 2048 + 8 * Border;  // Room for four textures of 512 across.
 constexpr int LayersAtOnce = 2;                // Growing copies the surface, so it is done in steps.
 constexpr int FramesBeforeReuse = 120;
-constexpr int FramesBeforeRelease = 1200;
+constexpr int FramesBeforeRelease = 300;
+/// What is drawn from a page is counted over spans of this many frames.
+constexpr int SpanFrames = 300;
+/// After packing afresh, the spans to wait before doing it again, however well the pictures packed.
+constexpr int SpansBetweenReleases = 4;
 
 Bitmap WithBorder(const Bitmap& source) {
     const int width = source.Width(), height = source.Height();
@@ -22,6 +27,28 @@ Bitmap WithBorder(const Bitmap& source) {
         std::fill_n(std::copy_n(row, width, out), Border, row[width - 1]);
     }
     return bordered;
+}
+
+int SharedLayers(std::size_t pages) {
+    return (static_cast<int>(pages) + LayersAtOnce - 1) / LayersAtOnce * LayersAtOnce;
+}
+
+/// How many pages the areas take when packed afresh, the tallest first.
+int PagesFor(std::vector<PoolPage::Tenant> areas) {
+    std::ranges::sort(areas, std::greater{}, &PoolPage::Tenant::height);
+    std::vector<ShelfPacker> pages;
+    for (const auto& [width, height, drawn] : areas) {
+        if (!std::ranges::any_of(pages, [&](ShelfPacker& page) { return page.Place(width, height).has_value(); })) {
+            pages.emplace_back(SharedSide, SharedSide).Place(width, height);
+        }
+    }
+    return static_cast<int>(pages.size());
+}
+
+void Evict(PoolPage& page) {
+    page.evicted = true;
+    page.ink = InkMask(0, 0);  // The textures that still name the page may live on; their pixels there do not.
+    page.tenants = {};
 }
 
 }  // namespace
@@ -39,22 +66,79 @@ void TexturePool::Forget() {
     _shared.clear();
     _large.clear();
     _uploads.clear();
+    _moved = false;
 }
 
 void TexturePool::BeginFrame() {
     ++_frame;
     for (auto& page : _large) {
         if (!page || !IsIdle(page, FramesBeforeRelease)) continue;
-        page->evicted = true;
+        Evict(*page);
         page.reset();
     }
+    if (_frame % SpanFrames == 0) Repack();
+    Compact();
+}
+
+void TexturePool::Repack() {
+    const int ended = _span++;
+    if (ended < _quietUntil) return;
+    // Pictures that a page kept after their screens had gone, and smaller copies of pictures now drawn at their full
+    // size, leave pages that are still drawn from mostly idle. Everything is let go of, and what is drawn next is
+    // uploaded again, packed afresh.
+    std::vector<PoolPage::Tenant> drawn;
+    for (const auto& page : _shared) {
+        std::ranges::copy_if(page->tenants, std::back_inserter(drawn),
+                             [&](const PoolPage::Tenant& tenant) { return tenant.drawn == ended; });
+    }
+    if (std::ssize(_shared) - PagesFor(std::move(drawn)) < LayersAtOnce) return;
+    Forget();
+    _quietUntil = _span + SpansBetweenReleases;
+}
+
+void TexturePool::Compact() {
+    // A page that nothing resides in any more waits a little too, so that a screen coming in does not shrink and grow
+    // the surface by turns.
+    const auto idle = [&](const std::shared_ptr<PoolPage>& page) {
+        return page->evicted ||
+               _frame - page->lastUsed > (page.use_count() == 1 ? FramesBeforeReuse : FramesBeforeRelease);
+    };
+    const auto kept = _shared.size() - static_cast<std::size_t>(std::ranges::count_if(_shared, idle));
+    if (SharedLayers(kept) == SharedLayers(_shared.size())) return;
+
+    std::vector<int> layers(_shared.size(), -1);  // Where each layer's page goes; -1 for a page let go of.
+    std::vector<std::shared_ptr<PoolPage>> pages;
+    pages.reserve(kept);
+    for (const auto& page : _shared) {
+        if (idle(page)) {
+            Evict(*page);
+            continue;
+        }
+        layers[page->layer] = page->layer = static_cast<int>(pages.size());
+        pages.push_back(page);
+    }
+    _shared = std::move(pages);
+    // Uploads that the device has not carried out yet follow their pages.
+    std::erase_if(_uploads, [&](Upload& upload) {
+        if (upload.surface != SharedSurface) return false;
+        upload.layer = layers[upload.layer];
+        return upload.layer < 0;
+    });
+    _moved = true;
+}
+
+void TexturePool::Delivered() {
+    _uploads.clear();
+    for (const auto* pages : {&_shared, &_large}) {
+        for (const auto& page : *pages) {
+            if (page) page->placed = page->layer;
+        }
+    }
+    _moved = false;
 }
 
 TexturePool::Shape TexturePool::ShapeOf(int surface) const {
-    if (surface == SharedSurface) {
-        const int layers = (static_cast<int>(_shared.size()) + LayersAtOnce - 1) / LayersAtOnce * LayersAtOnce;
-        return {SharedSide, SharedSide, layers};
-    }
+    if (surface == SharedSurface) return {SharedSide, SharedSide, SharedLayers(_shared.size())};
     const auto& page = _large[surface - 1];
     return page ? Shape{page->width, page->height, 1} : Shape{};
 }
@@ -95,25 +179,29 @@ void TexturePool::Refresh(const Texture& texture, int level) {
 }
 
 Texture::Residence TexturePool::Allocate(int width, int height) {
+    const auto lease = [&](const std::shared_ptr<PoolPage>& page, PixelRect area) {
+        page->tenants.push_back({width, height, _span});
+        return Texture::Residence{page, area, static_cast<int>(page->tenants.size()) - 1};
+    };
     if (width > SharedSide || height > SharedSide) {
         auto gap = std::ranges::find(_large, nullptr);
         if (gap == _large.end()) gap = _large.emplace(gap);
         *gap = std::make_shared<PoolPage>(1 + static_cast<int>(gap - _large.begin()), 0, width, height);
-        return {*gap, {0, 0, width, height}};
+        return lease(*gap, {0, 0, width, height});
     }
 
     for (const auto& page : _shared) {
-        if (const auto area = page->packer.Place(width, height)) return {page, *area};
+        if (const auto area = page->packer.Place(width, height)) return lease(page, *area);
     }
     auto spare = std::ranges::find_if(_shared, [&](const auto& page) { return IsIdle(page, FramesBeforeReuse); });
     if (spare == _shared.end()) {
         spare = _shared.emplace(spare);
     } else {
-        (*spare)->evicted = true;
+        Evict(**spare);
     }
     *spare =
         std::make_shared<PoolPage>(SharedSurface, static_cast<int>(spare - _shared.begin()), SharedSide, SharedSide);
-    return {*spare, *(*spare)->packer.Place(width, height)};
+    return lease(*spare, *(*spare)->packer.Place(width, height));
 }
 
 bool TexturePool::IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const {

@@ -19,6 +19,13 @@ struct PoolPage {
     InkMask ink{width, height};  ///< As the uploads leave it.
     int lastUsed = 0;            ///< A frame number.
     bool evicted = false;
+    /// The size of each area handed out, and the last of the pool's spans of frames in which it was drawn from.
+    struct Tenant {
+        int width, height, drawn;
+    };
+    std::vector<Tenant> tenants;
+    /// The layer whose pixels the device holds for it, until it next shapes the surface; none for a new page.
+    int placed = -1;
 };
 
 /// Decides where in graphics memory each texture lies. All but the very large share one surface, so that a change of
@@ -46,7 +53,9 @@ public:
 
     ~TexturePool();
 
-    /// Lets go of what has not been drawn for a while.
+    /// Lets go of what has not been drawn for a while, and moves the shared surface's pages down into the layers that
+    /// this frees, so that the surface shrinks; now and then, when what is drawn would take fewer layers packed afresh,
+    /// lets go of everything.
     void BeginFrame();
     /// Lets go of everything, so that all is uploaded again when next drawn.
     void Forget();
@@ -56,6 +65,7 @@ public:
         Texture::Residence& home = texture._residences[level];
         if (!home.page || home.page->evicted || !texture._changed.Empty()) Refresh(texture, level);
         home.page->lastUsed = _frame;
+        home.page->tenants[home.tenant].drawn = _span;
         return {home.page.get(), home.area};
     }
 
@@ -67,9 +77,15 @@ public:
     const PoolPage* PageAt(int surface, int layer) const;
     std::vector<Upload>& Uploads() { return _uploads; }
     const std::vector<Upload>& Uploads() const { return _uploads; }
+    /// Whether a page lies in another layer than the one whose pixels the device holds for it (its `placed`).
+    bool HasMoved() const { return _moved; }
+    /// Tells the pool that the device has carried out the uploads and holds each page's pixels in its layer.
+    void Delivered();
 
 private:
     void Refresh(const Texture& texture, int level);
+    void Compact();
+    void Repack();
     Texture::Residence Allocate(int width, int height);
     bool IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const;
 
@@ -77,6 +93,9 @@ private:
     std::vector<std::shared_ptr<PoolPage>> _large;   // By surface, from 1; null where there is a gap.
     std::vector<Upload> _uploads;
     int _frame = 0;
+    int _span = 0;        ///< Of frames, over which what is drawn from each page is told apart from what is not.
+    int _quietUntil = 0;  ///< The span from which the pool may be packed afresh again.
+    bool _moved = false;
 };
 
 }  // namespace Engine

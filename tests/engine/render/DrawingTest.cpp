@@ -271,6 +271,35 @@ TEST_F(DrawingTest, TexturesSurviveWritesGrowthAndEviction) {
     EXPECT_EQ(At(0, 0), Blue);
 }
 
+TEST_F(DrawingTest, TheSurfaceShrinksToWhatIsStillDrawnAndKeepsItsPictures) {
+    // Pictures of a layer each, the first beside the painter's own white; the first and the last stay drawn.
+    constexpr std::size_t LayerBytes = std::size_t{4} * 2056 * 2056;
+    std::vector<Sprite> pictures;
+    for (const Pixel color : {Red, Green, Blue, White, Grey}) pictures.push_back(Plain(color, 2048));
+    const auto draw = [&](std::initializer_list<int> which) {
+        return [&, which](Painter& painter) {
+            for (const int each : which) {
+                const Sprite& picture = pictures[each];
+                const Rect place = Rect::Around({40.f * each - 80, 0}, {30, 30});
+                painter.DrawTexture(*picture.texture, picture.area, place);
+            }
+        };
+    };
+    RenderSystem& rendering = Runtime::Get<RenderSystem>();
+    Shoot(draw({0, 1, 2, 3, 4}));
+    EXPECT_EQ(rendering.TextureBytes(), 6 * LayerBytes);
+
+    _sketch->paint = draw({0, 4});
+    for (int frame = 0; frame < 1300; ++frame) rendering.Paint();
+    Shoot();
+    EXPECT_EQ(rendering.TextureBytes(), 2 * LayerBytes);
+    EXPECT_THAT((std::array{At(-80, 0), At(80, 0)}), testing::ElementsAre(Red, Grey));
+
+    // One let go of comes back when it is drawn again.
+    Shoot(draw({0, 1, 4}));
+    EXPECT_THAT((std::array{At(-80, 0), At(-40, 0), At(80, 0)}), testing::ElementsAre(Red, Green, Grey));
+}
+
 TEST_F(DrawingTest, AnOpaqueScreenIsUnblendedAndHidesTheWorkUnderIt) {
     Sprite backdrop = Plain(Green, 300);
     backdrop.opaque = true;
