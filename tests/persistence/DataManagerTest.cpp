@@ -107,6 +107,10 @@ std::string Names(const std::map<fs::path, std::string>& files) {
     return names;
 }
 
+/// The sanitizers' runtime opens descriptors of its own to check a call, so with none to spare it reports its own
+/// check as a fault.
+constexpr bool CanUseUpDescriptors = !__has_feature(address_sanitizer);
+
 /// Leaves no descriptor to spare, so that the next file opened finds none.
 void UseUpDescriptors() {
     rlimit limit{};
@@ -139,7 +143,7 @@ TEST_F(SaveSlots, ASaveThatTheSystemWillNotLetBeReadIsLeftAsItIsAndEndsTheRun) {
         std::function<void()> trouble;
         std::string error;
     } cases[] = {
-        {"descriptors", UseUpDescriptors,
+        {"descriptors", CanUseUpDescriptors ? UseUpDescriptors : std::function<void()>{},
          fmt::format("The game cannot read its save {}: Too many open files.", Main().string())},
         {"permission", [&] { BecomeAnotherUser(_folder.Path(), {}); },
          fmt::format("The game cannot read its save {}: Permission denied.", Main().string())},
@@ -148,6 +152,7 @@ TEST_F(SaveSlots, ASaveThatTheSystemWillNotLetBeReadIsLeftAsItIsAndEndsTheRun) {
     };
     for (const auto& [name, trouble, error] : cases) {
         SCOPED_TRACE(name);
+        if (trouble == nullptr) continue;
         const auto before = FilesIn(_folder.Path());
         std::array<int, 2> heard{};
         ASSERT_EQ(pipe(heard.data()), 0);
