@@ -276,8 +276,9 @@ TEST_F(DrawingTest, TheSurfaceShrinksToWhatIsStillDrawnAndKeepsItsPictures) {
     constexpr std::size_t LayerBytes = std::size_t{4} * 2056 * 2056;
     std::vector<Sprite> pictures;
     for (const Pixel color : {Red, Green, Blue, White, Grey}) pictures.push_back(Plain(color, 2048));
-    const auto draw = [&](std::initializer_list<int> which) {
-        return [&, which](Painter& painter) {
+    // A list of its own: an initializer list's numbers would end with the call.
+    const auto draw = [&](std::vector<int> which) {
+        return [&, which = std::move(which)](Painter& painter) {
             for (const int each : which) {
                 const Sprite& picture = pictures[each];
                 const Rect place = Rect::Around({40.f * each - 80, 0}, {30, 30});
