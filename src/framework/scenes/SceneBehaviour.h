@@ -25,8 +25,8 @@ public:
 
     static Promise UnloadScenePromise(SceneType scene);
 
-    /// Resolves on the next frame, for a screen that is asked for now and loaded then. Meanwhile a screen counts as
-    /// on its way, so that no back key is taken as meant for what is under it.
+    /// Resolves on the next frame, for a screen that is asked for in this frame and loaded in that one. Meanwhile a
+    /// screen counts as on its way, so that no back key is taken as meant for what is under it.
     static Promise FrameBeforeAScreen();
     /// Adds a screen on the next frame, and resolves as LoadScenePromise does.
     static Promise LoadSceneNextFrame(SceneType scene, std::shared_ptr<const ISceneData> data = nullptr);
