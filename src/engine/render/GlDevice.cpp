@@ -90,6 +90,11 @@ void Describe(GLuint attribute, GLint size, GLenum type, size_t offset) {
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
+/// Whether the page's pixels lie in a layer of the surface as it was.
+bool IsCarried(const PoolPage& page, TexturePool::Shape was) {
+    return page.placed >= 0 && page.placed < was.layers;
+}
+
 /// Copies into each layer of the array texture that is bound the layer of `source` that holds its page's pixels.
 void CopyLayers(GLuint source, TexturePool::Shape shape, const TexturePool& pool, int surface) {
     GLint previous = 0;
@@ -98,7 +103,7 @@ void CopyLayers(GLuint source, TexturePool::Shape shape, const TexturePool& pool
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     for (int layer = 0; const PoolPage* page = pool.PageAt(surface, layer); ++layer) {
-        if (page->placed < 0 || page->placed >= shape.layers) continue;
+        if (!IsCarried(*page, shape)) continue;
         glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, source, 0, page->placed);
         glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, shape.width, shape.height);
     }
@@ -182,9 +187,20 @@ GlDevice::Program GlDevice::Link(const char* defines) {
 }
 
 void GlDevice::Reshape(Surface& surface, const TexturePool& pool, int index) const {
-    const Surface old = surface;
+    Surface old = surface;
     const TexturePool::Shape shape = pool.ShapeOf(index);
     surface = {0, shape};
+    // With nothing to carry over, the old surface goes first, so that the two are never held at once.
+    const auto carried = [&] {
+        for (int layer = 0; const PoolPage* page = pool.PageAt(index, layer); ++layer) {
+            if (IsCarried(*page, old.shape)) return true;
+        }
+        return false;
+    };
+    if (old.shape.layers > 0 && !carried()) {
+        glDeleteTextures(1, &old.name);
+        old = {};
+    }
     if (shape.layers > 0) {
         glGenTextures(1, &surface.name);
         glBindTexture(GL_TEXTURE_2D_ARRAY, surface.name);
@@ -201,6 +217,8 @@ void GlDevice::Reshape(Surface& surface, const TexturePool& pool, int index) con
 }
 
 void GlDevice::Upload(TexturePool& pool) {
+    // A surface that the pool no longer has is let go of here too, not only one that it has emptied.
+    for (std::size_t i = pool.SurfaceCount(); i < _surfaces.size(); ++i) glDeleteTextures(1, &_surfaces[i].name);
     _surfaces.resize(pool.SurfaceCount());
     for (int i = 0; i < pool.SurfaceCount(); ++i) {
         if (_surfaces[i].shape != pool.ShapeOf(i) || (i == TexturePool::SharedSurface && pool.HasMoved())) {

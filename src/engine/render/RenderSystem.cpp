@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
+#include "engine/scene/Scenes.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ const DrawList& RenderSystem::Paint() {
         AssignGroups();
     }
     Sort();
+    if (std::exchange(_replacements, Scenes::Replacements()) != _replacements) _painter.Pool().ScreensReplaced();
     _painter.BeginFrame(Screen::Width(), Screen::Height());
     for (const Camera* camera : _cameras) {
         _painter.SetView(camera->WorldToScreen());

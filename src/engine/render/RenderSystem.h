@@ -79,6 +79,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<Renderer*> _groups;
     std::uint64_t _revision = 0;
+    int _replacements = 0;
     int _births = 0;
 };
 

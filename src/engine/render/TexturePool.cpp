@@ -9,13 +9,17 @@ namespace {
 
 constexpr int Border = 1;                      // Keeps filtering from reaching a neighbour.
 constexpr int SharedSide = 2048 + 8 * Border;  // Room for four textures of 512 across.
-constexpr int LayersAtOnce = 2;                // Growing copies the surface, so it is done in steps.
+/// Packing afresh uploads again all that is drawn, so it is done only when it saves this many layers, or one when new
+/// screens have come in, since they upload most of what they draw anyway.
+constexpr int LayersWorthRepacking = 2;
 constexpr int FramesBeforeReuse = 120;
 constexpr int FramesBeforeRelease = 300;
 /// What is drawn from a page is counted over spans of this many frames.
 constexpr int SpanFrames = 300;
 /// After packing afresh, the spans to wait before doing it again, however well the pictures packed.
 constexpr int SpansBetweenReleases = 4;
+/// The frames that new screens have to draw from what the screens they replaced drew from, before it is let go of.
+constexpr int FramesToSettle = 30;
 
 Bitmap WithBorder(const Bitmap& source) {
     const int width = source.Width(), height = source.Height();
@@ -27,10 +31,6 @@ Bitmap WithBorder(const Bitmap& source) {
         std::fill_n(std::copy_n(row, width, out), Border, row[width - 1]);
     }
     return bordered;
-}
-
-int SharedLayers(std::size_t pages) {
-    return (static_cast<int>(pages) + LayersAtOnce - 1) / LayersAtOnce * LayersAtOnce;
 }
 
 /// How many pages the areas take when packed afresh, the tallest first.
@@ -76,13 +76,25 @@ void TexturePool::BeginFrame() {
         Evict(*page);
         page.reset();
     }
-    if (_frame % SpanFrames == 0) Repack();
+    if (_frame == _replacedAt + FramesToSettle) {
+        Repack(true);
+    } else if (_frame - _spanStart >= SpanFrames) {
+        Repack(false);
+    }
     Compact();
 }
 
-void TexturePool::Repack() {
+void TexturePool::ScreensReplaced() {
+    _replacedAt = _frame;
+    // What the new screens draw is counted from here.
+    ++_span;
+    _spanStart = _frame;
+}
+
+void TexturePool::Repack(bool screensReplaced) {
     const int ended = _span++;
-    if (ended < _quietUntil) return;
+    _spanStart = _frame;
+    if (ended < _quietUntil && !screensReplaced) return;
     // Pictures that a page kept after their screens had gone, and smaller copies of pictures now drawn at their full
     // size, leave pages that are still drawn from mostly idle. Everything is let go of, and what is drawn next is
     // uploaded again, packed afresh.
@@ -91,7 +103,7 @@ void TexturePool::Repack() {
         std::ranges::copy_if(page->tenants, std::back_inserter(drawn),
                              [&](const PoolPage::Tenant& tenant) { return tenant.drawn == ended; });
     }
-    if (std::ssize(_shared) - PagesFor(std::move(drawn)) < LayersAtOnce) return;
+    if (std::ssize(_shared) - PagesFor(std::move(drawn)) < (screensReplaced ? 1 : LayersWorthRepacking)) return;
     Forget();
     _quietUntil = _span + SpansBetweenReleases;
 }
@@ -100,11 +112,11 @@ void TexturePool::Compact() {
     // A page that nothing resides in any more waits a little too, so that a screen coming in does not shrink and grow
     // the surface by turns.
     const auto idle = [&](const std::shared_ptr<PoolPage>& page) {
-        return page->evicted ||
+        return page->evicted || IsLeftBehind(*page) ||
                _frame - page->lastUsed > (page.use_count() == 1 ? FramesBeforeReuse : FramesBeforeRelease);
     };
     const auto kept = _shared.size() - static_cast<std::size_t>(std::ranges::count_if(_shared, idle));
-    if (SharedLayers(kept) == SharedLayers(_shared.size())) return;
+    if (kept == _shared.size()) return;
 
     std::vector<int> layers(_shared.size(), -1);  // Where each layer's page goes; -1 for a page let go of.
     std::vector<std::shared_ptr<PoolPage>> pages;
@@ -138,7 +150,7 @@ void TexturePool::Delivered() {
 }
 
 TexturePool::Shape TexturePool::ShapeOf(int surface) const {
-    if (surface == SharedSurface) return {SharedSide, SharedSide, SharedLayers(_shared.size())};
+    if (surface == SharedSurface) return {SharedSide, SharedSide, static_cast<int>(_shared.size())};
     const auto& page = _large[surface - 1];
     return page ? Shape{page->width, page->height, 1} : Shape{};
 }
@@ -191,6 +203,7 @@ Texture::Residence TexturePool::Allocate(int width, int height) {
     }
 
     for (const auto& page : _shared) {
+        if (IsLeftBehind(*page)) continue;  // It is about to go.
         if (const auto area = page->packer.Place(width, height)) return lease(page, *area);
     }
     auto spare = std::ranges::find_if(_shared, [&](const auto& page) { return IsIdle(page, FramesBeforeReuse); });
@@ -206,7 +219,11 @@ Texture::Residence TexturePool::Allocate(int width, int height) {
 
 bool TexturePool::IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const {
     const bool deserted = page.use_count() == 1;
-    return _frame - page->lastUsed > (deserted ? 0 : frames);
+    return _frame - page->lastUsed > (deserted ? 0 : frames) || IsLeftBehind(*page);
+}
+
+bool TexturePool::IsLeftBehind(const PoolPage& page) const {
+    return page.lastUsed < _replacedAt || (page.lastUsed == _replacedAt && _frame - _replacedAt > FramesToSettle);
 }
 
 }  // namespace Engine

@@ -59,6 +59,11 @@ public:
     void BeginFrame();
     /// Lets go of everything, so that all is uploaded again when next drawn.
     void Forget();
+    /// Tells the pool that new screens have replaced all the others, before the frame that first draws them. A page
+    /// that only the old screens drew from is let go of: at once if nothing was drawn from it in the last frame before,
+    /// else once the new screens have had a few frames to draw from it. Then, if what they draw would take fewer layers
+    /// packed afresh, everything is let go of, however recently that was done last.
+    void ScreensReplaced();
 
     /// Where a level of the texture lies for this frame; its upload is queued if it is not there yet.
     Spot Locate(const Texture& texture, int level) {
@@ -85,16 +90,19 @@ public:
 private:
     void Refresh(const Texture& texture, int level);
     void Compact();
-    void Repack();
+    void Repack(bool screensReplaced);
     Texture::Residence Allocate(int width, int height);
     bool IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const;
+    bool IsLeftBehind(const PoolPage& page) const;
 
     std::vector<std::shared_ptr<PoolPage>> _shared;  // By layer.
     std::vector<std::shared_ptr<PoolPage>> _large;   // By surface, from 1; null where there is a gap.
     std::vector<Upload> _uploads;
     int _frame = 0;
-    int _span = 0;        ///< Of frames, over which what is drawn from each page is told apart from what is not.
-    int _quietUntil = 0;  ///< The span from which the pool may be packed afresh again.
+    int _span = 0;         ///< Of frames, over which what is drawn from each page is told apart from what is not.
+    int _spanStart = 0;    ///< Its first frame.
+    int _quietUntil = 0;   ///< The span from which the pool may be packed afresh again.
+    int _replacedAt = -1;  ///< The last frame drawn before the screens were last replaced.
     bool _moved = false;
 };
 

@@ -40,6 +40,10 @@ std::string NameOf(const GameObject& object) {
     return {};
 }
 
+int Replacements() {
+    return Runtime::Get<World>().Replacements();
+}
+
 void KeepAcrossLoads(Ref<GameObject> object) {
     Runtime::Get<World>().Keep(*object);
 }

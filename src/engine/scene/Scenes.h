@@ -29,6 +29,9 @@ std::vector<Ref<GameObject>> AllRoots();
 /// The name of the scene that holds the object; empty for a kept one whose scene has gone.
 std::string NameOf(const GameObject& object);
 
+/// How many loads have replaced every other scene so far; what the old scenes alone used can go when it changes.
+int Replacements();
+
 /// Lets a top object outlive loads alone. It still counts among its scene's roots until that scene goes.
 void KeepAcrossLoads(Ref<GameObject> object);
 

@@ -54,7 +54,10 @@ bool World::Load(const std::string& name, LoadSceneMode mode) {
     std::unique_ptr<GameObject> scene = MakeScene(name);
     scene->_activeInHierarchy = false;
     file->BuildUnder(*scene);
-    while (mode == LoadSceneMode::Single && !_scenes.empty()) Unload(*_scenes.back());
+    if (mode == LoadSceneMode::Single) {
+        while (!_scenes.empty()) Unload(*_scenes.back());
+        ++_replacements;
+    }
     _scenes.emplace_back(std::move(scene))->RefreshActivity();
     return true;
 }

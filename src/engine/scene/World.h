@@ -31,6 +31,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& LoadedScenes() const { return _scenes; }
     const GameObject& KeptObjects() const { return *_kept; }
     GameObject* FindScene(std::string_view name) const;
+    int Replacements() const { return _replacements; }
     GameObject& ActiveScene() { return _scenes.empty() ? *_kept : *_scenes.front(); }
     void Keep(GameObject& object);
 
@@ -67,6 +68,7 @@ private:
     std::vector<Ref<Component>> _unstarted;
     std::vector<Ref<Component>> _updating;
     std::vector<Doomed> _doomed;
+    int _replacements = 0;
     /// What was destroyed keeps its memory until the frame ends, since its own code may still be on the stack.
     std::vector<std::unique_ptr<Object>> _remains;
 };

@@ -3,6 +3,7 @@
 #include <boost/container_hash/hash.hpp>
 
 #include "engine/text/FontFace.h"
+#include "engine/text/Localization.h"
 
 namespace Engine {
 namespace {
@@ -39,6 +40,15 @@ const GlyphAtlas::Picture& GlyphAtlas::Get(const Key& key) {
     return _pictures[key] = picture;
 }
 
+void GlyphAtlas::Serve(const Language& language) {
+    if (std::exchange(_language, &language) != &language) StartAfresh();
+}
+
+void GlyphAtlas::StartAfresh() {
+    _pages.clear();
+    _pictures.clear();
+}
+
 GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
     const auto size = static_cast<float>(key.pixelSize);
     const GlyphBitmap glyph = key.face->Rasterize(key.glyph, size, static_cast<float>(key.spread) / 4);
@@ -48,10 +58,7 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
 
     auto area = _pages.empty() ? std::nullopt : _pages.back().packer.Place(bitmap.Width(), bitmap.Height());
     if (!area) {
-        if (_pages.size() == MostPages) {
-            _pages.clear();
-            _pictures.clear();
-        }
+        if (_pages.size() == MostPages) StartAfresh();
         area = _pages.emplace_back().packer.Place(bitmap.Width(), bitmap.Height());
     }
     _pages.back().texture.Write(area->x, area->y, bitmap);

@@ -11,9 +11,11 @@
 namespace Engine {
 
 class FontFace;
+struct Language;
 
 /// Pictures of glyphs, white or in a colour font's own colours, each made the first time it is drawn at a size. It
-/// starts afresh when it is full.
+/// starts afresh when it is full, and when the language changes, so that the letters of one no longer shown do not
+/// stay.
 class GlyphAtlas {
 public:
     static constexpr int LargestSize = 256;
@@ -35,6 +37,8 @@ public:
 
     /// Good until the next call.
     const Picture& Get(const Key& key);
+    /// Called before each text is painted.
+    void Serve(const Language& language);
 
 private:
     static constexpr int PageSize = 1024;
@@ -49,9 +53,11 @@ private:
     };
 
     Picture Add(const Key& key);
+    void StartAfresh();
 
     std::deque<Page> _pages;
     std::unordered_map<Key, Picture, Hash> _pictures;
+    const Language* _language = nullptr;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/Localization.h"
 
 namespace Engine {
 namespace {
@@ -52,6 +53,7 @@ Brush BrushOf(const SpanStyle& style, const TextLook& look, bool isOutline, bool
 void PaintText(Painter& painter, const Affine& toWorld, const ShapedText& text, const TextLayout& layout,
                const TextLook& look) {
     GlyphAtlas& atlas = Runtime::Get<GlyphAtlas>();
+    atlas.Serve(Localization::CurrentLanguage());
     painter.SetTransform(toWorld);
     const float resolution = Resolution(painter);
 

@@ -288,7 +288,7 @@ TEST_F(DrawingTest, TheSurfaceShrinksToWhatIsStillDrawnAndKeepsItsPictures) {
     };
     RenderSystem& rendering = Runtime::Get<RenderSystem>();
     Shoot(draw({0, 1, 2, 3, 4}));
-    EXPECT_EQ(rendering.TextureBytes(), 6 * LayerBytes);
+    EXPECT_EQ(rendering.TextureBytes(), 5 * LayerBytes);
 
     _sketch->paint = draw({0, 4});
     for (int frame = 0; frame < 1300; ++frame) rendering.Paint();
