@@ -55,7 +55,11 @@ std::string ReadCatalogue(const std::filesystem::path& folder) {
 }  // namespace
 
 std::string AssetEntry::Read(std::string_view suffix) const {
-    return bundle->Read(EntryPath(kind, name).append(suffix));
+    return bundle->Read(Path(suffix));
+}
+
+std::string AssetEntry::Path(std::string_view suffix) const {
+    return EntryPath(kind, name).append(suffix);
 }
 
 void Assets::Mount(const std::filesystem::path& folder) {

@@ -19,6 +19,8 @@ struct AssetEntry {
 
     /// The entry's bytes, or with a suffix such as ".png" those of a companion entry.
     std::string Read(std::string_view suffix = {}) const;
+    /// Its name in the bundle.
+    std::string Path(std::string_view suffix = {}) const;
     Node ReadNode() const { return Node::Decode(Read()); }
 };
 

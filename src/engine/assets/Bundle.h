@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -8,8 +10,11 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 
 namespace Engine {
+
+class DigestOfPieces;
 
 /// An open bundle: a zip file whose entries are named "kind/name", such as "tables/venues/davezize". The bake writes
 /// each entry's digest as its comment, so that bytes that are not the ones baked under its name (damaged, cut, or
@@ -23,8 +28,18 @@ public:
     bool Contains(std::string_view entry) const;
     /// Throws a ContentError when the entry is missing, damaged or lacks its digest.
     std::string Read(const std::string& entry) const;
+    /// Checks the entry's bytes against its digest without holding them all at once, and gives its size. Throws as
+    /// Read does.
+    std::size_t Verify(const std::string& entry) const;
+    /// Up to `count` bytes of the entry from `offset`: fewer at its end, or none if it can no longer be read. Only an
+    /// entry stored as it is can be read so.
+    std::size_t ReadPart(const std::string& entry, std::size_t offset, char* into, std::size_t count) const;
 
 private:
+    /// Reads the entry with `read`, which is given its size and adds what it reads to the digest, then compares that.
+    void Check(const std::string& entry,
+               const std::function<bool(zip_file*, std::uint64_t, DigestOfPieces&)>& read) const;
+
     std::string _file;
     std::unique_ptr<zip, void (*)(zip*)> _archive;
     std::vector<std::string> _entries;

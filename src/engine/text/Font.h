@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,16 @@ inline constexpr std::array<std::string_view, 2> Scripts = {"arabic", "hebrew"};
 inline constexpr std::string_view Emoji = "emoji";  ///< In colour.
 }  // namespace FontFiles
 
-/// The bytes of a baked font. Throws if there is none of that name.
-std::shared_ptr<const std::string> ReadFont(std::string_view name);
+/// A font's file, read a piece at a time where its faces want it, so that a large one is not held whole.
+class FontFile {
+public:
+    virtual ~FontFile() = default;
+    virtual std::size_t Size() const = 0;
+    /// Up to `count` bytes from `offset`: fewer at the end, or none if the file can no longer be read.
+    virtual std::size_t Read(std::size_t offset, char* into, std::size_t count) const = 0;
+};
+
+/// A baked font, its bytes checked. Throws if there is none of that name, or if it is damaged.
+std::shared_ptr<const FontFile> ReadFont(std::string_view name);
 
 }  // namespace Engine

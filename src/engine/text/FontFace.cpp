@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace Engine {
 namespace {
@@ -215,17 +217,27 @@ void StackLooseMarks(hb_font_t* font, std::span<const hb_glyph_info_t> infos, st
     hb_face_t* face = hb_font_get_face(font);
     const float gap = MarkGap * unitsPerEm / 1000;
     std::optional<Stack> stack;
+    // The last letter, whose ink is looked up only when an accent follows: for a font of many outlines, such as the
+    // East Asian ones, that would mean reading them all.
+    std::optional<std::pair<size_t, float>> letter;
+    const auto inkOf = [&](size_t glyph, hb_glyph_extents_t& extents) {
+        return hb_font_get_glyph_extents(font, infos[glyph].codepoint, &extents) && extents.width > 0;
+    };
     float pen = 0;
     for (size_t i = 0; i < infos.size(); pen += static_cast<float>(positions[i].x_advance), ++i) {
         hb_glyph_position_t& position = positions[i];
-        hb_glyph_extents_t extents{};
-        const bool drawn = hb_font_get_glyph_extents(font, infos[i].codepoint, &extents) && extents.width > 0;
         const char32_t character = CharacterAt(text, infos[i].cluster);
         if (!IsMark(face, infos[i].codepoint, character)) {
             stack.reset();
-            if (drawn) stack = Stack{.letter = InkBox(pen, extents, position)};
+            letter = {i, pen};
             continue;
         }
+        if (const auto base = std::exchange(letter, std::nullopt)) {
+            hb_glyph_extents_t ink{};
+            if (inkOf(base->first, ink)) stack = Stack{.letter = InkBox(base->second, ink, positions[base->first])};
+        }
+        hb_glyph_extents_t extents{};
+        const bool drawn = inkOf(i, extents);
         if (!stack || !drawn) continue;
         const int combiningClass = CombiningClass(character);
         const bool below = IsBelow(combiningClass);
@@ -258,30 +270,59 @@ struct FontFace::Shaper {
 };
 
 struct FontFace::Rasterizer {
-    Rasterizer(const std::string& file, int index) {
+    Rasterizer(const FontFile& file, int index) {
+        stream.size = file.Size();
+        stream.descriptor.pointer = const_cast<FontFile*>(&file);
+        stream.read = &Read;
+        FT_Open_Args source{};
+        source.flags = FT_OPEN_STREAM;
+        source.stream = &stream;
         FT_Library newLibrary = nullptr;
         FT_Face newFace = nullptr;
         FT_Stroker newStroker = nullptr;
         const bool failed = FT_Init_FreeType(&newLibrary) != 0 || FT_Stroker_New(newLibrary, &newStroker) != 0 ||
-                            FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(file.data()),
-                                               static_cast<FT_Long>(file.size()), index, &newFace) != 0;
+                            FT_Open_Face(newLibrary, &source, index, &newFace) != 0;
         library.reset(newLibrary);
         face.reset(newFace);
         stroker.reset(newStroker);
         if (failed) throw std::runtime_error("A font's outlines can't be read.");
     }
 
+    /// With no bytes wanted, only whether the place is in the file (0 if it is).
+    static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* into, unsigned long count) {
+        const auto& file = *static_cast<const FontFile*>(stream->descriptor.pointer);
+        if (count == 0) return offset <= file.Size() ? 0 : 1;
+        return file.Read(offset, reinterpret_cast<char*>(into), count);
+    }
+
+    /// A table of the face for the shaper, or null if it has none.
+    static hb_blob_t* Table(hb_face_t*, hb_tag_t tag, void* rasterizer) {
+        FT_Face face = static_cast<Rasterizer*>(rasterizer)->face.get();
+        FT_ULong length = 0;
+        if (tag == HB_TAG_NONE || FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0)
+            return nullptr;
+        auto* bytes = static_cast<FT_Byte*>(std::malloc(length));
+        if (!bytes || FT_Load_Sfnt_Table(face, tag, 0, bytes, &length) != 0) {
+            std::free(bytes);
+            return nullptr;
+        }
+        return hb_blob_create(reinterpret_cast<const char*>(bytes), static_cast<unsigned>(length),
+                              HB_MEMORY_MODE_WRITABLE, bytes, &std::free);
+    }
+
+    FT_StreamRec stream{};  ///< Outlives the face, which reads through it.
     Handle<FT_LibraryRec_, FT_Done_FreeType> library;
     Handle<FT_FaceRec_, FT_Done_Face> face;
     Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
 };
 
-FontFace::FontFace(std::shared_ptr<const std::string> file, int index) : _file(std::move(file)), _index(index) {
-    const Handle<hb_blob_t, hb_blob_destroy> blob(
-        hb_blob_create(_file->data(), _file->size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
-    const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), index));
+FontFace::FontFace(std::shared_ptr<const FontFile> file, int index)
+    : _file(std::move(file)), _rasterizer(std::make_unique<Rasterizer>(*_file, index)) {
+    const Handle<hb_face_t, hb_face_destroy> face(
+        hb_face_create_for_tables(&Rasterizer::Table, _rasterizer.get(), nullptr));
     if (hb_face_get_glyph_count(face.get()) == 0) throw std::runtime_error("The file is not a font.");
-    _colored = hb_ot_color_has_png(face.get());
+    // Asked of the outlines' reader, since the shaper would read the whole table of pictures to tell.
+    _colored = FT_HAS_COLOR(_rasterizer->face.get());
     _shaper = std::make_unique<Shaper>();
     _shaper->font.reset(hb_font_create(face.get()));
     _shaper->buffer.reset(hb_buffer_create());
@@ -329,7 +370,6 @@ std::vector<FaceGlyph> FontFace::Shape(std::u16string_view text, int start, int 
 }
 
 GlyphBitmap FontFace::Rasterize(uint32_t glyph, float pixelSize, float spread) {
-    if (!_rasterizer) _rasterizer = std::make_unique<Rasterizer>(*_file, _index);
     FT_Face face = _rasterizer->face.get();
     if (_colored) return RasterizePicture(face, glyph, pixelSize);
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 0, 0) != 0) return {};

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/text/Font.h"
 
 namespace Engine {
 
@@ -35,8 +36,9 @@ struct GlyphBitmap {
 /// One face of a font file. It shapes text and, only when asked for pictures, rasterises glyphs.
 class FontFace {
 public:
-    /// Throws if `file` holds no such face.
-    FontFace(std::shared_ptr<const std::string> file, int index);
+    /// Throws if `file` holds no such face. Only the parts of the file that are used are read, and only the tables
+    /// that shaping needs are kept, so that a large collection is not held whole.
+    FontFace(std::shared_ptr<const FontFile> file, int index);
     ~FontFace();
 
     bool Has(char32_t character) const;
@@ -53,11 +55,10 @@ private:
     struct Shaper;
     struct Rasterizer;
 
-    std::shared_ptr<const std::string> _file;
-    int _index;
+    std::shared_ptr<const FontFile> _file;
     bool _colored = false;
+    std::unique_ptr<Rasterizer> _rasterizer;  ///< Before the shaper, which reads its tables through it.
     std::unique_ptr<Shaper> _shaper;
-    std::unique_ptr<Rasterizer> _rasterizer;
 };
 
 }  // namespace Engine
