@@ -43,7 +43,14 @@ const DrawList& RenderSystem::Paint() {
         AssignGroups();
     }
     Sort();
-    if (std::exchange(_replacements, Scenes::Replacements()) != _replacements) _painter.Pool().ScreensReplaced();
+    // A load that replaces every scene also sends the old ones away, which is the larger news.
+    const int replacements = Scenes::Replacements(), departures = Scenes::Departures();
+    if (std::exchange(_replacements, replacements) != replacements) {
+        _painter.Pool().ScreensReplaced();
+    } else if (_departures != departures) {
+        _painter.Pool().ScreenClosed();
+    }
+    _departures = departures;
     _painter.BeginFrame(Screen::Width(), Screen::Height());
     for (const Camera* camera : _cameras) {
         _painter.SetView(camera->WorldToScreen());

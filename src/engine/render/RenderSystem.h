@@ -80,6 +80,7 @@ private:
     std::vector<Renderer*> _groups;
     std::uint64_t _revision = 0;
     int _replacements = 0;
+    int _departures = 0;
     int _births = 0;
 };
 

@@ -223,7 +223,9 @@ bool TexturePool::IsIdle(const std::shared_ptr<PoolPage>& page, int frames) cons
 }
 
 bool TexturePool::IsLeftBehind(const PoolPage& page) const {
-    return page.lastUsed < _replacedAt || (page.lastUsed == _replacedAt && _frame - _replacedAt > FramesToSettle);
+    const bool unused = page.lastUsed <= _closedAt && _frame - _closedAt > FramesToSettle;
+    return unused || page.lastUsed < _replacedAt ||
+           (page.lastUsed == _replacedAt && _frame - _replacedAt > FramesToSettle);
 }
 
 }  // namespace Engine

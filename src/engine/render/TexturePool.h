@@ -64,6 +64,9 @@ public:
     /// else once the new screens have had a few frames to draw from it. Then, if what they draw would take fewer layers
     /// packed afresh, everything is let go of, however recently that was done last.
     void ScreensReplaced();
+    /// Tells the pool that a screen has gone while others stay: a page that nothing is drawn from in the few frames
+    /// after is let go of then, rather than after the usual wait, so that the next screen does not come in beside it.
+    void ScreenClosed() { _closedAt = _frame; }
 
     /// Where a level of the texture lies for this frame; its upload is queued if it is not there yet.
     Spot Locate(const Texture& texture, int level) {
@@ -103,6 +106,7 @@ private:
     int _spanStart = 0;    ///< Its first frame.
     int _quietUntil = 0;   ///< The span from which the pool may be packed afresh again.
     int _replacedAt = -1;  ///< The last frame drawn before the screens were last replaced.
+    int _closedAt = -1;    ///< The same for the last screen that went.
     bool _moved = false;
 };
 

@@ -44,6 +44,10 @@ int Replacements() {
     return Runtime::Get<World>().Replacements();
 }
 
+int Departures() {
+    return Runtime::Get<World>().Departures();
+}
+
 void KeepAcrossLoads(Ref<GameObject> object) {
     Runtime::Get<World>().Keep(*object);
 }

@@ -31,6 +31,8 @@ std::string NameOf(const GameObject& object);
 
 /// How many loads have replaced every other scene so far; what the old scenes alone used can go when it changes.
 int Replacements();
+/// How many scenes have gone so far, by either way.
+int Departures();
 
 /// Lets a top object outlive loads alone. It still counts among its scene's roots until that scene goes.
 void KeepAcrossLoads(Ref<GameObject> object);

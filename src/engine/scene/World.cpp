@@ -71,6 +71,7 @@ void World::Unload(GameObject& scene) {
     const auto place = std::ranges::find(_scenes, &scene, &std::unique_ptr<GameObject>::get);
     _remains.push_back(std::move(*place));
     _scenes.erase(place);
+    ++_departures;
 }
 
 void World::Enlist(Component& component) {

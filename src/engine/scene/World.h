@@ -32,6 +32,7 @@ public:
     const GameObject& KeptObjects() const { return *_kept; }
     GameObject* FindScene(std::string_view name) const;
     int Replacements() const { return _replacements; }
+    int Departures() const { return _departures; }
     GameObject& ActiveScene() { return _scenes.empty() ? *_kept : *_scenes.front(); }
     void Keep(GameObject& object);
 
@@ -69,6 +70,7 @@ private:
     std::vector<Ref<Component>> _updating;
     std::vector<Doomed> _doomed;
     int _replacements = 0;
+    int _departures = 0;
     /// What was destroyed keeps its memory until the frame ends, since its own code may still be on the stack.
     std::vector<std::unique_ptr<Object>> _remains;
 };

@@ -60,5 +60,20 @@ TEST(TexturePoolTest, WhatTheReplacedScreensHadStoppedDrawingGoesAtOnce) {
     EXPECT_EQ(pool.Uploads().size(), old.size());
 }
 
+TEST(TexturePoolTest, AClosedWindowsPagesGoSoonAfterWithoutPackingAfresh) {
+    TexturePool pool;
+    const std::deque<Texture> screen = HalfLayers(4), window = HalfLayers(2);
+    for (int frame = 0; frame < 10; ++frame) Frame(pool, {&screen, &window});
+    ASSERT_EQ(pool.Bytes(), 3 * LayerBytes);
+
+    pool.ScreenClosed();
+    for (int frame = 0; frame < 40; ++frame) Frame(pool, {&screen});
+    EXPECT_EQ(pool.Bytes(), 2 * LayerBytes);
+    // What stays drawn is not uploaded again.
+    pool.BeginFrame();
+    for (const Texture& picture : screen) pool.Locate(picture, 0);
+    EXPECT_TRUE(pool.Uploads().empty());
+}
+
 }  // namespace
 }  // namespace Engine
