@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+struct evp_md_ctx_st;
+
 namespace Engine {
 
 /// SHA-256, in hexadecimal.
@@ -13,16 +15,12 @@ std::string Digest(std::string_view bytes);
 class DigestOfPieces {
 public:
     DigestOfPieces();
-    ~DigestOfPieces();
-    DigestOfPieces(const DigestOfPieces&) = delete;
-    DigestOfPieces& operator=(const DigestOfPieces&) = delete;
 
     void Add(std::string_view piece);
     std::string Finish();
 
 private:
-    struct State;
-    std::unique_ptr<State> _state;
+    std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> _context;
 };
 
 }  // namespace Engine
