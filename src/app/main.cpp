@@ -4,8 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/Refusals.h"
 #include "app/developer/DeveloperLevel.h"
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/desktop/Window.h"
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     options.add_flag("--verbose", verbose, "Log more than warnings and errors");
     if (const auto ending = Fizzwick2::ReadCommandLine(options, argc, argv)) return *ending;
     Engine::Log::SetPrintLevel(verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
+    Fizzwick2::ShowRefusalsToThePlayer(launch.dataFolder);
 
     try {
         Fizzwick2::Game::ClaimFolders(launch);
@@ -64,7 +67,6 @@ int main(int argc, char** argv) {
         Play(window, game.GetRuntime());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
+        Engine::Log::Fatal(error);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "framework/SystemSignals.h"
 #include "framework/util/Assertion.h"
 #include "persistence/PlayerData.h"
@@ -57,7 +58,9 @@ std::shared_ptr<SaveData> ReadRecord(const FilePlace& place, const RecordType& t
     const AnyValue whole = Whole(*record);
     const FileResult result = FileHelper::LoadBinaryData(place, *whole.type, whole.address);
     if (result.cause)
-        Log::Fatal(fmt::format("The game cannot read its save {}: {}.", PathOf(place), result.cause.message()));
+        Log::Fatal({"refusals.save",
+                    "The game cannot read its save {0}: {1}.",
+                    {Engine::Plain(PathOf(place)), Engine::CauseOf(result.cause)}});
     if (!result) return nullptr;
     record->SaveDataLoaded();
     return record;
@@ -69,7 +72,8 @@ void RequireWritableFolder(const FilePlace& place) {
     const std::filesystem::path folder = std::filesystem::path(PathOf(place)).parent_path();
     FileHelper::CreateDirectoryIfNotExists(folder);
     if (!FileHelper::IsDirectoryWritable(folder))
-        Log::Fatal(fmt::format("The game cannot write to the folder {}.", folder.string()));
+        Log::Fatal(
+            {"refusals.unwritable", "The game cannot write to the folder {0}.", {Engine::Plain(folder.string())}});
 }
 
 FilePlace MainFile(const DataFile& file) {

@@ -148,14 +148,15 @@ TEST_F(Executable, RefusesAFolderThatAnotherRunningGameUsesUntilThatOneEnds) {
     const auto drive = Platform::ExecutableFolder() / "fizzwick-drive";
     const auto script = Testing::SourceFolder() / "tests/app/one_game_per_folder.sh";
     ASSERT_EQ(RunInWindow(fmt::format("env DRIVE='{}' '{}'", drive.string(), script.string())), 0) << output;
-    const auto refused = [this](std::string_view used) {
-        return fmt::format("ended 1: Another game that is running uses the folder {}; close that one first.",
-                           (folder.Path() / used).string());
+    // The game tells it in a window too, and on the console as an error; the driver on the console alone.
+    const auto refused = [this](std::string_view used, bool inWindow = true) {
+        return fmt::format("ended 1{}Another game that is running uses the folder {}; close that one first.",
+                           inWindow ? " in a window: error: " : ": ", (folder.Path() / used).string());
     };
     const std::pair<std::string_view, std::string> cases[] = {
         {"first", "plays"},
         {"second on the same folder", refused("data")},
-        {"driver on the same folder", refused("data")},
+        {"driver on the same folder", refused("data", false)},
         {"second after the first was killed", "plays"},
         {"other folder", "plays"},
         {"driver", "plays"},
@@ -239,15 +240,25 @@ TEST_F(Executable, EndsAMistakeOnTheCommandLineWithTwoAndASentence) {
 }
 
 TEST_F(Executable, RefusesInOneSentence) {
-    const auto expectRefusal = [this](int status, std::string_view sentence) {
-        EXPECT_EQ(status, 1) << output;
-        EXPECT_THAT(output, HasSubstr(sentence));
+    const std::string refused = (Testing::SourceFolder() / "tests/app/refused.sh").string();
+    const struct {
+        std::string command, sentence;
+        bool inWindow;
+    } cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $GAME", "The game cannot find a display", false},
+        {"$GAME --data-dir /proc/fizzwick", "The game cannot write to the folder", true},
+        {"env MESA_GLES_VERSION_OVERRIDE=2.0 $GAME", "The game needs OpenGL ES 3", true},
+        {"sh -c 'cp $GAME alone && ./alone'", "The game's assets are missing", true},
+        // As the driver and the tests draw, with nobody to close a window.
+        {"env SDL_VIDEODRIVER=offscreen $GAME --data-dir /proc/fizzwick", "The game cannot write to the folder", false},
+        {"env SDL_VIDEODRIVER=dummy $GAME --data-dir /proc/fizzwick", "The game cannot write to the folder", false},
     };
-    expectRefusal(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 $GAME"),
-                  "cannot find a display");
-    expectRefusal(RunInWindow("timeout 120 $GAME --data-dir /proc/fizzwick"), "cannot write to the folder");
-    expectRefusal(RunInWindow("env MESA_GLES_VERSION_OVERRIDE=2.0 timeout 120 $GAME"), "needs OpenGL ES 3");
-    expectRefusal(RunInWindow("sh -c 'cp $GAME alone && timeout 120 ./alone'"), "assets are missing");
+    for (const auto& [command, sentence, inWindow] : cases) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(RunInWindow(fmt::format("'{}' {}", refused, command)), 0) << output;
+        EXPECT_THAT(output, HasSubstr(fmt::format("error: {}", sentence)));
+        EXPECT_THAT(output, HasSubstr(inWindow ? "\nin a window\nended 1\n" : "\non the console alone\nended 1\n"));
+    }
 }
 
 }  // namespace

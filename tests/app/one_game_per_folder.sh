@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # Starts games ($GAME) and drivers ($DRIVE) on data folders as a player might, in the current folder on the current
-# display, and prints one line for each: "NAME plays" once its window is up or it answers, or "NAME ended N: WHAT IT SAID".
+# display, and prints one line for each: "NAME plays" once its window is up or it answers, or "NAME ended N: WHAT IT SAID",
+# with "in a window" after N where it told that in a window too, which is then closed.
 # Usage: one_game_per_folder.sh
 set -u
 declare -A running
+source "$(dirname "$0")/refused.sh"
 
 # start NAME COMMAND...: the command in the background, until it has a window or has ended.
 start() {
     local name=$1
     shift
     "$@" >"$name.log" 2>&1 &
-    local process=$!
+    local process=$! told=""
     until xdotool search --onlyvisible --pid "$process" >/dev/null 2>&1; do
         if ! kill -0 "$process" 2>/dev/null; then
             wait "$process"
-            echo "$name ended $?: $(head -n 1 "$name.log")"
+            echo "$name ended $?$told: $(head -n 1 "$name.log")"
             return
         fi
+        answer_refusal && told=" in a window"
         sleep 0.2
     done
     running[$name]=$process

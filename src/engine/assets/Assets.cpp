@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 
 namespace Engine {
 namespace {
@@ -44,12 +45,12 @@ std::string ReadCatalogue(const std::filesystem::path& folder) {
     try {
         return ReadFile(folder / Assets::CatalogueFile, LargestCatalogue);
     } catch (const std::filesystem::filesystem_error&) {
-        throw ContentError(fmt::format("The game's assets are missing from {}", folder.string()));
+        throw Refusal({"refusals.noassets", "The game's assets are missing from {0}", {Plain(folder.string())}});
     }
 }
 
 [[noreturn]] void EndTheRun(std::string_view complaint) {
-    Log::Fatal(fmt::format("The game cannot go on: {}", complaint));
+    Log::Fatal({"refusals.content", "The game cannot go on: {0}", {Plain(std::string(complaint))}});
 }
 
 }  // namespace

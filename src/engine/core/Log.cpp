@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <unicode/utf8.h>
+
+#include "engine/core/Refusal.h"
 
 namespace Engine::Log {
 namespace {
@@ -24,6 +27,11 @@ struct Output {
 Output& TheOutput() {
     [[clang::no_destroy]] static Output output;
     return output;
+}
+
+RefusalHandler& TheRefusalHandler() {
+    [[clang::no_destroy]] static RefusalHandler handler;
+    return handler;
 }
 
 spdlog::level::level_enum ToSpdlog(Level level) {
@@ -66,10 +74,32 @@ void Write(Level level, std::string_view message) {
 }
 
 void Fatal(std::string_view message) {
-    Write(Level::Error, message);
+    Fatal(Plain(std::string(message)));
+}
+
+void Fatal(const Sentence& sentence) {
+    Write(Level::Error, sentence.English());
     TheOutput().logger.flush();
     std::fflush(nullptr);
+    // Taken, so that a refusal inside the handler, or on another thread meanwhile, ends the run without it.
+    RefusalHandler handler;
+    {
+        const std::scoped_lock lock(TheOutput().mutex);
+        handler = std::exchange(TheRefusalHandler(), nullptr);
+    }
+    if (handler) handler(sentence);
+    std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
+}
+
+void Fatal(const std::exception& error) {
+    if (const auto* refusal = dynamic_cast<const Refusal*>(&error)) Fatal(refusal->Said());
+    Fatal(std::string_view(error.what()));
+}
+
+void SetRefusalHandler(RefusalHandler handler) {
+    const std::scoped_lock lock(TheOutput().mutex);
+    TheRefusalHandler() = std::move(handler);
 }
 
 void SetPrintLevel(Level level) {

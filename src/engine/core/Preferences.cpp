@@ -14,7 +14,7 @@ constexpr std::uintmax_t LargestPreferencesFile = 1024 * 1024;
 
 }  // namespace
 
-Preferences::Preferences() : Preferences(Application::SettingsFolder() / "preferences.json") {}
+Preferences::Preferences() : Preferences(Application::SettingsFolder() / FileName) {}
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     const auto text = TryReadFile(_file, LargestPreferencesFile);

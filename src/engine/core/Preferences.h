@@ -11,6 +11,9 @@ namespace Engine {
 /// `Runtime::Get<Preferences>()`.
 class Preferences {
 public:
+    /// In the settings folder.
+    static constexpr std::string_view FileName = "preferences.json";
+
     /// The preferences in the application's persistent-data folder.
     Preferences();
     /// A missing or damaged file holds no preferences.

@@ -39,10 +39,11 @@ std::multiset<std::string> Tags(const std::string& text) {
 
 }  // namespace
 
-TermTable TermTable::Load(std::string_view languageCode) {
+TermTable TermTable::Load(std::string_view languageCode, std::string_view area) {
     TermTable table;
     for (const std::string& name : Assets::Names(TextFile::Kind)) {
-        if (name.substr(0, name.find('/')) != languageCode) continue;
+        const size_t slash = name.find('/');
+        if (name.substr(0, slash) != languageCode || (!area.empty() && name.substr(slash + 1) != area)) continue;
         if (const Asset<TextFile> file = Assets::Load<TextFile>(name)) table.Add(file->terms);
     }
     return table;

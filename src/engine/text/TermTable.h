@@ -14,8 +14,8 @@ class Typesetter;
 /// Every term of one language.
 class TermTable {
 public:
-    /// From all the baked files of the language.
-    static TermTable Load(std::string_view languageCode);
+    /// From all the baked files of the language, or from the one of an area such as "system".
+    static TermTable Load(std::string_view languageCode, std::string_view area = {});
 
     /// Adds a file of `dotted.term: Text` lines. Logs each line that is malformed or repeats a term, with its place.
     void Add(const Node& file);

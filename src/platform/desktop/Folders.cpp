@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Refusal.h"
+
 namespace Platform {
 
 namespace fs = std::filesystem;
@@ -24,7 +26,10 @@ fs::path UserFolder(const char* variable, std::string_view belowHome) {
         return fs::path(chosen) / GameFolderName;
     }
     const char* home = std::getenv("HOME");
-    if (!home) throw std::runtime_error("HOME is not set, so name a folder for the game's data with --data-dir.");
+    if (!home) {
+        throw Engine::Refusal(
+            {"refusals.nohome", "HOME is not set, so name a folder for the game's data with --data-dir."});
+    }
     return fs::path(home) / belowHome / GameFolderName;
 }
 
@@ -32,7 +37,8 @@ fs::path MakeWritable(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error || access(folder.c_str(), W_OK | X_OK) != 0) {
-        throw std::runtime_error("The game cannot write to the folder " + folder.string() + ".");
+        throw Engine::Refusal(
+            {"refusals.unwritable", "The game cannot write to the folder {0}.", {Engine::Plain(folder.string())}});
     }
     return fs::absolute(folder);
 }
@@ -53,8 +59,9 @@ void KeepToThisProcess(const fs::path& folder) {
         const bool taken = errno == EWOULDBLOCK;
         close(descriptor);
         if (!taken) return;  // A file system that keeps no locks cannot tell, and the game plays on as it always did.
-        throw std::runtime_error("Another game that is running uses the folder " + folder.string() +
-                                 "; close that one first.");
+        throw Engine::Refusal({"refusals.inuse",
+                               "Another game that is running uses the folder {0}; close that one first.",
+                               {Engine::Plain(folder.string())}});
     }
     held.emplace(identity.st_dev, identity.st_ino);
 }
@@ -70,6 +77,14 @@ fs::path AssetFolder() {
     return fs::exists(installed) ? installed : ExecutableFolder() / "assets";
 }
 
+fs::path SettingsFolder(const fs::path& root) {
+    try {
+        return root.empty() ? UserFolder("XDG_CONFIG_HOME", ".config") : root / "settings";
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 void ChooseFolders(Engine::ApplicationInfo& info, const fs::path& root) {
     info.dataFolder = MakeWritable(root.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : root);
     info.cacheFolder = MakeWritable(root.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : root / "cache");
@@ -82,7 +97,8 @@ void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info) {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "fizzwick-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("The game cannot make a temporary folder.");
+    if (!mkdtemp(pattern.data()))
+        throw Engine::Refusal({"refusals.notemporary", "The game cannot make a temporary folder."});
     _path = pattern;
 }
 

@@ -15,6 +15,9 @@ std::filesystem::path AssetFolder();
 /// Throws a sentence for the player when one cannot be written to.
 void ChooseFolders(Engine::ApplicationInfo& info, const std::filesystem::path& root = {});
 
+/// The settings folder that `ChooseFolders` chooses, without making it or changing anything; empty without a home.
+std::filesystem::path SettingsFolder(const std::filesystem::path& root = {});
+
 /// Keeps the data, cache and settings folders to this process for as long as it runs, so that two games never write
 /// over each other's progress. The system lets go when the process ends, however it ends, so a game that was killed
 /// never blocks the next. Throws a sentence for the player when another running game holds one of them.

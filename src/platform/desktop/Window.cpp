@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 #include "engine/core/Time.h"
 #include "platform/desktop/WindowManager.h"
 
@@ -34,9 +35,13 @@ extern "C" void NoteHangUp(int) {
     hungUp = 1;
 }
 
-[[noreturn]] void Refuse(std::string_view sentence) {
-    throw std::runtime_error(fmt::format("{} ({}).", sentence, SDL_GetError()));
+/// With what SDL said went wrong, which has no translation.
+[[noreturn]] void Refuse(std::string term, std::string english) {
+    throw Refusal({std::move(term), std::move(english), {Plain(SDL_GetError())}});
 }
+
+constexpr std::string_view NoOpenGlEs3 = "refusals.opengl";
+constexpr std::string_view NoOpenGlEs3Text = "The game needs OpenGL ES 3, which this computer does not offer ({0}).";
 
 SDL_Window* Open(const std::string& title, WindowSize size, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -50,7 +55,7 @@ SDL_Window* Open(const std::string& title, WindowSize size, Window::Mode mode) {
     // Full screen, it is made at its own size all the same, which is the size it has on leaving full screen.
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
-    if (!window) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
+    if (!window) Refuse(std::string(NoOpenGlEs3), std::string(NoOpenGlEs3Text));
     // SDL takes the window to have the screen's size from the start.
     if (mode == Window::Mode::Fullscreen) FillScreenWithoutWindowManager(window);
     return window;
@@ -227,13 +232,14 @@ Window::Video::Video(Mode mode) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::Offscreen ? "1" : "0");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, mode == Mode::Offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
                             SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("The game cannot find a display to open its window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Refuse("refusals.display.said", "The game cannot find a display to open its window on ({0}).");
 
     // Left to itself, SDL falls back to a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (mode != Mode::Offscreen && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("The game cannot find a display to open its window on.");
+        throw Refusal({"refusals.display", "The game cannot find a display to open its window on."});
     }
     if (mode != Mode::Offscreen) {
         hangUpBefore = std::signal(SIGHUP, NoteHangUp);
@@ -252,7 +258,7 @@ Window::Window(const std::string& title, WindowSize size, Mode mode)
       _window(Open(title, size, mode), &SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext),
       _mode(mode) {
-    if (!_context) Refuse("The game needs OpenGL ES 3, which this computer does not offer");
+    if (!_context) Refuse(std::string(NoOpenGlEs3), std::string(NoOpenGlEs3Text));
     if (mode != Mode::Offscreen) _presenter = std::make_unique<Presenter>();
     SDL_SetWindowMinimumSize(_window.get(), Smallest.width, Smallest.height);
     const bool inStepWithDisplay = SDL_GL_SetSwapInterval(1) == 0;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Runtime.h"
 #include "engine/text/Localization.h"
 #include "persistence/PlayerDataController.h"
 
@@ -32,9 +34,12 @@ void LocalizationService::InitializeWithOnlineDependencies(bool /*isOnline*/) {
 }
 
 void LocalizationService::SetLanguage(std::string_view code) {
-    const std::string_view name = GetLanguageForCode(code);
-    Log::Info("LOADED LANGUAGE: {} / {}", name, code);
-    Localization::SetLanguage(name);
+    const Language& language = LanguageOf(code);
+    Log::Info("LOADED LANGUAGE: {} / {}", language.name, code);
+    Localization::SetLanguage(language.name);
+    auto& preferences = Runtime::Get<Preferences>();
+    if (preferences.GetString(LanguagePreference, English) != language.code)
+        preferences.SetString(LanguagePreference, language.code);
 }
 
 }  // namespace Fizzwick2

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// Whether a window for the player can be shown: there is a display, and SDL is not told to use its offscreen or dummy
+/// video driver, as the driver and the tests do.
+bool CanShowMessages();
+
+/// Shows the text in a window that the player closes, over the game's window if it has one, and returns once they
+/// have. Where no window can be shown it shows nothing and returns at once.
+void ShowMessage(const std::string& title, std::string_view text);
+
+/// The text broken into lines of at most `columns` where its language allows a line to break, a wide letter counting
+/// twice: the message window does not break lines itself.
+std::string BrokenIntoLines(std::string_view text, int columns);
+
+}  // namespace Platform
