@@ -37,7 +37,7 @@ namespace Assets {
 inline constexpr std::string_view BundleSuffix = ".7x";
 inline constexpr std::string_view CatalogueFile = "catalogue";
 
-/// Names the folder of the bundles, for the whole process. Throws a ContentError if it holds no baked content.
+/// Names the folder of the bundles, for the whole process. Throws a Refusal if it holds no baked content.
 void Mount(const std::filesystem::path& folder);
 const std::filesystem::path& Folder();
 
