@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
@@ -25,7 +27,7 @@ constexpr std::string_view Title = "Fizzwick 2";
 /// the preferences and the texts and reaching the display take a few.
 class DescriptorsInHand {
 public:
-    static constexpr int Count = 4;
+    static constexpr size_t Count = 4;
 
     void Take() {
         while (_held.size() < Count) {
@@ -54,6 +56,25 @@ std::optional<Engine::TermTable> RefusalTexts(std::string_view languageCode) {
     }
 }
 
+/// Whether the text has letters of another script than the Latin, which the message window may lack: its fonts are the
+/// window system's own, which often have only the Latin letters.
+bool HasOtherLetters(const std::string& text) {
+    const icu::UnicodeString letters = icu::UnicodeString::fromUTF8(text);
+    for (int32_t at = 0; at < letters.length(); at = letters.moveIndex32(at, 1)) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(letters.char32At(at), &status);
+        if (U_SUCCESS(status) && script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED)
+            return true;
+    }
+    return false;
+}
+
+/// In the player's language, and in English too where the window may not be able to show the letters of theirs.
+std::string ForTheWindow(const Engine::Sentence& sentence, std::string_view languageCode) {
+    const std::string told = Told(sentence, languageCode);
+    return HasOtherLetters(told) ? fmt::format("{}\n\n{}", told, sentence.English()) : told;
+}
+
 }  // namespace
 
 void ShowRefusalsToThePlayer(const std::filesystem::path& dataFolder, Show show) {
@@ -63,7 +84,7 @@ void ShowRefusalsToThePlayer(const std::filesystem::path& dataFolder, Show show)
         inHand.LetGo();
         if (!Platform::CanShowMessages()) return;
         const std::filesystem::path settings = Platform::SettingsFolder(dataFolder);
-        show(std::string(Title), Told(sentence, ChosenLanguage(settings)));
+        show(std::string(Title), ForTheWindow(sentence, ChosenLanguage(settings)));
     });
 }
 

@@ -102,8 +102,9 @@ TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
     GTEST_FLAG_SET(death_test_style, "fast");
     const Platform::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "settings");
-    WriteFileAtomically(folder.Path() / "settings" / Preferences::FileName, R"({"language": "es"})");
-    const auto refused = [&] {
+    const auto refused = [&](std::string_view language) {
+        WriteFileAtomically(folder.Path() / "settings" / Preferences::FileName,
+                            fmt::format(R"({{"language": "{}"}})", language));
         setenv("DISPLAY", ":99", 1);
         unsetenv("SDL_VIDEODRIVER");
         ShowRefusalsToThePlayer(folder.Path(), [](const std::string& title, std::string_view text) {
@@ -120,9 +121,19 @@ TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
                     "The game cannot read its save {0}: {1}.",
                     {Plain("player.dat"), CauseOf(std::make_error_code(std::errc::too_many_files_open))}});
     };
-    EXPECT_EXIT(refused(), testing::ExitedWithCode(EXIT_FAILURE),
-                "shown as Fizzwick 2: El juego no puede leer su partida guardada player.dat: hay demasiados archivos "
-                "abiertos\\.");
+    // The window's fonts may lack letters that are not Latin, so the English comes with them.
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"es",
+         "shown as Fizzwick 2: El juego no puede leer su partida guardada player.dat: hay demasiados archivos "
+         "abiertos\\.\n"},
+        {"ja",
+         "shown as Fizzwick 2: ゲームがセーブデータ player.dat を読み込めません：開いているファイルが多すぎます。\n\n"
+         "The game cannot read its save player.dat: Too many open files\\.\n"},
+    };
+    for (const auto& [language, shown] : cases) {
+        SCOPED_TRACE(language);
+        EXPECT_EXIT(refused(language), testing::ExitedWithCode(EXIT_FAILURE), shown);
+    }
 }
 
 TEST(Refusals, WhatALanguageLacksIsToldInEnglishAndEnglishAsTheConsoleHasIt) {
