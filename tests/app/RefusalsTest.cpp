@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unistd.h>
 
@@ -186,29 +187,36 @@ TEST_F(RefusalLanguage, IsTheOneThePlayerChoseAndIsFoundWithoutChangingAnything)
 }
 
 TEST(Refusals, AreBrokenIntoLinesThatFitTheWindowWhereTheLanguageAllows) {
-    // Every letter of each is one column wide, or two.
-    const std::pair<std::string, int> cases[] = {
-        {"Une autre partie en cours utilise le dossier /home/robin/.local/share/fizzwick ; ferme-la d'abord.", 1},
-        {"HOME is not set, so name a folder for the game's data with --data-dir.", 1},
-        {"另一个正在运行的游戏正在使用文件夹，请先关闭它。", 2},
+    const auto columnsOf = [](const std::string& line) {
+        const icu::UnicodeString letters = icu::UnicodeString::fromUTF8(line);
+        int columns = 0;
+        for (int32_t at = 0; at < letters.length(); at = letters.moveIndex32(at, 1)) {
+            const auto width = u_getIntPropertyValue(letters.char32At(at), UCHAR_EAST_ASIAN_WIDTH);
+            columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+        }
+        return columns;
+    };
+    const std::string cases[] = {
+        "Une autre partie en cours utilise le dossier /home/robin/.local/share/fizzwick ; ferme-la d'abord.",
+        "HOME is not set, so name a folder for the game's data with --data-dir.",
+        "另一个正在运行的游戏正在使用文件夹，请先关闭它。",
+        "游戏无法写入文件夹。\n\nThe game cannot write to the folder.",
     };
     constexpr int Columns = 20;
-    for (const auto& [text, width] : cases) {
+    for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         const std::string broken = Platform::BrokenIntoLines(text, Columns);
         std::istringstream lines(broken);
-        std::string joined;
         int count = 0;
-        for (std::string line; std::getline(lines, line); ++count) {
-            const icu::UnicodeString letters = icu::UnicodeString::fromUTF8(line);
-            EXPECT_LE(letters.countChar32() * width, Columns) << line;
-            joined += line;
-        }
-        EXPECT_GT(count, 1);
-        std::string whole = text;
-        std::erase(whole, ' ');
-        std::erase(joined, ' ');
-        EXPECT_EQ(joined, whole);
+        for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(columnsOf(line), Columns) << line;
+        EXPECT_GT(count, 2);
+        // Nothing but spaces and line breaks is changed, and the text's own breaks are kept.
+        const auto letters = [](std::string text) {
+            std::erase_if(text, [](char letter) { return letter == ' ' || letter == '\n'; });
+            return text;
+        };
+        EXPECT_EQ(letters(broken), letters(text));
+        if (text.find("\n\n") != std::string::npos) EXPECT_THAT(broken, testing::HasSubstr("\n\n"));
     }
 }
 

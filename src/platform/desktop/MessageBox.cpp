@@ -1,5 +1,6 @@
 #include "platform/desktop/MessageBox.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -43,7 +44,10 @@ void ShowMessage(const std::string& title, std::string_view text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), game);
 }
 
-std::string BrokenIntoLines(std::string_view text, int columns) {
+namespace {
+
+/// One paragraph, which has no line break of its own.
+std::string BrokenParagraph(std::string_view text, int columns) {
     const icu::UnicodeString whole = icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createLineInstance(icu::Locale(), status));
@@ -71,6 +75,19 @@ std::string BrokenIntoLines(std::string_view text, int columns) {
         lastBreak = at;
     }
     if (lineStart < whole.length()) endLine(whole.length());
+    return broken;
+}
+
+}  // namespace
+
+std::string BrokenIntoLines(std::string_view text, int columns) {
+    std::string broken;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (start > 0) broken += '\n';
+        broken += BrokenParagraph(text.substr(start, end - start), columns);
+        start = end + 1;
+    }
     return broken;
 }
 
