@@ -11,9 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "framework/NavigationSignals.h"
+#include "framework/scenes/SceneStack.h"
 #include "gamedata/venues/VenueDataController.h"
 #include "guidance/tutorial/TutorialMaterialSwitcher.h"
 #include "guidance/tutorial/TutorialOverlay.h"
+#include "guidance/tutorial/display/TutorialDisplay.h"
 #include "level/patrons/PatronManager.h"
 #include "persistence/PlayerDataController.h"
 #include "screens/player/header/HeaderCounter.h"
@@ -42,7 +44,8 @@ struct Sight {
 
 /// Every lesson step from the first drink to the twentieth level, on one screen shape and in one language: the bubble
 /// stays whole within the screen's margins, hides nothing of what the step lights or points at and no more than a
-/// sliver of any word or figure of what is open, and the hand hides no word of what it presses.
+/// sliver of any word or figure of what is open where some place in either of her shapes would hide none, stays where
+/// she was from one step to the next while that hides nothing, and the hand hides no word of what it presses.
 class LessonLayout : public Testing::GameTest, public testing::WithParamInterface<Shape> {
 protected:
     static constexpr int LevelsToPlay = 20;
@@ -50,6 +53,8 @@ protected:
     static constexpr float WordRim = 0.15f;
     /// In the engine's pixels: how near the screen's edge the guide may come.
     static constexpr float ScreenMargin = 16;
+    /// In the lesson's units: how near the screen's edge the guide stands where she can.
+    static constexpr float GuideMargin = 24;
     /// How much of what it points at a pointing hand may touch.
     static constexpr float PointedRim = 0.05f;
 
@@ -95,7 +100,7 @@ protected:
         return lit;
     }
 
-    /// Every word and figure of the screens that are open, and the results' tally and figures.
+    /// Every word and figure of the screens that are open, and the results' tally, figures and stars.
     static std::vector<Sight> Words(const TutorialDisplay& display) {
         const Canvas& lesson = *display.GetComponentInParent<Canvas>();
         std::vector<Sight> words;
@@ -110,6 +115,15 @@ protected:
         for (const char* part : {"Results/Tally", "Results/Festivities/lyra", "Results/Festivities/noam"}) {
             if (const auto seen = Drive::FindTarget(part); seen && !seen->rect.IsEmpty())
                 words.push_back({part, seen->rect, WordRim});
+        }
+        // The stars are drawn by their rigs, each within the box that it stands in.
+        const Affine toScreen = lesson.WorldCamera()->WorldToScreen();
+        const std::optional<Drive::Sighting> outcome = Drive::FindTarget("Results/Outcome");
+        for (const char* star : {"Star0", "Star1", "Star2"}) {
+            const Ref<GameObject> shown =
+                outcome ? outcome->object->Find(std::string("Success/Header/Stars/") + star) : nullptr;
+            if (shown && shown->IsActiveInHierarchy())
+                words.push_back({fmt::format("the results' {}", star), toScreen.Bounds(shown->WorldRect()), WordRim});
         }
         return words;
     }
@@ -157,6 +171,7 @@ protected:
     /// white as they open: what shows through the flash is in sight already.
     void CheckStep(const TutorialOverlay& overlay, const TutorialData& step, std::vector<std::string>& faults) {
         constexpr int SettleSamples = 6;
+        constexpr int ReadSamples = 30;
         constexpr int MostSamples = 40;
         const std::string name = step.bubble.textID.path.empty() ? "a step without words" : step.bubble.textID.path;
         for (int sample = 0; (sample < SettleSamples || Sees("Results/WhiteFlash")) && sample < MostSamples; ++sample) {
@@ -168,7 +183,52 @@ protected:
             }
         }
         CheckLayout(*overlay.MainDisplay(), step, name, faults);
+        CheckMove(overlay, step, name, faults);
+        // A step that waits for a tap may see its screen change under it, as the results rise.
+        const bool waitsForATap = step.bubble.show && step.bubble.style == OverlayBubbleStyle::Caret;
+        for (int sample = SettleSamples; waitsForATap && sample < ReadSamples; ++sample) {
+            Play("wait 0.1");
+            if (overlay.CurrentStep() != &step) break;
+            if (sample + 1 == ReadSamples) CheckLayout(*overlay.MainDisplay(), step, name + " as it is read", faults);
+        }
         ++checked;
+    }
+
+    /// Where the guide stood on the last step checked.
+    struct Stood {
+        std::string lesson;                ///< Each lesson shows her first where it would like her.
+        std::vector<std::string> screens;  ///< The scenes open, bottom first.
+        std::vector<Rect> parts;           ///< In the engine's pixels.
+    };
+
+    static std::vector<std::string> OpenScreens() {
+        std::vector<std::string> names;
+        for (const Ref<SceneRoot>& root : SceneStack::Get().Roots()) names.push_back(root->Name());
+        return names;
+    }
+
+    /// From one step of a lesson to the next on the same screen the guide stays where she was while that hides
+    /// nothing.
+    void CheckMove(const TutorialOverlay& overlay, const TutorialData& step, const std::string& name,
+                   std::vector<std::string>& faults) {
+        constexpr float LongMove = 200;
+        const TutorialDisplay& display = *overlay.MainDisplay();
+        const std::vector<Sight> guide = Guide(display);
+        const std::string& term = step.bubble.textID.path;
+        Stood now{term.substr(0, term.rfind(".step.")), OpenScreens(), {}};
+        for (const Sight& part : guide) now.parts.push_back(part.rect);
+        if (!guide.empty() && stood.lesson == now.lesson && stood.screens == now.screens && !stood.parts.empty()) {
+            ++movesOnOneScreen;
+            const float moved = glm::distance(Bounds(stood.parts).Center(), Bounds(now.parts).Center());
+            if (moved > LongMove) longMoves.push_back(fmt::format("{} ({:.0f} px)", name, moved));
+            const std::vector<Sight> kept = KeptFromTheGuide(display, step);
+            const auto hides = [&](const Rect& part) {
+                return std::ranges::any_of(kept, [&](const Sight& sight) { return Hides(part, sight.rect); });
+            };
+            if (moved > LongMove && std::ranges::none_of(stood.parts, hides))
+                faults.push_back(fmt::format("{}: the guide moves {:.0f} px from where she hid nothing", name, moved));
+        }
+        if (!guide.empty()) stood = std::move(now);
     }
 
     /// What the guide keeps clear beyond the words, such as the icon beside a figure: a place that would hide it is no
@@ -178,23 +238,70 @@ protected:
             kept.push_back({"kept", rect});
     }
 
-    /// Whether a guide of the size of `guide` could stand somewhere within the screen's margins, with room to spare,
-    /// hiding none of `kept`.
-    static bool HasClearPlace(const Rect& guide, const std::vector<Sight>& kept) {
-        constexpr int Steps = 24;
-        constexpr float Spare = 30;  // Whatever the guide's own search steps over, a place this roomy it finds.
-        const Vec2 size = guide.Size() + 2 * Spare;
-        const Vec2 first(ScreenMargin), last = Screen::Size() - ScreenMargin - size;
-        if (last.x < first.x || last.y < first.y) return false;
-        for (int column = 0; column <= Steps; ++column) {
-            for (int row = 0; row <= Steps; ++row) {
-                const Vec2 corner = first + (last - first) * Vec2(float(column), float(row)) / float(Steps);
-                const Rect place{corner, corner + size};
-                if (std::ranges::none_of(kept, [&](const Sight& sight) { return Hides(place, sight.rect); }))
-                    return true;
+    /// The guide's parts in each shape that she may take, where she stands, in the engine's pixels.
+    static std::vector<std::vector<Rect>> Shapes(const TutorialDisplay& display) {
+        const Ref<GameObject> guide = display.Owner()->Find("Guide");
+        const Affine toScreen =
+            display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen() * display.Owner()->LocalToWorld();
+        std::vector<std::vector<Rect>> shapes;
+        for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
+            std::vector<Rect>& parts = shapes.emplace_back();
+            for (const Rect& part : guide->GetComponent<TutorialDialogue>()->Parts(pose))
+                parts.push_back(
+                    toScreen.Bounds({part.min + guide->LocalPosition(), part.max + guide->LocalPosition()}));
+        }
+        return shapes;
+    }
+
+    static Rect Bounds(const std::vector<Rect>& parts) {
+        return std::accumulate(parts.begin(), parts.end(), parts.front(), std::mem_fn(&Rect::Union));
+    }
+
+    /// Whether the guide, in one of her `shapes`, could stand somewhere within her margins, each of her parts with
+    /// room to spare, hiding none of `kept`. Where she could, the nearest such move.
+    static std::optional<Vec2> ClearPlace(const TutorialDisplay& display, const std::vector<std::vector<Rect>>& shapes,
+                                          const std::vector<Sight>& kept) {
+        constexpr float Spare = 4;  // Whatever the guide's own search steps over, a place this roomy it finds.
+        constexpr float Step = 2 * Spare;
+        const Affine toScreen =
+            display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen() * display.Owner()->LocalToWorld();
+        const float margin = std::max(ScreenMargin, GuideMargin * glm::length(toScreen.x));
+        std::optional<Vec2> nearest;
+        for (const std::vector<Rect>& parts : shapes) {
+            const Rect extent = Bounds(parts);
+            const Vec2 first = Vec2(margin) - extent.min;
+            const Vec2 last = Screen::Size() - margin - extent.max;
+            if (last.x < first.x || last.y < first.y) continue;
+            const glm::ivec2 steps = glm::ceil((last - first) / Step);
+            for (int column = 0; column <= steps.x; ++column) {
+                for (int row = 0; row <= steps.y; ++row) {
+                    const Vec2 shift = glm::min(first + Step * Vec2(float(column), float(row)), last);
+                    const auto hides = [&](const Rect& part) {
+                        const Rect place{part.min + shift - Spare, part.max + shift + Spare};
+                        return std::ranges::any_of(kept, [&](const Sight& sight) { return Hides(place, sight.rect); });
+                    };
+                    if (std::ranges::none_of(parts, hides) && (!nearest || glm::length(shift) < glm::length(*nearest)))
+                        nearest = shift;
+                }
             }
         }
-        return false;
+        return nearest;
+    }
+
+    /// What the guide must leave in sight on the step that shows: what it names, the screen's words, what she keeps
+    /// clear beyond them, and the hand.
+    static std::vector<Sight> KeptFromTheGuide(const TutorialDisplay& display, const TutorialData& step) {
+        std::vector<Sight> kept = Lit(display, step);
+        const auto [named, others] = Named(Words(display), kept);
+        kept.insert(kept.end(), named.begin(), named.end());
+        kept.insert(kept.end(), others.begin(), others.end());
+        AddWhatTheGuideKeeps(display, kept);
+        // The hand, as far as its gesture takes it.
+        const Affine toScreen = display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
+        if (display.Hand()->Owner()->IsActiveInHierarchy()) {
+            for (const Rect& reach : display.Hand()->Reach()) kept.push_back({"the hand", toScreen.Bounds(reach)});
+        }
+        return kept;
     }
 
     void CheckLayout(const TutorialDisplay& display, const TutorialData& step, const std::string& name,
@@ -203,22 +310,23 @@ protected:
         const auto [named, others] = Named(Words(display), lit);
         lit.insert(lit.end(), named.begin(), named.end());
         const std::vector<Sight> guide = Guide(display);
-        std::vector<Sight> kept = lit;
-        kept.insert(kept.end(), others.begin(), others.end());
-        AddWhatTheGuideKeeps(display, kept);
-        if (const auto glove = ShownRect(display.Hand()->Owner()->Find("Glove"))) kept.push_back({"the hand", *glove});
+        starsChecked +=
+            std::ranges::any_of(others, [](const Sight& word) { return word.what.starts_with("the results' Star"); });
         std::vector<std::string> hidden;
         for (const Sight& part : guide) {
             Note(faults, name, part, lit);
             Note(hidden, name, part, others);
             NoteOutside(faults, name, part);
         }
-        // Where every place would hide a word, the guide may hide some, though never what the step names.
+        // Where every place, in every shape, would hide a word, the guide may hide some, though never what the step
+        // names.
         if (!hidden.empty()) {
-            const Rect extent =
-                std::accumulate(guide.begin(), guide.end(), guide.front().rect,
-                                [](const Rect& all, const Sight& part) { return all.Union(part.rect); });
-            Judge(HasClearPlace(extent, kept), hidden, name, faults);
+            const std::optional<Vec2> away = ClearPlace(display, Shapes(display), KeptFromTheGuide(display, step));
+            if (away)
+                hidden.front() += fmt::format(" (a clear place is {:.0f} px away, by {:.0f},{:.0f})",
+                                              glm::length(*away), away->x, away->y);
+            Judge(away.has_value(), hidden, name, faults);
+            if (away) coveredWithAClearPlace.insert(name);
         }
         CheckHand(display, step, name, named, others, faults);
     }
@@ -309,8 +417,14 @@ protected:
 
     /// The steps where every place would have hidden a word.
     std::set<std::string> crowded;
+    /// The steps where the guide hid a word though a clear place was there.
+    std::set<std::string> coveredWithAClearPlace;
+    Stood stood;
+    int movesOnOneScreen = 0;
+    std::vector<std::string> longMoves;
     int checked = 0;
     int checkedInFlash = 0;
+    int starsChecked = 0;  ///< Steps checked beside the results' stars.
 
     /// The lessons that a player who follows every hand never brings about: coins left on the counter until it is
     /// full, a level lost on its clock, and the details of a level won with three stars. A player who has come so far
@@ -386,11 +500,16 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrAWordOfWhatIsOpen) {
     EXPECT_GE(Drive::LevelsWon(), LevelsToPlay);
     EXPECT_GE(checked, 70);
     EXPECT_GE(checkedInFlash, 5);
+    EXPECT_GE(starsChecked, 5);
     EXPECT_THAT(
         CheckTheLessonsOfSlipsAndStars(faults),
         testing::ElementsAre("tutorial.fullcounter.step.01", "tutorial.lost.step.01", "tutorial.threestars.step.01"));
     std::cout << fmt::format("{} steps leave no place that hides no word: {}\n", crowded.size(),
                              fmt::join(crowded, ", "));
+    std::cout << fmt::format("{} steps hide a word where a clear place is: {}\n", coveredWithAClearPlace.size(),
+                             fmt::join(coveredWithAClearPlace, ", "));
+    std::cout << fmt::format("{} of {} moves between steps of a lesson on one screen are longer than 200 px: {}\n",
+                             longMoves.size(), movesOnOneScreen, fmt::join(longMoves, ", "));
     std::ranges::sort(faults);
     faults.erase(std::ranges::unique(faults).begin(), faults.end());
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
@@ -398,7 +517,8 @@ TEST_P(LessonLayout, NoGuideCoversWhatItsStepNamesOrAWordOfWhatIsOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LessonLayout,
                          testing::Values(Shape{"Wide", {1334, 750}, "en"}, Shape{"Wider", {1750, 750}, "en"},
-                                         Shape{"Square", {1024, 768}, "en"}, Shape{"German", {1334, 750}, "de"},
+                                         Shape{"Square", {1024, 768}, "en"}, Shape{"Tablet", {1280, 800}, "en"},
+                                         Shape{"BigPhone", {2400, 1080}, "en"}, Shape{"German", {1334, 750}, "de"},
                                          Shape{"GermanSquare", {1024, 768}, "de"}, Shape{"Russian", {1024, 768}, "ru"},
                                          Shape{"RussianWide", {1334, 750}, "ru"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -91,10 +91,14 @@ bool TutorialKeepClear::IsUnderAScreen(const CanvasElement& element, const Canva
     const Ref<Canvas> canvas = element.GetCanvas();
     if (!canvas || top->GetComponentInParent<Canvas>() != canvas) return true;
     // Within a canvas, each of its own children is a screen: what lies over a word from within its own screen, such
-    // as a card's frame, leaves it in sight.
-    Ref<GameObject> shared = element.Owner();
-    while (shared && !top->IsWithin(*shared)) shared = shared->Parent();
-    return shared == canvas->Owner();
+    // as a card's frame, leaves it in sight. So does a screen drawn before the word's own, such as the backdrop behind
+    // a window, which takes the touches that the window's pictures and words let by but lies under them.
+    Ref<GameObject> shared = element.Owner(), own;
+    while (shared && !top->IsWithin(*shared)) own = std::exchange(shared, shared->Parent());
+    if (shared != canvas->Owner()) return false;
+    Ref<GameObject> over = top;
+    while (over->Parent() != shared) over = over->Parent();
+    return over->SiblingIndex() > own->SiblingIndex();
 }
 
 std::vector<Rect> TutorialKeepClear::ScreenWords(const Canvas& lesson) {

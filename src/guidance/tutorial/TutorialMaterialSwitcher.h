@@ -36,7 +36,8 @@ public:
     /// In the engine's pixels: every word and figure that shows on what is open, and the icon beside each figure.
     /// What `lesson` draws is not open, and sees through to what is; what lies under another screen is not open.
     static std::vector<Rect> ScreenWords(const Canvas& lesson);
-    /// Whether another screen than the element's own lies over its middle, passing over what `lesson` draws.
+    /// Whether another screen than the element's own lies over its middle, passing over what `lesson` draws: one that
+    /// takes a touch there and is drawn after it.
     static bool IsUnderAScreen(const CanvasElement& element, const Canvas& lesson);
 
 private:

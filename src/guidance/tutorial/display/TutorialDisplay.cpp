@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClearPlace.h"
 #include "guidance/tutorial/TutorialMaterialSwitcher.h"
 
 namespace Fizzwick2 {
@@ -23,23 +24,35 @@ struct Cover {
     auto ForHand() const { return std::tuple(namedParts, words, named, share); }
 };
 
-Cover CoverOf(const Rect& cover, const TutorialDisplay::Kept& kept) {
+Cover CoverOf(std::span<const Rect> parts, const TutorialDisplay::Kept& kept) {
     constexpr float Slack = 2;  // A rim's shadow touching a word hides nothing of it.
     const auto touches = [&](const Rect& overlap) { return overlap.Width() > Slack && overlap.Height() > Slack; };
     Cover result;
     for (const Rect& part : kept.named) {
-        const Rect overlap = part.Intersection(cover);
-        if (overlap.IsEmpty()) continue;
-        result.named += overlap.Width() * overlap.Height();
-        result.namedParts += touches(overlap);
+        bool touched = false;
+        for (const Rect& cover : parts) {
+            const Rect overlap = part.Intersection(cover);
+            if (overlap.IsEmpty()) continue;
+            result.named += overlap.Width() * overlap.Height();
+            touched = touched || touches(overlap);
+        }
+        result.namedParts += touched;
     }
     for (const Rect& word : kept.words) {
-        const Rect overlap = word.Intersection(cover);
-        if (!touches(overlap)) continue;
-        ++result.words;
-        result.share += overlap.Width() * overlap.Height() / (word.Width() * word.Height());
+        bool touched = false;
+        for (const Rect& cover : parts) {
+            const Rect overlap = word.Intersection(cover);
+            if (!touches(overlap)) continue;
+            touched = true;
+            result.share += overlap.Width() * overlap.Height() / (word.Width() * word.Height());
+        }
+        result.words += touched;
     }
     return result;
+}
+
+Cover CoverOf(const Rect& cover, const TutorialDisplay::Kept& kept) {
+    return CoverOf(std::span(&cover, 1), kept);
 }
 
 /// How far apart the two rectangles are; 0 where they meet.
@@ -98,14 +111,14 @@ void TutorialDialogue::SetPose(GuidePose pose) {
     _pose = pose;
 }
 
-Rect TutorialDialogue::Extent(GuidePose pose) const {
-    Rect extent = BubbleIn(pose);
+std::vector<Rect> TutorialDialogue::Parts(GuidePose pose) const {
+    std::vector<Rect> parts{BubbleIn(pose)};
     for (const Ref<GameObject>& part : Owner()->Children()) {
         if (part == Bubble()) continue;
         const Vec2 at = part->LocalPosition();
-        extent = extent.Union({part->LocalRect().min + at, part->LocalRect().max + at});
+        parts.push_back({part->LocalRect().min + at, part->LocalRect().max + at});
     }
-    return extent;
+    return parts;
 }
 
 void TutorialDialogue::SetExpression(OverlayCharacterExpression expression) {
@@ -205,9 +218,9 @@ TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) c
     return best.first;
 }
 
-/// She stays where she is while she hides no word of the screen and nothing that the step names, and stands near what
-/// it names; otherwise she moves as little as she may to where she hides least, near what the step names, with a
-/// narrower bubble if only that hides less.
+/// She stays where she is while she hides no word of the screen and nothing that the step names. Otherwise she moves
+/// to where she hides least, in either shape of her bubble and with her portrait and bubble each counted apart: as near
+/// what the step names as she may, and then as near where she was.
 void TutorialDisplay::PlaceGuide() {
     const Ref<GameObject> guide = _dialogue->Owner();
     if (!guide->IsActiveSelf()) return;
@@ -218,32 +231,55 @@ void TutorialDisplay::PlaceGuide() {
     const Rect shown = Owner()->LocalRect().Intersection(ScreenToLocal().Bounds({{0, 0}, Screen::Size()}));
     const Vec2 place = guide->LocalPosition();
 
+    // Everything that she keeps off, for the search of a clear place, and the same with a little room about it where
+    // there is room for that.
+    std::vector<Rect> everything = kept.named, padded;
+    everything.insert(everything.end(), kept.words.begin(), kept.words.end());
+    constexpr float Spare = 6;
+    for (const Rect& rect : everything) padded.push_back({rect.min - Spare, rect.max + Spare});
+
     struct Stand {
         Vec2 place;
         GuidePose pose;
         std::tuple<float, int, float> cover;
         float farness;
     };
-    // Where she would stand in `pose`, and whether that is where she stands now.
-    const auto standIn = [&](GuidePose pose) {
-        const Rect extent = _dialogue->Extent(pose);
-        const auto at = [&](Vec2 spot) { return Rect{extent.min + spot, extent.max + spot}; };
-        // How far she stands from what the step names, beyond what counts as near, in coarse steps.
-        const auto farness = [&](Vec2 spot) {
-            constexpr float Near = 200, Coarse = 60;
-            return named ? std::floor(std::max(0.0f, Gap(at(spot), *named) - Near) / Coarse) : 0.0f;
-        };
-        const auto scoreAt = [&](Vec2 spot) { return std::pair{CoverOf(at(spot), kept).ForGuide(), farness(spot)}; };
-        const Rect room{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
-        const Vec2 inRoom = glm::clamp(place, room.min, glm::max(room.min, room.max));
-        const bool stays = CoverOf(at(inRoom), kept).IsClear() && farness(inRoom) <= 0;
-        const Vec2 best = stays ? inRoom : LeastHiding(room, inRoom, scoreAt);
-        return std::pair{Stand{best, pose, CoverOf(at(best), kept).ForGuide(), farness(best)}, stays};
-    };
-    auto [stand, stays] = standIn(_dialogue->Pose());
     const auto rank = [&](const Stand& each) {
         return std::tuple(each.cover, each.farness, each.pose != GuidePose::Wide, glm::distance(each.place, place));
     };
+    // Where she would stand in `pose`, and whether that is where she stands now.
+    const auto standIn = [&](GuidePose pose) {
+        const std::vector<Rect> parts = _dialogue->Parts(pose);
+        const Rect extent = std::accumulate(parts.begin(), parts.end(), parts.front(), std::mem_fn(&Rect::Union));
+        const auto coverAt = [&](Vec2 spot) {
+            std::vector<Rect> moved = parts;
+            for (Rect& part : moved) part = {part.min + spot, part.max + spot};
+            return CoverOf(moved, kept);
+        };
+        // How far she stands from what the step names, beyond what counts as near, in coarse steps.
+        const auto farness = [&](Vec2 spot) {
+            constexpr float Near = 200, Coarse = 60;
+            const Rect at{extent.min + spot, extent.max + spot};
+            return named ? std::floor(std::max(0.0f, Gap(at, *named) - Near) / Coarse) : 0.0f;
+        };
+        const auto scoreAt = [&](Vec2 spot) { return std::pair{coverAt(spot).ForGuide(), farness(spot)}; };
+        const Rect free{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
+        const Rect room{free.min, glm::max(free.min, free.max)};
+        const Vec2 inRoom = glm::clamp(place, room.min, room.max);
+        const auto standAt = [&](Vec2 spot) { return Stand{spot, pose, coverAt(spot).ForGuide(), farness(spot)}; };
+        const bool stays = coverAt(inRoom).IsClear();
+        if (stays) return std::pair{standAt(inRoom), true};
+        // A grid finds where she hides least; the nearest clear place may lie between its points.
+        Stand best = standAt(LeastHiding(room, inRoom, scoreAt));
+        std::optional<Vec2> clear = NearestClearPlace(parts, padded, room, inRoom);
+        if (!clear) clear = NearestClearPlace(parts, everything, room, inRoom);
+        if (clear) {
+            const Stand nearest = standAt(*clear);
+            if (rank(nearest) < rank(best)) best = nearest;
+        }
+        return std::pair{best, false};
+    };
+    auto [stand, stays] = standIn(_dialogue->Pose());
     for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
         if (stays) break;
         const Stand other = standIn(pose).first;

@@ -15,8 +15,8 @@ class TutorialDialogue : public Component {
 public:
     /// At `place`, in her parent's units.
     void ShowBubble(const TutorialBubbleData& data, Vec2 place);
-    /// What the guide and her bubble cover in `pose`, about her own place, in her parent's units.
-    Rect Extent(GuidePose pose) const;
+    /// What the guide and her bubble cover in `pose`, part by part, about her own place, in her parent's units.
+    std::vector<Rect> Parts(GuidePose pose) const;
     GuidePose Pose() const { return _pose; }
     void SetPose(GuidePose pose);
 
