@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto BusyPoll = std::chrono::milliseconds(1);
-constexpr const char* LogSuffix = "-wal";
+constexpr const char* WriteAheadLogSuffix = "-wal";
 
 /// Refuses a folder, a device or a pipe where a database should be, before the library opens it: reading a pipe or a
 /// device would only fail, and as a failing disk rather than as a file that cannot be used.
@@ -113,7 +114,7 @@ Database::Database(const std::string& address, int flags, Waiting waiting)
 }
 
 void Database::LookAt(const fs::path& file, const std::function<void(Database&)>& look) {
-    const fs::path log = fs::path(file) += LogSuffix;
+    const fs::path log = fs::path(file) += WriteAheadLogSuffix;
     RequireRegularOrMissing(file);
     RequireRegularOrMissing(log);
     if (SizeOrNothing(log) == 0) {
@@ -123,11 +124,12 @@ void Database::LookAt(const fs::path& file, const std::function<void(Database&)>
         return look(view);
     }
     // The library would fold the log into the file, or leave an index beside it, however it opened it.
-    const ScratchFolder scratch;
-    const fs::path copy = scratch.Path() / file.filename();
+    std::optional<ScratchFolder> scratch;
+    fs::path copy;
     try {
+        copy = scratch.emplace().Path() / file.filename();
         if (fs::exists(file)) fs::copy_file(file, copy);
-        fs::copy_file(log, fs::path(copy) += LogSuffix);
+        fs::copy_file(log, fs::path(copy) += WriteAheadLogSuffix);
     } catch (const fs::filesystem_error& error) {
         throw DatabaseError(error.what(), DatabaseError::Trouble::Passing);
     }
