@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/core/Clock.h"
@@ -90,6 +91,55 @@ TEST_F(SaveSlots, LoadingFallsBackStepByStepAndKeepsWhatItCannotRead) {
     SaveWithCoins(5);
     EXPECT_EQ(ReadFile(fs::path(Main()) += ".1.unreadable"), damaged);
     EXPECT_TRUE(fs::exists(Backup(".lss.1.unreadable")) && fs::exists(Backup(".lsl.1.unreadable")));
+}
+
+TEST_F(SaveSlots, AFolderADeviceOrAPipeInAFilesPlaceIsLeftAsItIs) {
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> isLeft;
+    };
+    const std::vector<Kind> kinds{
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         [](const fs::path& path) { return fs::is_fifo(path); }},
+        {"the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+         [](const fs::path& path) { return fs::read_symlink(path) == "/dev/zero"; }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); },
+         [](const fs::path& path) { return fs::is_directory(path) && fs::is_empty(path); }},
+    };
+    for (const auto& [kind, make, isLeft] : kinds) {
+        for (const fs::path& file : {Main(), Backup(".lss"), Backup(".lsl")}) {
+            SCOPED_TRACE(fmt::format("{} as {}", file.filename().string(), kind));
+            for (int coins = 1; coins <= 3; ++coins) SaveWithCoins(coins);
+            EXPECT_EQ(Boot(), 3);
+            fs::remove(file);
+            make(file);
+            std::vector<std::string> named;
+            const Log::Listener listener([&](Log::Level level, std::string_view message) {
+                if (level != Log::Level::Info && message.find(file.string()) != std::string_view::npos)
+                    named.emplace_back(message);
+            });
+            if (file == Main()) {
+                // Taken for a damaged save, which the one before it stands in for; no save can be made there.
+                const ExpectedErrors told("while loading");
+                const ExpectedErrors refused("Error saving data");
+                EXPECT_EQ(Boot(), 2);
+                EXPECT_FALSE(SaveWithCoins(4));
+                EXPECT_FALSE(SaveWithCoins(5));
+                EXPECT_THAT(named, testing::SizeIs(2));
+            } else {
+                // A backup, which the saves do without, saying so once.
+                EXPECT_EQ(Boot(), 3);
+                EXPECT_TRUE(SaveWithCoins(4));
+                EXPECT_TRUE(SaveWithCoins(5));
+                EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("is not a regular file")));
+                EXPECT_EQ(Boot(), 5);
+            }
+            EXPECT_TRUE(isLeft(file));
+            fs::remove_all(file);
+            Boot();
+        }
+    }
 }
 
 /// Every file in the folder, with its bytes.
