@@ -1,12 +1,24 @@
 #include "online/CacheFile.h"
 
+#include <set>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Texture.h"
 
 namespace Quillbyte {
 
 using namespace Engine;
+
+namespace {
+
+/// The files of the cache that this run found there but could not read, which it leaves as they are from then on.
+struct LeftCacheFiles {
+    std::set<std::filesystem::path> paths;
+};
+
+}  // namespace
 
 std::optional<CacheFile> CacheFile::Named(const std::string& folder, const std::string& name,
                                           const std::string& suffix) {
@@ -26,12 +38,18 @@ bool CacheFile::IsYoungerThan(TimeSpan life) const {
 }
 
 std::optional<std::string> CacheFile::ReadBytes(TimeSpan life) const {
-    return IsYoungerThan(life) ? TryReadFile(*FileHelper::GetPath(_place), FileHelper::LargestCachedPicture)
-                               : std::nullopt;
+    const std::filesystem::path path = *FileHelper::GetPath(_place);
+    auto& left = Runtime::Get<LeftCacheFiles>().paths;
+    if (!IsYoungerThan(life) || left.contains(path)) return std::nullopt;
+    KeptFile file(path, FileHelper::LargestCachedPicture);
+    auto bytes = file.Read();
+    if (!bytes && FileHelper::FileExists(_place)) left.insert(path);  // and said once, by the read
+    return bytes;
 }
 
 void CacheFile::WriteBytes(std::string_view bytes) const {
-    FileHelper::SaveBytes(_place, bytes);
+    if (!Runtime::Get<LeftCacheFiles>().paths.contains(*FileHelper::GetPath(_place)))
+        FileHelper::SaveBytes(_place, bytes);
 }
 
 Picture CacheFile::ReadPicture(TimeSpan life) const {

@@ -12,7 +12,8 @@ inline constexpr const char* ProfilePicturesFolder = "ProfilePictures";
 inline constexpr Engine::TimeSpan ProfilePictureLife(8 * 24, 0, 0);
 
 /// A file in the temporary cache. Reading one that is missing, damaged or too old gives nothing; writing may fail
-/// quietly.
+/// quietly. One that is there but cannot be read, or is no regular file, is named once in the log and left as it is
+/// for the rest of the run.
 class CacheFile {
 public:
     /// Names come from servers, so this gives nothing for one that could mean another folder.

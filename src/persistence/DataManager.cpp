@@ -217,7 +217,14 @@ FileResult DataManager::Write(int slotNumber) {
     const bool isLate = save.cause == std::errc::timed_out;
     const bool isNews = !_failingSlots.contains(slotNumber);
     const auto level = isLate ? Log::Level::Warning : isNews ? Log::Level::Error : Log::Level::Info;
-    if (!backup) Log::Write(level, "IO error while copying file: " + backup.message);
+    // A backup that cannot be made loses nothing yet, and is told once.
+    if (backup) {
+        _failingBackups.erase(slotNumber);
+    } else {
+        const bool isBackupNews = _failingBackups.insert(slotNumber).second;
+        Log::Write(isBackupNews ? Log::Level::Warning : Log::Level::Info,
+                   "IO error while copying file: " + backup.message);
+    }
     if (!save) Log::Write(level, (isLate ? "Saving data: " : "Error saving data: ") + save.message);
     if (save) {
         _failingSlots.erase(slotNumber);

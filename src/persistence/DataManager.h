@@ -89,6 +89,8 @@ private:
     std::set<int> _slotsWithSoundFile;
     /// The slots whose last save failed.
     std::set<int> _failingSlots;
+    /// The slots whose last backup failed.
+    std::set<int> _failingBackups;
 
     REFLECT(DataManager, SingletonBehaviourBase, loadOnStart, dataFiles)
 };

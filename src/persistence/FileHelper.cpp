@@ -123,8 +123,11 @@ void DeleteData(const FilePlace& place) {
 }
 
 FileResult CopyFile(const FilePlace& source, const FilePlace& destination) {
-    return Attempt(Log::Level::Error, FileExists(source) ? "IO error while copying file: " : "Can't find source file:",
-                   [&] { Write(RequirePath(destination), ReadFile(RequirePath(source))); });
+    // Only ever a backup, whose loss the save itself survives.
+    return Attempt(Log::Level::Warning,
+                   FileExists(source) ? "IO error while copying file: " : "Can't find source file:", [&] {
+                       Write(RequirePath(destination), ReadFile(RequirePath(source)));
+                   });
 }
 
 FileResult MoveAside(const FilePlace& place, std::string_view suffix) {

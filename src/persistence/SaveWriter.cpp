@@ -138,7 +138,7 @@ SaveJob::Outcome SaveJob::operator()() const {
     if (backup) {
         outcome.backup = Attempt([&] {
             touch(file, Operation::Read);
-            if (!fs::exists(file)) return;
+            if (!fs::is_regular_file(file)) return;  // Nothing sound to keep, and what is there is left.
             std::string last = Engine::ReadFile(file, LargestBackup);
             touch(*backup, Operation::Write);
             FileHelper::WriteDated(*backup, last, writtenAt);

@@ -5,12 +5,14 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
 #include "framework/SystemSignals.h"
+#include "online/CacheFile.h"
 #include "persistence/PlayerData.h"
 #include "persistence/nrbf/ObjectStream.h"
 #include "support/EngineTest.h"
@@ -90,6 +92,87 @@ TEST_F(SaveSlots, LoadingFallsBackStepByStepAndKeepsWhatItCannotRead) {
     SaveWithCoins(5);
     EXPECT_EQ(ReadFile(fs::path(Main()) += ".1.unreadable"), damaged);
     EXPECT_TRUE(fs::exists(Backup(".lss.1.unreadable")) && fs::exists(Backup(".lsl.1.unreadable")));
+}
+
+/// What may be where a file should be.
+struct Kind {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> isLeft;
+};
+
+std::vector<Kind> OtherKinds() {
+    return {
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         [](const fs::path& path) { return fs::is_fifo(path); }},
+        {"the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+         [](const fs::path& path) { return fs::read_symlink(path) == "/dev/zero"; }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); },
+         [](const fs::path& path) { return fs::is_directory(path) && fs::is_empty(path); }},
+    };
+}
+
+TEST_F(SaveSlots, AFolderADeviceOrAPipeInAFilesPlaceIsLeftAsItIs) {
+    for (const auto& [kind, make, isLeft] : OtherKinds()) {
+        for (const fs::path& file : {Main(), Backup(".lss"), Backup(".lsl")}) {
+            SCOPED_TRACE(fmt::format("{} as {}", file.filename().string(), kind));
+            for (int coins = 1; coins <= 3; ++coins) SaveWithCoins(coins);
+            EXPECT_EQ(Boot(), 3);
+            fs::remove(file);
+            make(file);
+            std::vector<std::string> named;
+            const Log::Listener listener([&](Log::Level level, std::string_view message) {
+                if (level != Log::Level::Info && message.find(file.string()) != std::string_view::npos)
+                    named.emplace_back(message);
+            });
+            if (file == Main()) {
+                // Taken for a damaged save, which the one before it stands in for; no save can be made there.
+                const ExpectedErrors told("while loading");
+                const ExpectedErrors refused("Error saving data");
+                EXPECT_EQ(Boot(), 2);
+                EXPECT_FALSE(SaveWithCoins(4));
+                EXPECT_FALSE(SaveWithCoins(5));
+                EXPECT_THAT(named, testing::SizeIs(2));
+            } else {
+                // A backup, which the saves do without, saying so once.
+                EXPECT_EQ(Boot(), 3);
+                EXPECT_TRUE(SaveWithCoins(4));
+                EXPECT_TRUE(SaveWithCoins(5));
+                EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("is not a regular file")));
+                EXPECT_EQ(Boot(), 5);
+            }
+            EXPECT_TRUE(isLeft(file));
+            fs::remove_all(file);
+            Boot();
+        }
+    }
+}
+
+TEST_F(SaveSlots, ACachedFileThatCannotBeReadIsNamedOnceAndLeftAsItIs) {
+    const TimeSpan always(24 * 365 * 100, 0, 0);
+    const auto cached = CacheFile::Named("ProfileNames", "someone", ".txt").value();
+    const fs::path path = Application::CacheFolder() / "ProfileNames/someone.txt";
+    fs::create_directories(path.parent_path());
+    for (const auto& [kind, make, isLeft] : OtherKinds()) {
+        SCOPED_TRACE(kind);
+        Boot();
+        make(path);
+        std::vector<std::string> named;
+        const Log::Listener listener([&](Log::Level level, std::string_view message) {
+            if (level != Log::Level::Info && message.find(path.string()) != std::string_view::npos)
+                named.emplace_back(message);
+        });
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_FALSE(cached.ReadBytes(always));
+            cached.WriteBytes("Robin");
+        }
+        EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("is left as it is")));
+        EXPECT_TRUE(isLeft(path));
+        fs::remove_all(path);
+    }
+    Boot();  // Another run, which finds a regular file again.
+    cached.WriteBytes("Robin");
+    EXPECT_EQ(cached.ReadBytes(always), "Robin");
 }
 
 /// Every file in the folder, with its bytes.

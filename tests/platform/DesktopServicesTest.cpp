@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
@@ -70,6 +71,7 @@ TEST_F(DesktopServicesTest, ANewPlayersIdFollowsFromTheSeedAndIsNoOtherPlayers) 
 }
 
 TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs) {
+    namespace fs = std::filesystem;
     const auto file = _folder.Path() / "backend.sqlite";
     std::string noise(4096, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
@@ -81,6 +83,42 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
         StartSync();
         _runtime.reset();  // Which closes the file and leaves it whole, with no log beside it.
     };
+    const auto damageBehindTheHeader = [&] {
+        std::string bytes = Engine::ReadFile(file);
+        ASSERT_GT(bytes.size(), 2 * noise.size());
+        for (std::size_t page = noise.size(); page + noise.size() <= bytes.size(); page += noise.size())
+            bytes.replace(page, noise.size(), noise);
+        Engine::WriteFileAtomically(file, bytes);
+    };
+    const auto made = [&](const char* schema) { return [&, schema] { const Database made(file, schema); }; };
+    // Copied while the other program has it open, so that its last commits are in the log beside it.
+    const auto madeInWriteAheadMode = [&] {
+        const fs::path other = _folder.Path() / "other.sqlite";
+        const Database held(other, R"(PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;
+            CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');)");
+        fs::copy_file(other, file);
+        fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+        ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(other.string() + suffix);
+    };
+    // Each file that is there beside the database, and what it holds.
+    const auto files = [&] {
+        std::map<std::string, std::string> found;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const fs::path path = file.string() + suffix;
+            const fs::file_status status = fs::symlink_status(path);
+            if (fs::is_regular_file(status)) {
+                found[suffix] = Engine::ReadFile(path);
+            } else if (fs::is_directory(status)) {
+                found[suffix] = fs::is_empty(path) ? "an empty folder" : "a folder";
+            } else if (fs::is_fifo(status)) {
+                found[suffix] = "a pipe";
+            } else if (fs::is_symlink(status)) {
+                found[suffix] = "a link to " + fs::read_symlink(path).string();
+            }
+        }
+        return found;
+    };
     std::optional<Testing::FaultyDisk> disk;
     struct Case {
         const char* file;
@@ -90,17 +128,25 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
     for (const auto& [what, make, failedLogins] : std::vector<Case>{
              {"noise", write(noise)},
              {"text", write("not a database\n")},
-             {"a folder", [&] { std::filesystem::create_directory(file); }},
-             {"another program's database",
-              [&] { Database(file, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');"); }},
+             {"a folder", [&] { fs::create_directory(file); }},
+             {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+             {"the zero device", [&] { fs::create_symlink("/dev/zero", file); }},
+             {"another program's database", made("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');")},
+             {"another program's database in write-ahead mode", madeInWriteAheadMode},
+             {"the game's table of saves without their text",
+              made("CREATE TABLE user_data (account TEXT, key TEXT, PRIMARY KEY (account, key));")},
+             {"the game's table of rewards without the reward",
+              made("CREATE TABLE redeemed (account TEXT, title TEXT, PRIMARY KEY (account, title));")},
              {"damaged behind its header",
               [&] {
                   madeByTheGame();
-                  std::string bytes = Engine::ReadFile(file);
-                  ASSERT_GT(bytes.size(), 2 * noise.size());
-                  for (std::size_t page = noise.size(); page + noise.size() <= bytes.size(); page += noise.size())
-                      bytes.replace(page, noise.size(), noise);
-                  Engine::WriteFileAtomically(file, bytes);
+                  damageBehindTheHeader();
+              }},
+             {"damaged behind its header in rollback-journal mode",
+              [&] {
+                  madeByTheGame();
+                  const Database rollingBack(file, "PRAGMA journal_mode = DELETE;");
+                  damageBehindTheHeader();
               }},
              {"one that may not be written",
               [&] {
@@ -111,8 +157,7 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
          }) {
         SCOPED_TRACE(what);
         make();
-        const bool isFolder = std::filesystem::is_directory(file);
-        const std::string bytes = isFolder ? "" : Engine::ReadFile(file);
+        const auto before = files();
         const Testing::ExpectedErrors told("The cloud file " + file.string() + " cannot be used");
         Boot();
         _errors.clear();
@@ -125,12 +170,75 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
         EXPECT_THAT(told.Heard(), ElementsAre(HasSubstr("plays on offline")));
         _runtime.reset();
         disk.reset();
-        if (isFolder) {
-            EXPECT_TRUE(std::filesystem::is_empty(file));
+        if (failedLogins == 0) {  // The game's own file, which it reads, and so with an index and a log beside it
+            EXPECT_TRUE(files().at("") == before.at("")) << "the file is changed";
         } else {
-            EXPECT_TRUE(Engine::ReadFile(file) == bytes) << "the file is changed";
+            EXPECT_TRUE(files() == before) << "the file is changed";
         }
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove_all(file.string() + suffix);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(file.string() + suffix);
+    }
+}
+
+TEST_F(DesktopServicesTest, AStandInsFileThatIsNoRegularFileIsLeftAsItIsAndNamedOnce) {
+    namespace fs = std::filesystem;
+    const fs::path services = _folder.Path() / "phone/services";
+    // What the stand-ins do with their files in a run: each reads, writes, adds to or removes its own.
+    const auto play = [&] {
+        Desktop().social.Initialize([] {});
+        Step();
+        for (int round = 0; round < 2; ++round) {
+            Desktop().analytics.Design("round", round);
+            Desktop().notifications.Schedule({.title = "Come back", .fireTime = _now.AddDays(1)});
+            Desktop().social.LogIn({"public_profile"}, [](const auto&) {});
+            Step();
+            Desktop().social.LogOut();
+        }
+        Desktop().store.Initialize({{"gems.pinch"}}, {.initialized = [](const auto&) {},
+                                                      .initializeFailed = [](const auto&) {},
+                                                      .purchased = [](const auto&) {},
+                                                      .purchaseFailed = [](const auto&, auto) {}});
+        Step();
+        Desktop().store.Purchase("gems.pinch");
+        Step();
+        Desktop().notifications.CancelAll();
+    };
+    const std::string fullLog(512 * 1024, '\n');
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> isLeft;
+    };
+    const std::vector<Kind> kinds{
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         [](const fs::path& path) { return fs::is_fifo(path); }},
+        {"the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+         [](const fs::path& path) { return fs::read_symlink(path) == "/dev/zero"; }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); },
+         [](const fs::path& path) { return fs::is_directory(path) && fs::is_empty(path); }},
+    };
+    for (const char* name : {"device-id", "analytics.jsonl", "analytics.jsonl.old", "notifications.json",
+                             "social-token.json", "store-ledger.json"}) {
+        for (const auto& [kind, make, isLeft] : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, kind));
+            _runtime.reset();
+            fs::remove_all(_folder.Path() / "phone");
+            fs::create_directories(services);
+            // The log becomes the old one when it is full.
+            if (name == std::string_view("analytics.jsonl.old"))
+                Engine::WriteFileAtomically(services / "analytics.jsonl", fullLog);
+            const fs::path path = services / name;
+            make(path);
+            std::vector<std::string> named;
+            const Engine::Log::Listener listener([&](Engine::Log::Level, std::string_view message) {
+                if (message.find(path.string()) != std::string_view::npos) named.emplace_back(message);
+            });
+            const auto started = std::chrono::steady_clock::now();
+            Boot();
+            play();
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "it waited";
+            EXPECT_THAT(named, ElementsAre(HasSubstr("is left as it is")));
+            EXPECT_TRUE(isLeft(path));
+        }
     }
 }
 

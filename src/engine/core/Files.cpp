@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,23 +19,33 @@ namespace fs = std::filesystem;
 constexpr size_t LongestFileName = 200;
 constexpr size_t ReadBlockSize = 64 * 1024;
 
+constexpr mode_t ReadableByAnyone = 0666;
+constexpr mode_t ReadableByItsOwner = 0600;
+
+void RequireRegular(const fs::path& path, const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return;
+    const std::error_code cause(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, std::generic_category());
+    throw fs::filesystem_error("is not a regular file", path, cause);
+}
+
 /// An open file whose failures are thrown. The standard streams can neither flush to the disk nor say what went wrong.
 class OpenFile {
 public:
-    OpenFile(fs::path path, int flags) : _path(std::move(path)), _handle(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(fs::path path, int flags, mode_t mode = ReadableByAnyone)
+        : _path(std::move(path)), _handle(open(_path.c_str(), flags | O_CLOEXEC, mode)) {
         if (_handle < 0) Fail("cannot open");
     }
     ~OpenFile() { close(_handle); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    /// Refuses anything but a regular file of at most `largest` bytes, before reading any of it.
-    void RequireRegularFile(std::uintmax_t largest) const {
+    /// Refuses anything but a regular file of at most `largest` bytes, before reading or writing any of it.
+    void RequireRegularFile(std::uintmax_t largest = LargestFileRead) const {
         struct stat status {};
         if (fstat(_handle, &status) != 0) Fail("cannot read");
-        if (!S_ISREG(status.st_mode)) Fail("is not a regular file", S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        RequireRegular(_path, status);
         if (static_cast<std::uintmax_t>(status.st_size) > largest) Fail("is too large", EFBIG);
-        // Opened without waiting, as a pipe would make it wait; reads of a regular file wait as usual.
+        // Opened without waiting, as a pipe would make it wait; reads and writes of a regular file wait as usual.
         fcntl(_handle, F_SETFL, fcntl(_handle, F_GETFL) & ~O_NONBLOCK);
     }
 
@@ -73,14 +84,30 @@ private:
     int _handle;
 };
 
-/// Why a read failed, in words that finish a sentence about the file.
-std::string WhyRefused(const fs::filesystem_error& error, std::uintmax_t largest) {
+/// Where a file's new bytes are written before they take its name. The thread id makes the name unique, so that two
+/// writers of one file cannot mix their bytes.
+fs::path DraftOf(const fs::path& path) {
+    return fs::path(path) += "." + std::to_string(gettid()) + ".tmp";
+}
+
+/// Why a file was refused, in words that finish a sentence about it.
+std::string WhyRefused(const fs::filesystem_error& error, std::uintmax_t largest, std::string_view failing = "read") {
     switch (std::errc(error.code().value())) {
         case std::errc::is_a_directory: return "is a folder";
         case std::errc::invalid_argument: return "is not a regular file";
         case std::errc::file_too_large: return fmt::format("holds more than {} bytes", largest);
-        default: return "cannot be read: " + error.code().message();
+        default: return fmt::format("cannot be {}: {}", failing, error.code().message());
     }
+}
+
+/// Writes to a regular file without flushing it, making it when it is missing.
+void WriteUnflushed(const fs::path& path, std::string_view bytes, int flags) {
+    fs::create_directories(fs::absolute(path).parent_path());
+    RequireRegularOrMissing(path);
+    // Without waiting, should a pipe take the file's place meanwhile; what is opened is then refused by its kind.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_NONBLOCK | flags);
+    file.RequireRegularFile();
+    file.WriteAll(bytes);
 }
 
 }  // namespace
@@ -102,13 +129,14 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::uintmax_t larg
     }
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, Readers readers) {
     const fs::path folder = fs::absolute(path).parent_path();
-    // The thread id makes the name unique, so that two writers of one file cannot mix their bytes.
-    const fs::path draft = fs::path(path) += "." + std::to_string(gettid()) + ".tmp";
+    const fs::path draft = DraftOf(path);
     fs::create_directories(folder);
+    RequireRegularOrMissing(path);
     try {
-        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC,
+                            readers == Readers::OwnerOnly ? ReadableByItsOwner : ReadableByAnyone);
         file.WriteAll(bytes);
         file.FlushToDisk();
         fs::rename(draft, path);
@@ -118,6 +146,73 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
         throw;
     }
     OpenFile(folder, O_RDONLY | O_DIRECTORY).FlushToDisk();
+}
+
+void AppendToFile(const fs::path& path, std::string_view bytes) {
+    WriteUnflushed(path, bytes, O_APPEND);
+}
+
+void OverwriteFile(const fs::path& path, std::string_view bytes) {
+    WriteUnflushed(path, bytes, O_TRUNC);
+}
+
+void RequireRegularOrMissing(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) RequireRegular(path, status);
+}
+
+std::optional<std::string> KeptFile::Read() {
+    if (_isLeftAlone) return std::nullopt;
+    try {
+        return ReadFile(_path, _largest);
+    } catch (const fs::filesystem_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+        _isLeftAlone = true;
+        Warn(error, "read");
+        return std::nullopt;
+    }
+}
+
+bool KeptFile::Change(const std::function<void(const fs::path&)>& change) {
+    if (_isLeftAlone) return false;
+    try {
+        change(_path);
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        const auto kind = std::errc(error.code().value());
+        _isLeftAlone = kind == std::errc::is_a_directory || kind == std::errc::invalid_argument;
+        Warn(error, "written");
+        return false;
+    }
+}
+
+bool KeptFile::Write(std::string_view bytes, Readers readers) {
+    return Change([&](const fs::path& path) { WriteFileAtomically(path, bytes, readers); });
+}
+
+bool KeptFile::Append(std::string_view bytes) {
+    return Change([&](const fs::path& path) { AppendToFile(path, bytes); });
+}
+
+bool KeptFile::Overwrite(std::string_view bytes) {
+    return Change([&](const fs::path& path) { OverwriteFile(path, bytes); });
+}
+
+bool KeptFile::Remove() {
+    return Change([](const fs::path& path) {
+        RequireRegularOrMissing(path);
+        fs::remove(path);
+    });
+}
+
+void KeptFile::Warn(const fs::filesystem_error& error, std::string_view failing) {
+    if (std::exchange(_hasWarned, true)) return;
+    const char* outcome = _isLeftAlone ? "is left as it is" : "is not kept up to date";
+    // What is in the way may be another file, such as the folder or a file that this one becomes.
+    const fs::path& cause = error.path1();
+    const std::string subject = cause.empty() || cause == _path || cause == DraftOf(_path) ? "it" : cause.string();
+    Log::Warning("{} {}, as {} {}; going on without it", _path.string(), outcome, subject,
+                 WhyRefused(error, _largest, failing));
 }
 
 bool IsSafeFileName(std::string_view name) {

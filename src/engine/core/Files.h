@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,52 @@ std::string ReadFile(const std::filesystem::path& path, std::uintmax_t largest =
 /// one warning that names the file and the reason.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::uintmax_t largest = LargestFileRead);
 
+/// Who may read a file that the game writes.
+enum class Readers { Anyone, OwnerOnly };
+
 /// Replaces a file, making its folder when needed. Whenever the process or the power stops, the file holds either its
 /// old bytes or all the new ones. Throws `std::filesystem::filesystem_error` and keeps the old bytes when the write
-/// fails.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// fails, or when what is there is no regular file (a folder, a device, a pipe), which is left as it is.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Readers readers = Readers::Anyone);
+
+/// Adds to the end of a file, making it and its folder when needed. Throws `std::filesystem::filesystem_error` when
+/// that fails or what is there is no regular file, which is never waited on.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same, but the bytes replace what the file held, in place and without waiting for the disk: for a record that
+/// nothing depends on.
+void OverwriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A file that one owner reads and writes now and then, such as a stand-in's record or a log, whose trouble the log
+/// hears of once: the first read or change that fails says which file and why, and the rest are quiet. One that is
+/// there but cannot be read, is no regular file or is larger than `largest` is left as it is for the owner's life.
+class KeptFile {
+public:
+    KeptFile(std::filesystem::path path, std::uintmax_t largest) : _path(std::move(path)), _largest(largest) {}
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    /// The file's bytes; nothing when it is missing or refused.
+    std::optional<std::string> Read();
+    /// Runs a change of the file, such as a write; false when it threw, or when the file is left as it is.
+    bool Change(const std::function<void(const std::filesystem::path&)>& change);
+    bool Write(std::string_view bytes, Readers readers = Readers::Anyone);
+    bool Append(std::string_view bytes);
+    bool Overwrite(std::string_view bytes);
+    /// Removes a regular file; what else is there is left.
+    bool Remove();
+
+private:
+    void Warn(const std::filesystem::filesystem_error& error, std::string_view failing);
+
+    std::filesystem::path _path;
+    std::uintmax_t _largest;
+    bool _isLeftAlone = false;
+    bool _hasWarned = false;
+};
+
+/// Throws `std::filesystem::filesystem_error` when something is at `path` that is no regular file: a folder
+/// (`is_a_directory`) or a device, pipe or socket (`invalid_argument`). Follows links.
+void RequireRegularOrMissing(const std::filesystem::path& path);
 
 /// Whether `name` can only mean a file directly inside the folder that it is appended to.
 bool IsSafeFileName(std::string_view name);

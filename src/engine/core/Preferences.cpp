@@ -16,12 +16,12 @@ constexpr std::uintmax_t LargestPreferencesFile = 1024 * 1024;
 
 Preferences::Preferences() : Preferences(Application::SettingsFolder() / FileName) {}
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    const auto text = TryReadFile(_file, LargestPreferencesFile);
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file), LargestPreferencesFile) {
+    const auto text = _file.Read();
     if (!text) return;
     const auto stored = nlohmann::json::parse(*text, nullptr, false);
     if (!stored.is_object()) {
-        Log::Warning("{} is damaged; going on without it", _file.string());
+        Log::Warning("{} is damaged; going on without it", _file.Path().string());
         return;
     }
     for (const auto& [key, value] : stored.items())
@@ -42,14 +42,8 @@ bool Preferences::DeleteKey(std::string_view key) {
     return _values.erase(std::string(key)) == 0 || Write();
 }
 
-bool Preferences::Write() const {
-    try {
-        WriteFileAtomically(_file,
-                            nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
-        return true;
-    } catch (const std::filesystem::filesystem_error&) {
-        return false;
-    }
+bool Preferences::Write() {
+    return _file.Write(nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Files.h"
+
 namespace Engine {
 
 /// A few texts that belong to the device rather than to the player's save. The run's own:
@@ -16,7 +18,7 @@ public:
 
     /// The preferences in the application's persistent-data folder.
     Preferences();
-    /// A missing or damaged file holds no preferences.
+    /// A missing or damaged file holds no preferences. One that cannot be read is left as it is.
     explicit Preferences(std::filesystem::path file);
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }
@@ -27,9 +29,9 @@ public:
     bool DeleteKey(std::string_view key);
 
 private:
-    bool Write() const;
+    bool Write();
 
-    std::filesystem::path _file;
+    KeptFile _file;
     std::map<std::string, std::string, std::less<>> _values;
 };
 

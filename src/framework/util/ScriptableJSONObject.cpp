@@ -1,7 +1,5 @@
 #include "framework/util/ScriptableJSONObject.h"
 
-#include <fstream>
-
 #include "engine/core/Files.h"
 #include "persistence/Json.h"
 
@@ -19,9 +17,7 @@ const TypeInfo& RegisteredType(const Table& table) {
 }  // namespace
 
 void ScriptableJSONObject::Export(const std::filesystem::path& path) const {
-    std::ofstream file(path, std::ios::binary);
-    file << WriteJson(RegisteredType(*this), dynamic_cast<const void*>(this), AllFields) << std::flush;
-    Require(file.good(), "{} cannot be written", path.string());
+    Engine::WriteFileAtomically(path, WriteJson(RegisteredType(*this), dynamic_cast<const void*>(this), AllFields));
 }
 
 void ScriptableJSONObject::Import(const std::filesystem::path& path) {

@@ -60,16 +60,26 @@ public:
     /// and tries again, false gives up. Without one a hold-up is an error at once.
     using Waiting = std::function<bool(int attempt)>;
 
-    /// Opens or creates the file and runs `schema`, a list of statements.
+    /// Opens or creates the file and runs `schema`, a list of statements. Something there that is no regular file is
+    /// refused as a file that cannot be used.
     Database(const std::filesystem::path& file, const char* schema, Waiting waiting = {});
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    /// Lets `look` read the file as it stands, without a byte of it changing or a file appearing beside it, in any
+    /// journal mode: the commits in a write-ahead log beside it are read from a copy of both. Nothing is looked at
+    /// when the file is missing or empty, as a new file holds nothing.
+    static void LookAt(const std::filesystem::path& file, const std::function<void(Database&)>& look);
+
     std::vector<Row> Run(const char* statement, std::initializer_list<Parameter> parameters = {});
     /// Runs a list of statements that take no parameters.
     void Execute(const char* statements);
+    /// The names of a table's columns; none when there is no such table.
+    std::vector<std::string> Columns(std::string_view table);
 
 private:
+    Database(const std::string& address, int flags, Waiting waiting);
+
     void Check(int status) const;
     static int WaitForFile(void* database, int attempt);
 

@@ -59,10 +59,11 @@ constexpr std::uintmax_t LargestDeviceIdFile = 1024;
 
 /// Each data folder counts as a device of its own.
 Device ThisDevice(const std::filesystem::path& idFile) {
-    std::string id = Engine::TryReadFile(idFile, LargestDeviceIdFile).value_or("");
+    Engine::KeptFile file(idFile, LargestDeviceIdFile);
+    std::string id = file.Read().value_or("");
     if (id.empty()) {
         id = RandomId(DeviceIdDigits);
-        Engine::Log::Catching("Keeping the device's id", [&] { Engine::WriteFileAtomically(idFile, id); });
+        file.Write(id);
     }
     return {.identity = {id, Application::Device().operatingSystem, Application::Device().model}};
 }

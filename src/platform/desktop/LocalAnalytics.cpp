@@ -1,7 +1,5 @@
 #include "platform/desktop/LocalAnalytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace Platform {
@@ -16,19 +14,21 @@ NLOHMANN_JSON_SERIALIZE_ENUM(ResourceFlow, {{ResourceFlow::Undefined, "undefined
                                             {ResourceFlow::Source, "source"},
                                             {ResourceFlow::Sink, "sink"}})
 
-EventLog::EventLog(std::filesystem::path file, std::uintmax_t maxBytes) : _file(std::move(file)), _maxBytes(maxBytes) {}
+EventLog::EventLog(std::filesystem::path file, std::uintmax_t maxBytes)
+    : _file(std::move(file), maxBytes), _maxBytes(maxBytes) {}
 
 void EventLog::Append(const json& line) {
     // A lost event is not worth troubling the player for.
-    std::error_code error;
     const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace) + '\n';
-    const std::uintmax_t size = std::filesystem::file_size(_file, error);
-    if (error) {
-        std::filesystem::create_directories(_file.parent_path(), error);
-    } else if (size + text.size() > _maxBytes) {
-        std::filesystem::rename(_file, _file.string() + ".old", error);
-    }
-    if (!error) std::ofstream(_file, std::ios::app) << text;
+    _file.Change([&](const std::filesystem::path& file) {
+        std::error_code missing;
+        if (std::filesystem::file_size(file, missing) + text.size() > _maxBytes && !missing) {
+            const std::filesystem::path old = file.string() + ".old";
+            Engine::RequireRegularOrMissing(old);
+            std::filesystem::rename(file, old);
+        }
+        Engine::AppendToFile(file, text);
+    });
 }
 
 void LocalAnalytics::SetCustomId(const std::string& id) {

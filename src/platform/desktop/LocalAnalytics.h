@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Files.h"
 #include "platform/AnalyticsSink.h"
 
 namespace Platform {
@@ -17,7 +18,7 @@ public:
     void Append(const nlohmann::json& line);
 
 private:
-    std::filesystem::path _file;
+    Engine::KeptFile _file;
     std::uintmax_t _maxBytes;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/LocalBackend.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/Log.h"
 #include "platform/desktop/CloudScripts.h"
@@ -11,31 +12,52 @@ namespace {
 
 struct Table {
     std::string_view name;
-    std::string_view columns;
+    std::string_view columns;  ///< Each a name and what it holds, as the game reads and writes them.
+    std::string_view key = {};
 };
 
 constexpr std::array Tables{
     Table{"accounts", "id TEXT PRIMARY KEY, data_version INTEGER NOT NULL DEFAULT 0, first_check_in INTEGER"},
-    Table{"logins", "kind TEXT, id TEXT, name TEXT, account TEXT, PRIMARY KEY (kind, id)"},
-    Table{"generic_ids", "account TEXT, service TEXT, id TEXT, PRIMARY KEY (account, service)"},
-    Table{"user_data", "account TEXT, key TEXT, value TEXT, PRIMARY KEY (account, key)"},
-    Table{"statistics", "account TEXT, name TEXT, value INTEGER, PRIMARY KEY (account, name)"},
-    Table{"redeemed", "account TEXT, title TEXT, reward TEXT, PRIMARY KEY (account, title, reward)"},
-    Table{"claims", "account TEXT, title TEXT, reward TEXT, run TEXT, PRIMARY KEY (account, title, reward)"},
+    Table{"logins", "kind TEXT, id TEXT, name TEXT, account TEXT", "PRIMARY KEY (kind, id)"},
+    Table{"generic_ids", "account TEXT, service TEXT, id TEXT", "PRIMARY KEY (account, service)"},
+    Table{"user_data", "account TEXT, key TEXT, value TEXT", "PRIMARY KEY (account, key)"},
+    Table{"statistics", "account TEXT, name TEXT, value INTEGER", "PRIMARY KEY (account, name)"},
+    Table{"redeemed", "account TEXT, title TEXT, reward TEXT", "PRIMARY KEY (account, title, reward)"},
+    Table{"claims", "account TEXT, title TEXT, reward TEXT, run TEXT", "PRIMARY KEY (account, title, reward)"},
 };
 
 std::string Schema() {
     std::string schema = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
-    for (const auto& [name, columns] : Tables)
-        schema += fmt::format("CREATE TABLE IF NOT EXISTS {} ({});", name, columns);
+    for (const auto& [name, columns, key] : Tables)
+        schema += fmt::format("CREATE TABLE IF NOT EXISTS {} ({}{}{});", name, columns, key.empty() ? "" : ", ", key);
     return schema;
 }
 
-/// Whether all that the file holds belongs to the game's tables, as in a new file or one that the game made.
-bool IsTheGames(Database& database) {
-    return std::ranges::all_of(database.Run("SELECT DISTINCT tbl_name FROM sqlite_master"), [](const auto& row) {
-        return std::ranges::count(Tables, row[0].text, &Table::name) > 0;
-    });
+std::vector<std::string_view> ColumnNames(const Table& table) {
+    std::vector<std::string_view> names;
+    for (const auto column : std::views::split(table.columns, std::string_view(", "))) {
+        const std::string_view text(column.begin(), column.end());
+        names.push_back(text.substr(0, text.find(' ')));
+    }
+    return names;
+}
+
+/// Why the file is not the game's, if it is not: it holds a table that is not the game's, one of the game's tables
+/// lacks a column that the game uses, or it is damaged.
+std::optional<std::string> WhyNotTheGames(Database& database) {
+    for (const auto& row : database.Run("SELECT DISTINCT tbl_name FROM sqlite_master")) {
+        const auto table = std::ranges::find(Tables, row[0].text, &Table::name);
+        if (table == Tables.end()) return "it is another program's database";
+        const auto present = database.Columns(table->name);
+        for (const auto column : ColumnNames(*table)) {
+            if (!std::ranges::count(present, column)) {
+                return fmt::format("its table {} has no column {}", table->name, column);
+            }
+        }
+    }
+    if (const auto verdict = database.Run("PRAGMA quick_check"); verdict.size() != 1 || verdict[0][0].text != "ok")
+        return "it is damaged";
+    return std::nullopt;
 }
 
 constexpr std::string_view DeviceLogin = "device";
@@ -129,6 +151,10 @@ Result<T> LocalBackend::Disk::Perform(bool online, const std::function<Result<T>
 std::optional<Error> LocalBackend::Disk::Open(std::stop_token stop) {
     if (unusable || database) return unusable;
     try {
+        // Nothing is written until the file is known to be the game's, so that any other is left as it was.
+        std::optional<std::string> refusal;
+        Database::LookAt(file, [&](Database& view) { refusal = WhyNotTheGames(view); });
+        if (refusal) return Refuse(*refusal);
         database.emplace(file, "", [this, stop, since = 0.0](int attempt) mutable {
             if (attempt == 0) {
                 since = WaitingClock();
@@ -136,7 +162,8 @@ std::optional<Error> LocalBackend::Disk::Open(std::stop_token stop) {
             }
             return !stop.stop_requested() && WaitingClock() - since < HeldFileSeconds;
         });
-        if (!IsTheGames(*database)) return Refuse("it is another program's database");
+        // Should another program have made the file since.
+        if (const auto late = WhyNotTheGames(*database)) return Refuse(*late);
         database->Execute(Schema().c_str());
     } catch (const DatabaseError& error) {
         database.reset();

@@ -24,8 +24,9 @@ struct TitleContent {
 /// The backend as an SQLite file. Several data folders that share one file act as several devices.
 /// Accounts that are linked to the social network are all friends of each other.
 /// The file is only touched on a thread of its own, so that a slow disk or another program that holds the file makes
-/// answers late but never a frame slow, nor the end of the game long. A file that is no database, another program's
-/// database, a damaged file or one that may not be written is left alone, and every request fails.
+/// answers late but never a frame slow, nor the end of the game long. A file that is no regular file or no database,
+/// another program's database, one whose tables lack a column that the game uses, a damaged file or one that may not
+/// be written is left alone, and every request fails. Until the file is known to be the game's it is only read.
 class LocalBackend final : public IBackend {
 public:
     LocalBackend(LocalWorld& world, std::filesystem::path file, TitleContent content);

@@ -1,6 +1,5 @@
 #include "platform/desktop/LocalNotifications.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +27,7 @@ void LocalNotifications::CancelAll() {
     Write();
 }
 
-void LocalNotifications::Write() const {
+void LocalNotifications::Write() {
     using Json = nlohmann::ordered_json;
     Json schedule = Json::array();
     for (const Notification& pending : _pending) {
@@ -41,9 +40,7 @@ void LocalNotifications::Write() const {
         if (pending.repeatEvery > Engine::TimeSpan()) entry["every"] = pending.repeatEvery.ToString();
         schedule.push_back(entry);
     }
-    std::error_code ignored;  // Nothing depends on the file.
-    std::filesystem::create_directories(_file.parent_path(), ignored);
-    std::ofstream(_file) << schedule.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    _file.Overwrite(schedule.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
 }
 
 }  // namespace Platform

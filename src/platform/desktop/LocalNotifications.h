@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "platform/Notifications.h"
 #include "platform/desktop/LocalWorld.h"
 
@@ -12,7 +13,8 @@ namespace Platform {
 /// Keeps the schedule of reminders in a readable file. A desktop has nothing that would show them later.
 class LocalNotifications final : public INotifications {
 public:
-    LocalNotifications(LocalWorld& world, std::filesystem::path file) : _world(world), _file(std::move(file)) {}
+    LocalNotifications(LocalWorld& world, std::filesystem::path file)
+        : _world(world), _file(std::move(file), Engine::LargestFileRead) {}
 
     std::optional<std::string> launchData;
 
@@ -28,10 +30,10 @@ public:
 private:
     static constexpr int FirstPickedId = 1000;
 
-    void Write() const;
+    void Write();
 
     LocalWorld& _world;
-    std::filesystem::path _file;
+    Engine::KeptFile _file;
     std::map<std::string, NotificationChannel> _channels;
     std::vector<Notification> _pending;
     int _nextId = FirstPickedId;

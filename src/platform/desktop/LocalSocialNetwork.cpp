@@ -1,7 +1,6 @@
 #include "platform/desktop/LocalSocialNetwork.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
@@ -21,15 +20,6 @@ constexpr int DefaultPictureSize = 50;
 constexpr int MaxPictureSize = 1024;
 constexpr std::uintmax_t LargestTokenFile = 64 * 1024;
 constexpr const char* Unreachable = "The social network cannot be reached";
-
-/// The file is closed to others while it is still empty.
-void WritePrivately(const fs::path& file, const std::string& text) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream stream(file, std::ios::trunc);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-    if (error || !(stream << text << std::flush)) Engine::Log::Warning("The social login lasts for this run only");
-}
 
 int PictureSize(const ISocialNetwork::Parameters& form, const std::string& field) {
     const int size = form.contains(field) ? std::atoi(form.at(field).c_str()) : DefaultPictureSize;
@@ -64,7 +54,7 @@ json People(const std::vector<FacebookInfo>& people) {
 }  // namespace
 
 LocalSocialNetwork::LocalSocialNetwork(LocalWorld& world, fs::path tokenFile, EventLog& events)
-    : _world(world), _tokenFile(std::move(tokenFile)), _events(events) {}
+    : _world(world), _tokenFile(std::move(tokenFile), LargestTokenFile), _events(events) {}
 
 void LocalSocialNetwork::Answer(std::string_view operation, std::function<void(Fault)> work) {
     const Fault fault = _world.faults.For(operation);
@@ -95,9 +85,7 @@ void LocalSocialNetwork::LogIn(const std::vector<std::string>& permissions, Logi
 
 void LocalSocialNetwork::LogOut() {
     _token.reset();
-    std::error_code error;
-    fs::remove(_tokenFile, error);
-    if (error) Engine::Log::Warning("The stored social login could not be removed: {}", error.message());
+    _tokenFile.Remove();
 }
 
 void LocalSocialNetwork::RefreshToken(std::function<void()> done) {
@@ -112,11 +100,13 @@ void LocalSocialNetwork::RefreshToken(std::function<void()> done) {
 void LocalSocialNetwork::Issue(const FacebookInfo& user, std::vector<std::string> permissions) {
     const LocalToken token{user, _world.ServerTime().AddDays(TokenLifeDays)};
     _token = AccessToken{token.Issue(), user.id, token.expires, std::move(permissions)};
-    WritePrivately(_tokenFile, json{{"token", _token->text}, {"permissions", _token->permissions}}.dump());
+    // The file is readable by its owner alone from the start, as it lets whoever reads it log in.
+    _tokenFile.Write(json{{"token", _token->text}, {"permissions", _token->permissions}}.dump(),
+                     Engine::Readers::OwnerOnly);
 }
 
 void LocalSocialNetwork::LoadToken() {
-    const auto text = Engine::TryReadFile(_tokenFile, LargestTokenFile);
+    const auto text = _tokenFile.Read();
     if (!text) return;
     try {
         const json stored = json::parse(*text);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Files.h"
 #include "platform/Backend.h"
 #include "platform/SocialNetwork.h"
 #include "platform/desktop/LocalAnalytics.h"
@@ -41,7 +42,7 @@ private:
     GraphResult Query(const std::string& path, const Parameters& form) const;
 
     LocalWorld& _world;
-    std::filesystem::path _tokenFile;
+    Engine::KeptFile _tokenFile;
     EventLog& _events;
     bool _isInitialized = false;
     std::optional<AccessToken> _token;

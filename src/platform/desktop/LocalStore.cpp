@@ -42,7 +42,10 @@ void Price(Product& product, const std::map<std::string, double>& prices, const 
 
 LocalStore::LocalStore(LocalWorld& world, std::filesystem::path ledgerFile,
                        std::map<std::string, StoreListing> listings, std::string locale)
-    : _world(world), _ledgerFile(std::move(ledgerFile)), _listings(std::move(listings)), _locale(std::move(locale)) {}
+    : _world(world),
+      _ledgerFile(std::move(ledgerFile), LargestLedger),
+      _listings(std::move(listings)),
+      _locale(std::move(locale)) {}
 
 void LocalStore::Initialize(const std::vector<ProductRequest>& products, Listener listener) {
     const Fault fault = _world.faults.For("StoreInitialize");
@@ -123,7 +126,7 @@ Transaction LocalStore::TransactionFor(const std::string& id, bool isReplay) con
 }
 
 void LocalStore::ReadLedger() {
-    const auto text = Engine::TryReadFile(_ledgerFile, LargestLedger);
+    const auto text = _ledgerFile.Read();
     if (!text) return;
     try {
         const json stored = json::parse(*text);
@@ -133,15 +136,9 @@ void LocalStore::ReadLedger() {
     }
 }
 
-bool LocalStore::WriteLedger() const {
-    try {
-        const json stored{{"unacknowledged", _ledger.unacknowledged}, {"owned", _ledger.owned}};
-        Engine::WriteFileAtomically(_ledgerFile, stored.dump(2));
-        return true;
-    } catch (const std::filesystem::filesystem_error& error) {
-        Engine::Log::Warning("The store's ledger could not be written: {}", error.what());
-        return false;
-    }
+bool LocalStore::WriteLedger() {
+    const json stored{{"unacknowledged", _ledger.unacknowledged}, {"owned", _ledger.owned}};
+    return _ledgerFile.Write(stored.dump(2));
 }
 
 }  // namespace Platform

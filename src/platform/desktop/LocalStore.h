@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Files.h"
 #include "engine/core/Reflect.h"
 #include "platform/Store.h"
 #include "platform/desktop/LocalWorld.h"
@@ -44,10 +45,10 @@ private:
     bool Record(const std::string& transactionId, const std::string& productId);
     void Refuse(const Product& product, PurchaseFailureReason reason);
     void ReadLedger();
-    bool WriteLedger() const;
+    bool WriteLedger();
 
     LocalWorld& _world;
-    std::filesystem::path _ledgerFile;
+    Engine::KeptFile _ledgerFile;
     std::map<std::string, StoreListing> _listings;
     std::string _locale;
     std::map<std::string, ProductType> _types;

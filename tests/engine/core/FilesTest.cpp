@@ -48,6 +48,38 @@ TEST_F(Files, OnlyARegularFileOfBoundedSizeIsRead) {
     EXPECT_EQ(cause(folder / "missing", 100), std::errc::no_such_file_or_directory);
 }
 
+TEST_F(Files, OnlyARegularFileIsWrittenAndWhatElseIsThereIsLeftWithoutWaitingOnIt) {
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);  // which no one reads: opening it to write would wait
+    fs::create_symlink("/dev/zero", folder / "zero");
+    fs::create_directory(folder / "folder");
+    using Write = void (*)(const fs::path&, std::string_view);
+    const std::vector<std::pair<const char*, Write>> writes{
+        {"atomically", [](const fs::path& path, std::string_view bytes) { WriteFileAtomically(path, bytes); }},
+        {"appending", AppendToFile},
+        {"in place", OverwriteFile}};
+    for (const auto& [how, write] : writes) {
+        SCOPED_TRACE(how);
+        for (const auto& [name, refusal] : {std::pair{"pipe", std::errc::invalid_argument},
+                                            {"zero", std::errc::invalid_argument},
+                                            {"folder", std::errc::is_a_directory}}) {
+            try {
+                write(folder / name, "bytes");
+                ADD_FAILURE() << name << " is written";
+            } catch (const fs::filesystem_error& error) {
+                EXPECT_EQ(std::errc(error.code().value()), refusal) << name;
+            }
+        }
+        write(folder / "file", "bytes");
+        write(folder / "file", "bytes");
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+    EXPECT_EQ(fs::read_symlink(folder / "zero"), "/dev/zero");
+    EXPECT_TRUE(fs::is_empty(folder / "folder"));
+    EXPECT_EQ(ReadFile(folder / "file"), "bytes");  // the last, in place
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4);
+}
+
 TEST_F(Files, AFileThatIsThereButRefusedIsNamedOnceAndAMissingOneIsNot) {
     std::vector<std::string> warnings;
     const Log::Listener listener([&](Log::Level level, std::string_view message) {
@@ -70,9 +102,17 @@ TEST_F(Files, AFileThatIsThereButRefusedIsNamedOnceAndAMissingOneIsNot) {
         EXPECT_NE(warnings[0].find(path.string()), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find(reason), std::string::npos) << warnings[0];
         warnings.clear();
-        const Preferences preferences(path);
+        const auto before = fs::symlink_status(path).type();
+        const std::string bytes = fs::is_regular_file(path) ? ReadFile(path, LargestFileRead) : "";
+        Preferences preferences(path);
         EXPECT_EQ(preferences.GetString("id", "none"), "none") << path;
+        // Left as it is, and not named again.
+        EXPECT_FALSE(preferences.SetString("id", "A1")) << path;
+        EXPECT_FALSE(preferences.SetString("id", "A2")) << path;
+        EXPECT_EQ(preferences.GetString("id"), "A2") << path;
         EXPECT_EQ(warnings.size(), 1u) << path;
+        EXPECT_EQ(fs::symlink_status(path).type(), before) << path;
+        if (!bytes.empty()) EXPECT_TRUE(ReadFile(path, LargestFileRead) == bytes) << path;
     }
     warnings.clear();
     EXPECT_FALSE(TryReadFile(folder / "missing"));
