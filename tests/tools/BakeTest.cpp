@@ -336,6 +336,7 @@ TEST_F(Baking, ContentThatTheSystemWillNotLetBeReadEndsTheRunWithOneSentenceThat
 
 TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
     Write("scenes/A.yaml", "- name: a");
+    Write("scenes/B.yaml", "- name: b");
     ASSERT_EQ(BakeContent().mistakes, 0);
     Scenes::Load("A", LoadSceneMode::Single);
     Step();
@@ -346,6 +347,14 @@ TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
     Step();
     EXPECT_TRUE(again.HasFailed());
     EXPECT_TRUE(Scenes::IsLoaded("A"));
+
+    // The bundle is told of once, however many of its assets are wanted.
+    const Promise other = Scenes::Load("B", LoadSceneMode::Additive);
+    Step();
+    EXPECT_TRUE(other.HasFailed());
+    EXPECT_THAT(errors.Heard(),
+                testing::ElementsAre(testing::MatchesRegex(
+                    "the bundle .*scenes\\.[0-9]+x is missing or damaged \\(while loading scenes/A\\)")));
 }
 
 }  // namespace
