@@ -36,12 +36,14 @@ std::optional<std::error_code> SystemCause(const zip_error_t& error) {
     return std::error_code(cause, std::generic_category());
 }
 
-/// Whatever reads the bundle, the run cannot go on without it, and what it holds is not known to be damaged.
+/// Ends the run when the system would not let the bundle be opened or read: what it holds is not known to be damaged,
+/// and whoever wanted it cannot go on without it.
 void EndIfRefused(const zip_error_t& error, const std::string& file) {
     if (const auto cause = SystemCause(error))
         Assets::RefuseUnreadable(std::filesystem::filesystem_error("cannot read", file, *cause));
 }
 
+/// Null when the file is missing or damaged.
 zip* OpenArchive(const std::string& file) {
     zip_error_t error;
     zip_error_init(&error);
