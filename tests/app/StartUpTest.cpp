@@ -107,9 +107,10 @@ TEST_F(StartUpTest, ADeletedBundleIsLoggedAndStartUpStillFinishes) {
     ASSERT_TRUE(fs::remove(damaged.Path() / ("ui/results" + std::string(Assets::BundleSuffix))));
     Assets::Mount(damaged.Path());
 
-    const Testing::ExpectedErrors errors;
+    // Once, however many of its assets are wanted.
+    const Testing::ExpectedErrors errors("ui/results");
     EXPECT_EQ(Play("loaded")["state"], "MainMenu");
-    EXPECT_THAT(errors.Heard(), testing::Contains("Did Fail Bundle: ui/results"));
+    EXPECT_THAT(errors.Heard(), ElementsAre(testing::MatchesRegex(".*the bundle .*ui/results\\.[0-9]+x is missing.*")));
     _driver.reset();
     Assets::Mount(assets);
 }

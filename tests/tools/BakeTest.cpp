@@ -1,5 +1,7 @@
 #include <random>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "bake/DataStep.h"
@@ -185,6 +187,30 @@ void Replace(const std::filesystem::path& bundle, const std::string& entry, cons
     ASSERT_EQ(zip_close(archive), 0);
 }
 
+/// Writes the bundle again with the bytes and the digests of the two entries changed round.
+void SwapWithDigests(const std::filesystem::path& bundle, const std::array<std::string, 2>& entries) {
+    std::array<std::string, 2> bytes;
+    {
+        const Bundle sound(bundle);
+        for (int i = 0; i < 2; ++i) bytes[i] = sound.Read(entries[i]);
+    }
+    zip* archive = zip_open(bundle.c_str(), 0, nullptr);
+    ASSERT_NE(archive, nullptr);
+    std::array<zip_int64_t, 2> indices{};
+    std::array<std::string, 2> digests;
+    for (int i = 0; i < 2; ++i) {
+        indices[i] = zip_name_locate(archive, entries[i].c_str(), 0);
+        digests[i] = Digest(archive, indices[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::string& theirs = bytes[1 - i];
+        ASSERT_EQ(zip_file_set_comment(archive, indices[i], digests[1 - i].data(), digests[1 - i].size(), 0), 0);
+        ASSERT_EQ(zip_file_replace(archive, indices[i], zip_source_buffer(archive, theirs.data(), theirs.size(), 0), 0),
+                  0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
 std::string Flipped(std::string bytes) {
     bytes[bytes.size() / 2] ^= 0x10;
     return bytes;
@@ -217,6 +243,10 @@ TEST_F(Baking, ATableThatCannotBeReadOrIsOfAnotherKindEndsTheRunWithAnErrorThatN
         {[&] { Replace(bundle, "tables/m", Bundle(bundle).Read("tables/n")); }, damaged},
         {[&] { Replace(bundle, "tables/m", Bundle(bundle).Read("tables/o")); }, damaged},
         {[&] { Replace(bundle, "tables/m", bytes, false); }, damaged},
+        {[&] {
+             SwapWithDigests(bundle, {"tables/m", "tables/n"});
+         },
+         damaged},
         {[&] { std::filesystem::resize_file(bundle, 20); }, "the bundle .*tables\\.[0-9]+x is missing or damaged"},
     };
     for (const auto& [damage, complaint] : damages) {
@@ -230,8 +260,83 @@ TEST_F(Baking, ATableThatCannotBeReadOrIsOfAnotherKindEndsTheRunWithAnErrorThatN
                 "The game cannot go on: the baked data is of another kind \\(while loading tables/o\\)");
 }
 
+TEST_F(Baking, AVitalTableThatTheCatalogueLacksEndsTheRunWithAnErrorThatNamesIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Write("tables/m.yaml", "{type: Menu, prices: [1, 2]}");
+    Write("tables/n.yaml", "{type: Menu, prices: [3, 4]}");
+    ASSERT_EQ(BakeContent().mistakes, 0);
+    const std::filesystem::path catalogue = folders.output / Assets::CatalogueFile;
+    const std::string sound = ReadFile(catalogue);
+    const std::string lines = sound.substr(0, sound.rfind("digest\t"));
+    const std::string line = "tables/m\ttables\n";
+    const std::size_t at = lines.find(line);
+    ASSERT_NE(at, std::string::npos);
+    const std::string leftOut = std::string(lines).erase(at, line.size());
+    std::string renamed = lines;
+    renamed[at + line.find('m')] = 'q';
+
+    // As a bake would sign them.
+    for (const std::string& edited : {leftOut, renamed}) {
+        WriteFileAtomically(catalogue, Assets::SignCatalogue(edited));
+        Assets::Mount(folders.output);
+        EXPECT_EQ(Assets::Load<Menu>("n")->prices[0], 3);
+        EXPECT_EXIT(Assets::Load<Menu>("m"), testing::ExitedWithCode(EXIT_FAILURE),
+                    "The game cannot go on: tables/m is not in the catalogue .*catalogue\n");
+    }
+    const std::string damaged[] = {leftOut, renamed, lines, std::string(sound.size(), '\0'),
+                                   sound.substr(0, sound.size() / 2)};
+    for (const std::string& bytes : damaged) {
+        WriteFileAtomically(catalogue, bytes);
+        EXPECT_THAT([&] { Assets::Mount(folders.output); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::MatchesRegex("The game cannot go on: its catalogue .*catalogue is damaged")));
+    }
+    WriteFileAtomically(catalogue, sound);
+}
+
+/// The sanitizers' runtime opens descriptors of its own to check a call, so with none to spare it reports its own
+/// check as a fault.
+constexpr bool CanUseUpDescriptors = !__has_feature(address_sanitizer);
+
+/// Leaves no descriptor to spare, so that the next file opened finds none.
+void UseUpDescriptors() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+TEST_F(Baking, ContentThatTheSystemWillNotLetBeReadEndsTheRunWithOneSentenceThatNamesItAndTheReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Write("scenes/A.yaml", "- name: a");
+    Write("tables/m.yaml", "{type: Menu, prices: [1, 2]}");
+    ASSERT_EQ(BakeContent().mistakes, 0);
+    namespace fs = std::filesystem;
+    const fs::path tables = folders.output / ("tables" + std::string(Assets::BundleSuffix));
+    const std::function<void()> wants[] = {
+        [] { Assets::Load<Menu>("m"); },
+        [] { Assets::Load<SceneFile>("A"); },
+        [] { Assets::OpenBundle("scenes"); },
+        [&] { Assets::Mount(folders.output); },
+    };
+    const std::string files[] = {"tables\\.[0-9]+x", "scenes\\.[0-9]+x", "scenes\\.[0-9]+x", "catalogue"};
+    for (std::size_t i = 0; CanUseUpDescriptors && i < std::size(wants); ++i) {
+        EXPECT_EXIT((UseUpDescriptors(), wants[i]()), testing::ExitedWithCode(EXIT_FAILURE),
+                    "^[^\n]*The game cannot read [^\n]*/" + files[i] + ": Too many open files\\.\n$");
+    }
+
+    if (geteuid() != 0) GTEST_SKIP() << "Taking another user's part needs root";
+    for (fs::path folder = folders.output; folder != _folder.Path().parent_path(); folder = folder.parent_path())
+        fs::permissions(folder, fs::perms::all);
+    fs::permissions(tables, fs::perms::none);
+    EXPECT_EXIT((void(seteuid(65534)), wants[0]()), testing::ExitedWithCode(EXIT_FAILURE),
+                "^[^\n]*The game cannot read [^\n]*/tables\\.[0-9]+x: Permission denied\\.\n$");
+    fs::permissions(tables, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
     Write("scenes/A.yaml", "- name: a");
+    Write("scenes/B.yaml", "- name: b");
     ASSERT_EQ(BakeContent().mistakes, 0);
     Scenes::Load("A", LoadSceneMode::Single);
     Step();
@@ -242,6 +347,14 @@ TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
     Step();
     EXPECT_TRUE(again.HasFailed());
     EXPECT_TRUE(Scenes::IsLoaded("A"));
+
+    // The bundle is told of once, however many of its assets are wanted.
+    const Promise other = Scenes::Load("B", LoadSceneMode::Additive);
+    Step();
+    EXPECT_TRUE(other.HasFailed());
+    EXPECT_THAT(errors.Heard(),
+                testing::ElementsAre(testing::MatchesRegex(
+                    "the bundle .*scenes\\.[0-9]+x is missing or damaged \\(while loading scenes/A\\)")));
 }
 
 }  // namespace

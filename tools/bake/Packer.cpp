@@ -32,7 +32,7 @@ void WriteBundle(const fs::path& file, const std::vector<const Output*>& outputs
     for (const Output* output : outputs) {
         zip_source_t* source = zip_source_buffer(archive.get(), output->bytes.data(), output->bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive.get(), output->path.c_str(), source, ZIP_FL_ENC_UTF_8);
-        const std::string digest = Digest(output->bytes);
+        const std::string digest = Bundle::DigestOf(output->path, output->bytes);
         // Pictures and sounds are compressed already, and the rest is small.
         Require(index >= 0 && zip_set_file_compression(archive.get(), index, ZIP_CM_STORE, 0) == 0 &&
                     zip_file_set_comment(archive.get(), index, digest.data(), digest.size(), 0) == 0,
@@ -88,7 +88,7 @@ int Pack(const std::vector<Batch>& batches, const fs::path& folder) {
         signatures += fmt::format("{}\t{}\n", name, signature);
     }
     for (const auto& [name, signature] : earlier) fs::remove(folder / name);
-    WriteIfChanged(folder / Assets::CatalogueFile, catalogue);
+    WriteIfChanged(folder / Assets::CatalogueFile, Assets::SignCatalogue(catalogue));
     WriteIfChanged(folder / SignaturesFile, signatures);
     return written;
 }

@@ -9,9 +9,19 @@
 
 namespace {
 
+/// Lets a command see what the last bake made. A catalogue of an older format is only replaced.
+void MountEarlierBake(const std::filesystem::path& folder) {
+    if (!exists(folder / Engine::Assets::CatalogueFile)) return;
+    try {
+        Engine::Assets::Mount(folder);
+    } catch (const Engine::ContentError& error) {
+        Engine::Log::Info(error.what());
+    }
+}
+
 int RunCommand(const Bake::Command& command, const std::vector<std::string>& arguments, const Bake::Folders& folders) {
     try {
-        if (exists(folders.output / Engine::Assets::CatalogueFile)) Engine::Assets::Mount(folders.output);
+        MountEarlierBake(folders.output);
         const Engine::Runtime runtime;
         command.run(arguments);
         return EXIT_SUCCESS;

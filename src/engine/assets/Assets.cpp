@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Refusal.h"
@@ -11,19 +12,31 @@
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
 
 struct Library {
-    std::filesystem::path folder;
+    fs::path folder;
     ByName<std::string> bundleOfEntry;
     ByName<std::weak_ptr<const Bundle>> bundles;
+    /// Why each bundle that could not be opened could not, as it was logged.
+    ByName<std::string> unusableBundles;
     ByName<std::weak_ptr<const void>> assets;
-    std::set<std::string> loading;
+    std::set<std::string, std::less<>> loading;
+    /// The assets whose want has been logged: they or their bundles could not be read.
+    std::set<std::string, std::less<>> toldOf;
     bool verifying = false;
 };
 
 Library library;
+
+/// A bundle that could not be opened, and was said so when it was first wanted.
+class UnusableBundle : public ContentError {
+public:
+    using ContentError::ContentError;
+};
 
 std::string EntryPath(std::string_view kind, std::string_view name) {
     return fmt::format("{}/{}", kind, name);
@@ -31,22 +44,41 @@ std::string EntryPath(std::string_view kind, std::string_view name) {
 
 /// Throws a ContentError when the file is missing or damaged.
 std::shared_ptr<const Bundle> Open(std::string_view name) {
+    if (const auto unusable = library.unusableBundles.find(name); unusable != library.unusableBundles.end())
+        throw UnusableBundle(unusable->second);
     std::weak_ptr<const Bundle>& known = library.bundles[std::string(name)];
     std::shared_ptr<const Bundle> bundle = known.lock();
-    if (!bundle)
+    if (bundle) return bundle;
+    try {
         known = bundle = std::make_shared<Bundle>(library.folder / std::string(name).append(Assets::BundleSuffix));
+    } catch (const ContentError& error) {
+        library.unusableBundles.emplace(name, error.what());
+        throw;
+    }
     return bundle;
 }
 
 /// Room for a hundred times the entries that the game has.
 constexpr std::uintmax_t LargestCatalogue = 8 * 1024 * 1024;
+/// Begins the catalogue's last line, whose digest covers every line before it.
+constexpr std::string_view DigestLine = "digest\t";
 
-std::string ReadCatalogue(const std::filesystem::path& folder) {
+/// The catalogue's lines, without their digest.
+std::string ReadCatalogue(const fs::path& folder) {
+    const fs::path file = folder / Assets::CatalogueFile;
+    std::string text;
     try {
-        return ReadFile(folder / Assets::CatalogueFile, LargestCatalogue);
-    } catch (const std::filesystem::filesystem_error&) {
+        text = ReadFile(file, LargestCatalogue);
+    } catch (const fs::filesystem_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) Assets::RefuseUnreadable(error);
         throw Refusal({"refusals.noassets", "The game's assets are missing from {0}", {Plain(folder.string())}});
     }
+    const std::size_t last = text.rfind(DigestLine);
+    const bool isSigned = last != std::string::npos && (last == 0 || text[last - 1] == '\n') &&
+                          Assets::SignCatalogue(std::string_view(text).substr(0, last)) == text;
+    if (!isSigned) throw ContentError(fmt::format("The game cannot go on: its catalogue {} is damaged", file.string()));
+    text.resize(last);
+    return text;
 }
 
 [[noreturn]] void EndTheRun(std::string_view complaint) {
@@ -89,10 +121,24 @@ std::vector<std::string> Assets::Names(std::string_view kind) {
     return names;
 }
 
+std::string Assets::SignCatalogue(std::string_view lines) {
+    return fmt::format("{}{}{}\n", lines, DigestLine, Digest(lines));
+}
+
 std::shared_ptr<const Bundle> Assets::OpenBundle(std::string_view name) {
-    std::shared_ptr<const Bundle> bundle;
-    Log::Catching("Cannot open a bundle", [&] { bundle = Open(name); });
-    return bundle;
+    try {
+        return Open(name);
+    } catch (const UnusableBundle&) {
+    } catch (const std::exception& error) {
+        Log::Error("Cannot open a bundle: {}", error.what());
+    }
+    return nullptr;
+}
+
+void Assets::RefuseUnreadable(const fs::filesystem_error& error) {
+    Log::Fatal({"refusals.unreadable",
+                "The game cannot read {0}: {1}.",
+                {Plain(error.path1().string()), CauseOf(error.code())}});
 }
 
 bool Assets::IsVerifying() {
@@ -107,10 +153,18 @@ std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_vi
     if (const auto known = library.assets.find(path); known != library.assets.end()) {
         if (auto asset = known->second.lock()) return asset;
     }
+    // The bake goes on to find every mistake; a game without one of its vital assets cannot be played.
+    const bool endsTheRun = isVital && !IsVerifying();
     const std::string_view bundleName = BundleOf(kind, name);
-    if (bundleName.empty()) return nullptr;
+    if (bundleName.empty()) {
+        if (endsTheRun)
+            EndTheRun(fmt::format("{} is not in the catalogue {}", path, (Folder() / CatalogueFile).string()));
+        return nullptr;
+    }
     if (!library.loading.insert(path).second) {
-        Log::Error("{} refers to itself", path);
+        const std::string complaint = fmt::format("{} refers to itself", path);
+        if (endsTheRun) EndTheRun(complaint);
+        Log::Error(complaint);
         return nullptr;
     }
 
@@ -119,9 +173,10 @@ std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_vi
         library.assets[path] = asset = load({Open(bundleName), std::string(kind), std::string(name)});
     } catch (const std::exception& error) {
         const std::string complaint = fmt::format("{} (while loading {})", error.what(), path);
-        // The bake goes on to find every mistake; a game without one of its vital assets cannot be played.
-        if (isVital && !IsVerifying()) EndTheRun(complaint);
-        Log::Error(complaint);
+        if (endsTheRun) EndTheRun(complaint);
+        library.toldOf.insert(path);
+        // A bundle that cannot be opened was told of when it was first wanted, not again for each of its assets.
+        if (!dynamic_cast<const UnusableBundle*>(&error)) Log::Error(complaint);
     }
     library.loading.erase(path);
     return asset;
@@ -130,6 +185,10 @@ std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_vi
 void Assets::RefuseWrongKind(std::string_view kind, std::string_view name) {
     if (!IsVerifying())
         EndTheRun(fmt::format("the baked data is of another kind (while loading {})", EntryPath(kind, name)));
+}
+
+bool Assets::IsToldOf(std::string_view kind, std::string_view name) {
+    return library.toldOf.contains(EntryPath(kind, name));
 }
 
 void Assets::ReportMissing(std::string_view name, const Origin& origin) {

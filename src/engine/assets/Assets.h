@@ -29,15 +29,22 @@ struct AssetEntry {
 /// An asset class has a `Kind`, the folder of its entries, and `static Asset<T> Load(const AssetEntry&)`, which may
 /// throw. One that lives inside another asset has `static Asset<T> Named(std::string_view)` instead. One that can be
 /// written in place, as a map where its name would stand, also has `static Asset<T> FromContent(const Node&)`. One
-/// that the game cannot run without has `static constexpr bool IsVital = true`: if it is damaged, or its bundle is, the
-/// run ends with an error that names it, as it would for want of the bundle.
+/// that the game cannot run without has `static constexpr bool IsVital = true`: if it cannot be had, whether it is
+/// missing from the catalogue, damaged, or its bundle is, the run ends with an error that names it.
+///
+/// A file that the system will not let be opened or read (too few descriptors, its permissions, the disk) is no
+/// damaged content: whatever it holds, the run ends with one sentence that names it and the reason.
 namespace Assets {
 
 /// Changes with the bundles' format, so that a bake never leaves bundles behind that the game would take for damaged.
-inline constexpr std::string_view BundleSuffix = ".7x";
+inline constexpr std::string_view BundleSuffix = ".8x";
 inline constexpr std::string_view CatalogueFile = "catalogue";
 
-/// Names the folder of the bundles, for the whole process. Throws a Refusal if it holds no baked content.
+/// The catalogue that the bake writes: its lines, `entry\tbundle`, and last one with their digest.
+std::string SignCatalogue(std::string_view lines);
+
+/// Names the folder of the bundles, for the whole process. Throws a Refusal if it holds no baked content, and a
+/// ContentError if its catalogue is damaged.
 void Mount(const std::filesystem::path& folder);
 const std::filesystem::path& Folder();
 
@@ -45,8 +52,10 @@ const std::filesystem::path& Folder();
 std::string_view BundleOf(std::string_view kind, std::string_view name);
 /// Every entry of a kind, sorted.
 std::vector<std::string> Names(std::string_view kind);
-/// Logs an error and returns null when the file is missing or damaged.
+/// Logs an error and returns null when the file is missing or damaged, once for the run.
 std::shared_ptr<const Bundle> OpenBundle(std::string_view name);
+/// Ends the run with one sentence that names the file and the reason that the system gave.
+[[noreturn]] void RefuseUnreadable(const std::filesystem::filesystem_error& error);
 
 /// True inside the bake, where content is held to rules that the game does not spend time on.
 bool IsVerifying();
@@ -55,6 +64,8 @@ void SetVerifying(bool verifying);
 using Loader = std::shared_ptr<const void> (*)(const AssetEntry&);
 std::shared_ptr<const void> Obtain(std::string_view kind, std::string_view name, Loader load, bool isVital);
 void ReportMissing(std::string_view name, const Origin& origin);
+/// Whether the want of the asset has been logged already, as it or its bundle could not be read.
+bool IsToldOf(std::string_view kind, std::string_view name);
 /// A vital asset of another class than the one wanted is as unusable as a damaged one: the run ends. The bake reports
 /// it where it is wanted instead.
 void RefuseWrongKind(std::string_view kind, std::string_view name);
@@ -79,7 +90,9 @@ Asset<T> Find(std::string_view name) {
 template <class T>
 Asset<T> Load(std::string_view name, const Origin& wantedAt = {}) {
     Asset<T> asset = Find<T>(name);
-    if (!asset) ReportMissing(name, wantedAt);
+    bool isToldOf = false;
+    if constexpr (requires { T::Kind; }) isToldOf = !asset && IsToldOf(T::Kind, name);
+    if (!asset && !isToldOf) ReportMissing(name, wantedAt);
     return asset;
 }
 

@@ -18,11 +18,16 @@ class DigestOfPieces;
 
 /// An open bundle: a zip file whose entries are named "kind/name", such as "tables/venues/davezize". The bake writes
 /// each entry's digest as its comment, so that bytes that are not the ones baked under its name (damaged, cut, or
-/// another entry's) are found however sound the zip around them is. Entries may be read from any thread.
+/// another entry's, even with that entry's digest) are found however sound the zip around them is. Entries may be
+/// read from any thread.
 class Bundle {
 public:
-    /// Throws a ContentError when the file is missing or damaged.
+    /// Throws a ContentError when the file is missing or damaged. Whenever the system will not let it be opened or read
+    /// (too few descriptors, its permissions, the disk), here or in any method, the run ends: see Assets.
     explicit Bundle(const std::filesystem::path& file);
+
+    /// What the bake writes as the comment of an entry: the digest of its name and its bytes.
+    static std::string DigestOf(std::string_view entry, std::string_view bytes);
 
     const std::vector<std::string>& Entries() const { return _entries; }
     bool Contains(std::string_view entry) const;

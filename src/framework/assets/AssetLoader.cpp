@@ -28,7 +28,6 @@ Routine AssetLoader::LoadRoutine() {
         const LoadAssetTask task = std::move(_queue.front());
         _queue.pop_front();
         const bool success = LoadAssetBundleNow(task.bundleName);
-        if (!success) Log::Error("Did Fail Bundle: {}", task.bundleName);
         for (const BundleCallback& callback : task.callbacks) {
             Log::Catching(task.bundleName, [&] { callback(task.bundleName, success); });
         }
@@ -38,11 +37,9 @@ Routine AssetLoader::LoadRoutine() {
 
 bool AssetLoader::LoadAssetBundleNow(const std::string& bundleName) {
     if (IsLoaded(bundleName)) return true;
+    // Opening it has said why it cannot be.
     ReferencedAssetBundle bundle{Assets::OpenBundle(bundleName)};
-    if (!bundle.assetBundle) {
-        Log::Error("Failed to load AssetBundle: {}", bundleName);
-        return false;
-    }
+    if (!bundle.assetBundle) return false;
     for (const std::string& atlas : Assets::Names(SpriteAtlas::Kind)) {
         const bool isOurs = Assets::BundleOf(SpriteAtlas::Kind, atlas) == bundleName;
         if (isOurs && atlas.find('.') == std::string::npos) bundle.assets.insert(Assets::Find<SpriteAtlas>(atlas));

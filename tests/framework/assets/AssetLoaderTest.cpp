@@ -26,7 +26,8 @@ TEST_F(AssetLoaderTest, RequestsForOneBundleShareItsLoadAndAFailureDoesNotStopTh
     Step(2);
     loader.LoadAssetBundle("ui/cards", Note("c"));
     EXPECT_EQ(heard, "!xabc");
-    EXPECT_THAT(errors.Heard(), testing::Contains("Did Fail Bundle: no/such"));
+    EXPECT_THAT(errors.Heard(),
+                testing::ElementsAre(testing::MatchesRegex(".*the bundle .*no/such\\.[0-9]+x is missing.*")));
 }
 
 TEST_F(AssetLoaderTest, ABatchCountsOnlyItsOwnBundles) {
