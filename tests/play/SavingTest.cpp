@@ -161,6 +161,8 @@ TEST_F(Saving, TheNoticeOfAFailedSaveHidesNoWordOfWhatIsOpen) {
         {"a level played to its results", "1:5", WhileItPlays},
         {"the map after a won level", "1:5", {"autoplay", "wait 12", "tap Results/Buttons/Next; wait 4", "wait 2"}},
         {"a lost level's results", "1:12", std::vector<std::string>(20, "wait 11")},
+        {"the map in German", "map:1:12", {"language de; wait 1"}},
+        {"a level in Japanese", "1:12", {"language ja; wait 1", "wait 5"}},
     };
     for (const NoticedOver& screen : screens) {
         SCOPED_TRACE(screen.name);

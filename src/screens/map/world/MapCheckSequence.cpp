@@ -92,7 +92,7 @@ Routine CheckAgePrompt() {
 
 }  // namespace
 
-MapArrival::MapArrival() {
+MapArrival::MapArrival(Ref<SceneRoot> map) : _map(std::move(map)) {
     QuillManager::RegisterSequenceWindow(this);
 }
 

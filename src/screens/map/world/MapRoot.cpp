@@ -20,12 +20,13 @@ Routine OpenScreen(SceneType screen, Signal show) {
 REGISTER_COMPONENT(MapRoot);
 
 Routine MapRoot::InitializeRoutine() {
-    _arrival = std::make_unique<MapArrival>();  // Under the loading screen still, whose hiding is part of the arrival.
+    _arrival =
+        std::make_unique<MapArrival>(this);  // Under the loading screen still, whose hiding is part of the arrival.
     AddButtonHandler(ButtonType::Play, [this](const ButtonClickedSignal& button) { DidPressVenue(button.intValue); });
     Receive<Fizzwick2::UpdateMap>(&MapRoot::UpdateMap);
     Receive<DidShowMap>(&MapRoot::UpdateMap);
     Receive<OnMapLoadChecks>([this](const OnMapLoadChecks& checks) {
-        auto arrival = _arrival ? std::move(_arrival) : std::make_unique<MapArrival>();
+        auto arrival = _arrival ? std::move(_arrival) : std::make_unique<MapArrival>(this);
         StartRoutine(OnLoadCheckSequence(this, checks, std::move(arrival)));
     });
     Receive<OnAppetizerCollected>([this](const OnAppetizerCollected& collected) {
