@@ -20,8 +20,8 @@ Routine OpenScreen(SceneType screen, Signal show) {
 REGISTER_COMPONENT(MapRoot);
 
 Routine MapRoot::InitializeRoutine() {
-    _arrival =
-        std::make_unique<MapArrival>(this);  // Under the loading screen still, whose hiding is part of the arrival.
+    // Under the loading screen still, whose hiding is part of the arrival.
+    _arrival = std::make_unique<MapArrival>(this);
     AddButtonHandler(ButtonType::Play, [this](const ButtonClickedSignal& button) { DidPressVenue(button.intValue); });
     Receive<Fizzwick2::UpdateMap>(&MapRoot::UpdateMap);
     Receive<DidShowMap>(&MapRoot::UpdateMap);
