@@ -3,10 +3,7 @@
 #include "framework/QuillManager.h"
 #include "framework/SystemSignals.h"
 #include "framework/input/InputSignals.h"
-#include "framework/scenes/SceneRoot.h"
 #include "guidance/dialogue/LevelProgressionController.h"
-#include "platform/Permissions.h"
-#include "screens/map/PermissionRequestData.h"
 #include "support/GameTest.h"
 
 namespace Fizzwick2 {
@@ -246,25 +243,6 @@ TEST_P(EveryArrival, NeverAsksToQuitAndLeavesTheBackKeyToWhatComes) {
 }
 INSTANTIATE_TEST_SUITE_P(Map, EveryArrival, testing::ValuesIn(Arrivals),
                          [](const auto& arrival) { return std::string(arrival.param.name); });
-
-TEST_F(NavigationTest, TheStartUpsQuestionForAPermissionTakesTheBackKeyUntilItIsAnswered) {
-    struct Undecided : Platform::IPermissions {
-        int ApiLevel() const override { return 30; }
-        Platform::PermissionState Check(std::string_view) const override {
-            return Platform::PermissionState::ShouldAsk;
-        }
-        void Request(std::string_view) override {}
-        void OpenSettings() override {}
-    };
-    Launch();
-    Runtime::Provide<Platform::IPermissions>(std::make_shared<Undecided>());
-    Play("wait 5; back; wait 1");
-    EXPECT_FALSE(AsksToQuit());
-    const Ref<SceneRoot> question = SceneRoot::Of("PermissionRequestUI");
-    ASSERT_TRUE(question);
-    question->SceneData<PermissionRequestData>()->onCompleteDeferred.Resolve();
-    EXPECT_EQ(Play("loaded")["state"], "MainMenu");
-}
 
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
     LaunchAt("map:1:9");

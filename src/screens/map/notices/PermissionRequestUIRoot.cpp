@@ -1,7 +1,6 @@
 #include "screens/map/notices/PermissionRequestUIRoot.h"
 
 #include "engine/core/Runtime.h"
-#include "framework/QuillManager.h"
 #include "platform/Permissions.h"
 #include "screens/map/PermissionRequestData.h"
 
@@ -10,7 +9,6 @@ namespace Fizzwick2 {
 REGISTER_COMPONENT(PermissionRequestUIRoot);
 
 Routine PermissionRequestUIRoot::InitializeRoutine() {
-    QuillManager::RegisterSequenceWindow(this);  // Unloaded once it is answered, which lets it go.
     co_await NextFrame();
     ShowUI();
 }

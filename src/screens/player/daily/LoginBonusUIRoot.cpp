@@ -1,7 +1,6 @@
 #include "screens/player/daily/LoginBonusUIRoot.h"
 
 #include "engine/core/Format.h"
-#include "framework/QuillManager.h"
 #include "gamedata/catalogue/GameDataController.h"
 #include "gamedata/stats/StatsDataController.h"
 #include "online/OnlineSignals.h"
@@ -68,21 +67,13 @@ Routine LoginBonusUIRoot::OfferGift(Deferred done) {
     while (_deferred.IsPending()) {
         co_await Until([this] { return IsUncovered(); });
         _loginRoot->Show();
-        QuillManager::RegisterSequenceWindow(this);
         UpdateLoginBonusInfo();
         RestartRoutine(_baseRoutine, Tick());
         co_await Until([this] { return !_deferred.IsPending() || !IsOnTop(); });
         if (!_deferred.IsPending()) break;
         _baseRoutine.Stop();
-        QuillManager::RemoveSequenceWindow(this);
         _loginRoot->Hide();
     }
-}
-
-bool LoginBonusUIRoot::TryCloseWindow() {
-    // Only once there is nothing to claim after all does it have a close button, which the key presses.
-    if (_closeButton->IsActiveSelf() && !_loginRoot->IsShowing()) DidPressBack();
-    return true;
 }
 
 void LoginBonusUIRoot::UpdateLoginBonusInfo() {
@@ -113,7 +104,6 @@ Routine LoginBonusUIRoot::Tick() {
 
 void LoginBonusUIRoot::HideLoginBonus() {
     _baseRoutine.Stop();
-    QuillManager::RemoveSequenceWindow(this);
     _loginRoot->Hide();
     _deferred.Resolve();
 }

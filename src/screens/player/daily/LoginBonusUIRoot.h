@@ -2,7 +2,6 @@
 
 #include "commerce/ads/AdsController.h"
 #include "engine/ui/Label.h"
-#include "framework/scenes/ISequenceWindow.h"
 #include "framework/scenes/UIRoot.h"
 #include "gamedata/login/LoginBonusRewardList.h"
 #include "ui/frames/BaseFrame.h"
@@ -29,16 +28,12 @@ private:
 };
 
 /// The daily gift of a player who is logged in to the social network. It stays loaded with the map, and shows itself
-/// when CheckLoginBonus finds a gift to claim. While it shows it takes the back key: a gift to claim must be answered.
-class LoginBonusUIRoot : public UIRoot,
-                         public ISequenceWindow,
-                         public IQuillGridScrollerDelegate,
-                         public AdsControllerDelegate {
+/// when CheckLoginBonus finds a gift to claim.
+class LoginBonusUIRoot : public UIRoot, public IQuillGridScrollerDelegate, public AdsControllerDelegate {
 public:
     void DidPressClaim() { RewardBonus(1); }
     void DidPressDouble();
     void DidPressBack() { HideLoginBonus(); }
-    bool TryCloseWindow() override;
 
     int GetNumberOfCells(QuillGridScroller& scroller) override;
     Ref<QuillScrollerItem> GetCellView(QuillGridScroller& scroller, int cellIndex) override;
