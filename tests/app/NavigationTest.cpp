@@ -61,6 +61,7 @@ TEST_F(NavigationTest, WhenNoWindowTakesTheBackKeyItOpensTheQuitDialogAndThenOnl
     Window older, newer;
     older.takesKey = newer.takesKey = false;
     LaunchAt("map:1:9");
+    Play("wait 0.5");  // Past the map's arrival, which takes the key until its checks are done.
     for (Window* window : {&older, &newer}) QuillManager::RegisterSequenceWindow(window);
     Play("back; wait 0.6");
     EXPECT_TRUE(Sees("Leave"));
@@ -190,6 +191,58 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EveryWayIn, testing::ValuesIn(WaysIn), [](cons
         name, [](char each) { return !std::isalnum(static_cast<unsigned char>(each)); }, '_');
     return name;
 });
+
+/// Whether the quit dialog is open, from the frame of the key that asked for it.
+bool AsksToQuit() {
+    return QuillManager::Instance()->Owner()->Find("QuitDialog")->IsActiveSelf();
+}
+
+/// A way onto the map: where it begins, what leads up to the button that leaves for the map, and what comes by itself
+/// once the map is there, if anything.
+struct Arrival {
+    std::string_view name;
+    std::string_view at;
+    std::string_view before;
+    std::string_view button;
+    std::string_view comes;
+};
+
+void PrintTo(const Arrival& arrival, std::ostream* out) {
+    *out << arrival.name;
+}
+
+const Arrival Arrivals[] = {
+    {"AfterAWonLevel", "1:5", "autoplay; wait 12", "Results/Buttons/Next", "WorkerUnlock/Continue"},
+    {"AfterALostLevel", "1:12", "wait 200", "Results/Buttons/Home", ""},
+    {"AfterSigningIn", "map:1:12", SystemSettings, "Account", "ClaimGift"},
+};
+
+class EveryArrival : public Testing::GameTest, public testing::WithParamInterface<Arrival> {};
+
+/// From the first frame of the map's loading until its loading screen has gone and what comes by itself has come, a
+/// back key at each frame: each is swallowed, so that one run tries them all.
+TEST_P(EveryArrival, NeverAsksToQuitAndLeavesTheBackKeyToWhatComes) {
+    const Arrival& arrival = GetParam();
+    constexpr float FramesPerSecond = 60;  // As the driver steps.
+    constexpr int MostFrames = 20 * FramesPerSecond;
+    const std::string frame = fmt::format("wait {}", 1 / FramesPerSecond);
+    LaunchAt(std::string(arrival.at));
+    Play(fmt::format("{}; wait 1; tap {}", arrival.before, arrival.button));
+    int frames = 0;
+    for (; frames < MostFrames && Drive::HasArrived(); ++frames) Play(frame);
+    const auto hasCome = [&] { return Drive::HasArrived() && (arrival.comes.empty() || Sees(arrival.comes)); };
+    for (; frames < MostFrames && !hasCome(); ++frames) {
+        Play("back; " + frame);
+        ASSERT_FALSE(AsksToQuit()) << "a back key " << frames << " frames after the tap";
+    }
+    EXPECT_LT(frames, MostFrames);
+    if (arrival.comes.empty()) return;
+    // What came answers the key itself: the worker's celebration goes on, the daily gift must be claimed.
+    Play("wait 2; back; wait 1");
+    EXPECT_FALSE(AsksToQuit());
+}
+INSTANTIATE_TEST_SUITE_P(Map, EveryArrival, testing::ValuesIn(Arrivals),
+                         [](const auto& arrival) { return std::string(arrival.param.name); });
 
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
     LaunchAt("map:1:9");

@@ -1,9 +1,15 @@
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "engine/core/Files.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "guidance/tutorial/TutorialMaterialSwitcher.h"
 #include "persistence/DataManager.h"
 #include "persistence/PlayerDataController.h"
+#include "screens/player/HeaderSignals.h"
 #include "support/GameTest.h"
 #include "support/SaveDisk.h"
 
@@ -77,6 +83,99 @@ TEST_F(Saving, AFailedSaveIsTriedAgainByItselfAndThePlayerToldWhyUntilOneSucceed
         Play("wait 6");
         EXPECT_FALSE(Sees("SaveTroubleText"));
         EXPECT_EQ(CoinsAfterAKill(), coins + 75);
+    }
+}
+
+/// Where the notice of a failed save may show, and what to do there: each step of `during` is followed by a look.
+struct NoticedOver {
+    std::string name;
+    std::string at;
+    std::vector<std::string> during;
+    std::function<void()> prepare = [] {};
+};
+
+constexpr float Slack = 2;  // A rim's shadow touching a word hides nothing of it.
+
+bool Hides(const Rect& cover, const Rect& word) {
+    const Rect overlap = cover.Intersection(word);
+    return overlap.Width() > Slack && overlap.Height() > Slack;
+}
+
+/// Whether something of `size` could stand somewhere within the screen's margin, with room to spare, hiding none of
+/// `kept`.
+bool HasClearPlace(Vec2 size, const std::vector<Rect>& kept) {
+    constexpr int Steps = 24;
+    constexpr float Margin = 14, Spare = 30;  // Whatever the notice's search steps over, a place this roomy it finds.
+    const Vec2 roomy = size + 2 * Spare, first(Margin), last = Screen::Size() - Margin - roomy;
+    for (int column = 0; column <= Steps; ++column) {
+        for (int row = 0; row <= Steps; ++row) {
+            const Vec2 corner = first + (last - first) * Vec2(float(column), float(row)) / float(Steps);
+            const Rect place{corner, corner + roomy};
+            if (std::ranges::none_of(kept, [&](const Rect& word) { return Hides(place, word); })) return true;
+        }
+    }
+    return false;
+}
+
+/// The labels of what is open that the notice hides where it could have hidden none.
+std::vector<std::string> LabelsHiddenByTheNotice() {
+    const auto bubble = Drive::FindTarget("SaveTroubleBubble");
+    if (!bubble) return {"no notice"};
+    const Canvas& notice = *bubble->object->GetComponentInParent<Canvas>();
+    std::vector<std::string> hidden;
+    std::vector<Rect> kept = TutorialKeepClear::ScreenWords(notice);  // With the icons beside figures.
+    for (const Drive::Sighting& sighting : Drive::LookAround()) {
+        const Ref<Label> label = sighting.object ? sighting.object->GetComponent<Label>() : nullptr;
+        if (!label || sighting.text.empty() || sighting.object->IsWithin(*notice.Owner()) ||
+            TutorialKeepClear::IsUnderAScreen(*label, notice))
+            continue;
+        kept.push_back(sighting.rect);
+        if (Hides(bubble->rect, sighting.rect))
+            hidden.push_back(fmt::format("{} \"{}\"", sighting.object->Path(), sighting.text));
+    }
+    if (!HasClearPlace(bubble->rect.Size(), kept)) return {};
+    return hidden;
+}
+
+TEST_F(Saving, TheNoticeOfAFailedSaveHidesNoWordOfWhatIsOpen) {
+    const std::vector<std::string> WhileItPlays(12, "autoplay 3 3");
+    const NoticedOver screens[] = {
+        {"the map", "map:1:12", {"wait 1"}},
+        {"the venue's shop", "map:1:12", {"tap OpenVenue; wait 1; tap ShopTab; wait 1"}},
+        {"an upgrade's celebration",
+         "map:1:12",
+         {"tap OpenVenue; wait 1; tap ShopTab; wait 0.5; tap red_tub; wait 0.5; tap Buy; wait 1.5"},
+         [] { PlayerDataController::Get().EarnCoins(1000); }},
+        {"the level's details", "map:1:12", {"tap NextLevel; wait 1"}},
+        {"the market", "map:1:12", {"tap Market; wait 1"}},
+        {"the settings", "map:1:12", {"tap Settings; wait 1; tap SystemTab; wait 1"}},
+        {"the profile", "map:1:12", {"tap OpenProfile; wait 1"}},
+        {"a level up",
+         "map:1:12",
+         {"until PlayerLevelUp/Collect 5; wait 1"},
+         [] {
+             PlayerDataController::Get().EarnExperience(400, true);
+             MessageBroker::Publish(ForceAnimateResources{.includeXP = true});
+             MessageBroker::Publish(AnimateXPEvent{});
+         }},
+        {"a level played to its results", "1:5", WhileItPlays},
+        {"the map after a won level", "1:5", {"autoplay", "wait 12", "tap Results/Buttons/Next; wait 4", "wait 2"}},
+        {"a lost level's results", "1:12", std::vector<std::string>(20, "wait 11")},
+        {"the map in German", "map:1:12", {"language de; wait 1"}},
+        {"a level in Japanese", "1:12", {"language ja; wait 1", "wait 5"}},
+    };
+    for (const NoticedOver& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        LaunchAt(screen.at, {.launch = {.offline = true}});
+        screen.prepare();
+        const Testing::ExpectedErrors errors("Permission denied");
+        DataManager::Instance()->diskFault = Testing::RefusingSaveDisk(std::errc::permission_denied);
+        PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+        for (const std::string& step : screen.during) {
+            Play(step + "; wait 0.5");
+            EXPECT_THAT(LabelsHiddenByTheNotice(), testing::IsEmpty()) << "after " << step;
+        }
+        DataManager::Instance()->diskFault = {};
     }
 }
 

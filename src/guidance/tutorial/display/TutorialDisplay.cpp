@@ -82,6 +82,13 @@ Vec2 LeastHiding(const Rect& area, Vec2 wanted, const ScoreAt& scoreAt) {
 REGISTER_COMPONENT(TutorialDialogue);
 REGISTER_COMPONENT(TutorialDisplay);
 
+Vec2 PlaceHidingLeast(const Rect& extent, const Rect& room, Vec2 wanted, std::span<const Rect> words) {
+    const TutorialDisplay::Kept kept{.words = {words.begin(), words.end()}};
+    const auto coverAt = [&](Vec2 spot) { return CoverOf({extent.min + spot, extent.max + spot}, kept); };
+    if (coverAt(wanted).IsClear()) return wanted;
+    return LeastHiding(room, wanted, [&](Vec2 spot) { return coverAt(spot).ForGuide(); });
+}
+
 void TutorialDialogue::ShowBubble(const TutorialBubbleData& data, Vec2 place) {
     Owner()->SetActive(false);  // Each new bubble pops up afresh.
     if (!data.show) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/animation/Skeleton.h"
 #include "engine/ui/Label.h"
 #include "guidance/tutorial/display/TutorialFade.h"
@@ -86,5 +88,10 @@ private:
 
     REFLECT(TutorialDisplay, Component, _dialogue, _fade, _hand, _tapCatcher);
 };
+
+/// The guide's search, for whatever else keeps off a screen's words as she does. All in one frame's units: where a
+/// thing that covers `extent` about its place may stand within `room`, hiding as few of `words` and as little of each
+/// as it can: `wanted` while it hides none there, else the nearest such place.
+Vec2 PlaceHidingLeast(const Rect& extent, const Rect& room, Vec2 wanted, std::span<const Rect> words);
 
 }  // namespace Fizzwick2

@@ -1,5 +1,6 @@
 #include "screens/map/world/MapCheckSequence.h"
 
+#include "framework/QuillManager.h"
 #include "framework/scenes/SceneRoot.h"
 #include "guidance/dialogue/DialogueSignals.h"
 #include "guidance/dialogue/LevelProgressionController.h"
@@ -91,7 +92,15 @@ Routine CheckAgePrompt() {
 
 }  // namespace
 
-Routine OnLoadCheckSequence(Ref<Component> map, OnMapLoadChecks checks) {
+MapArrival::MapArrival(Ref<SceneRoot> map) : _map(std::move(map)) {
+    QuillManager::RegisterSequenceWindow(this);
+}
+
+MapArrival::~MapArrival() {
+    QuillManager::RemoveSequenceWindow(this);
+}
+
+Routine OnLoadCheckSequence(Ref<Component> map, OnMapLoadChecks checks, std::unique_ptr<MapArrival> /*arrival*/) {
     co_await NextFrame();
     CheckInputLock();
     co_await Uncovered(map);

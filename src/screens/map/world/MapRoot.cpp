@@ -2,7 +2,6 @@
 
 #include "gamedata/venues/VenueDataController.h"
 #include "screens/map/MapSignals.h"
-#include "screens/map/world/MapCheckSequence.h"
 
 namespace Fizzwick2 {
 
@@ -21,11 +20,15 @@ Routine OpenScreen(SceneType screen, Signal show) {
 REGISTER_COMPONENT(MapRoot);
 
 Routine MapRoot::InitializeRoutine() {
+    // Under the loading screen still, whose hiding is part of the arrival.
+    _arrival = std::make_unique<MapArrival>(this);
     AddButtonHandler(ButtonType::Play, [this](const ButtonClickedSignal& button) { DidPressVenue(button.intValue); });
     Receive<Fizzwick2::UpdateMap>(&MapRoot::UpdateMap);
     Receive<DidShowMap>(&MapRoot::UpdateMap);
-    Receive<OnMapLoadChecks>(
-        [this](const OnMapLoadChecks& checks) { StartRoutine(OnLoadCheckSequence(this, checks)); });
+    Receive<OnMapLoadChecks>([this](const OnMapLoadChecks& checks) {
+        auto arrival = _arrival ? std::move(_arrival) : std::make_unique<MapArrival>(this);
+        StartRoutine(OnLoadCheckSequence(this, checks, std::move(arrival)));
+    });
     Receive<OnAppetizerCollected>([this](const OnAppetizerCollected& collected) {
         if (collected.amount > 0) SpawnAppetizerVFX(*collected.mapItem);
     });

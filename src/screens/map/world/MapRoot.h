@@ -4,6 +4,7 @@
 
 #include "engine/scene/Prefab.h"
 #include "framework/scenes/UIRoot.h"
+#include "screens/map/world/MapCheckSequence.h"
 #include "screens/map/world/MapVenueItem.h"
 
 namespace Fizzwick2 {
@@ -18,6 +19,7 @@ class MapRoot : public UIRoot {
 
     Asset<Prefab> _appetizerVFX;
     std::vector<Ref<MapVenueItem>> _venueItems;  ///< By venue id.
+    std::unique_ptr<MapArrival> _arrival;        ///< From the map's loading until its checks begin.
 
     REFLECT(MapRoot, UIRoot, _appetizerVFX, _venueItems);
 };
