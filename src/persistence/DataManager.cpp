@@ -141,6 +141,9 @@ void DataManager::LoadData() {
 void DataManager::LoadData(int slotNumber) {
     const DataFile* file = FindFile(slotNumber);
     if (!file) return;
+    // The file is read as the last save left it, not as a save still on its way would.
+    SaveWriter::AwaitQueued();
+    ReportQueuedSaves();
     RequireWritableFolder(MainFile(*file));
     RequireWritableFolder(LastSuccessfulSave(*file));
     for (const FilePlace& place : {MainFile(*file), LastSuccessfulSave(*file), LastSuccessfulLoad(*file)}) {

@@ -216,6 +216,11 @@ public:
         return outcome;
     }
 
+    void AwaitQueued() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_isWriting && _waiting.empty(); });
+    }
+
     void CatchUp(Clock::duration patience) {
         std::unique_lock lock(_mutex);
         while (_isWriting || !_waiting.empty()) {
@@ -329,6 +334,10 @@ Ticket Queue(SaveJob job) {
 
 std::vector<Finished> TakeFinished() {
     return Behind::Get().TakeFinished();
+}
+
+void AwaitQueued() {
+    Behind::Get().AwaitQueued();
 }
 
 void CatchUp(Clock::duration patience) {

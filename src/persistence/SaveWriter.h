@@ -62,6 +62,8 @@ Ticket Queue(SaveJob job);
 /// The queued jobs that the writer has finished since the last call, in the order it finished them.
 std::vector<Finished> TakeFinished();
 
+/// Waits until every queued job is written, for as long as the disk takes.
+void AwaitQueued();
 /// Waits until the queued jobs are written, though not for one that has been under way for `patience`. Only for a
 /// game stepped ahead of real time, so that a save answers in the frames that it would take on a healthy disk.
 void CatchUp(std::chrono::steady_clock::duration patience);
