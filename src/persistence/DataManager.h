@@ -77,6 +77,9 @@ public:
     FileResult ResetData(int slotNumber);
     /// Deletes the slot's file; its backups and its record stay.
     void DeleteData(int slotNumber);
+    /// Tells how each save written behind went, of those that the disk is done with. Every frame does; so may whoever
+    /// has just waited for the disk.
+    void ReportQueuedSaves();
 
 protected:
     void Start() override;
@@ -95,8 +98,7 @@ private:
     SaveJob MakeJob(int slotNumber) const;
     /// Tells how a save went.
     FileResult Finish(int slotNumber, const SaveJob::Outcome& outcome);
-    /// Tells how each save written behind went, of those that the disk is done with.
-    void ReportQueuedSaves();
+
     void Adopt(int slotNumber, std::shared_ptr<Record> record);
     void OnPropertyChanged(const Record& sender, std::string_view propertyName);
 

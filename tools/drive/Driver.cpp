@@ -10,6 +10,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "persistence/DataManager.h"
 #include "persistence/SaveWriter.h"
 #include "platform/desktop/DesktopServices.h"
 
@@ -121,6 +122,8 @@ void Driver::Launch() {
 }
 
 void Driver::Restart(Ending ending) {
+    // A save that the game asked for before the end is on the disk by then, as if the end came just after it.
+    Quillbyte::SaveWriter::CatchUp(SaveCatchUpPatience);
     if (ending == Ending::Kill) Platform::DesktopServices::Get().backend.Kill();
     if (ending == Ending::Quit && !_hasQuit) _game->GetRuntime().Quit();
     const Platform::LocalWorld& world = Platform::DesktopServices::Get().world;
@@ -169,8 +172,9 @@ void Driver::Step(float seconds, bool draw) {
         MillisecondsOf([&] { stepCpuMilliseconds = CpuMillisecondsOf([&] { _game->GetRuntime().Step(seconds); }); });
     _stepCpuMilliseconds.push_back(stepCpuMilliseconds);
     _longestStepMilliseconds = std::max(_longestStepMilliseconds, stepMilliseconds);
-    // So that a save answers in the frame after it, as on a healthy disk, however far ahead of real time the game is.
+    // So that a save answers before the next command, as on a healthy disk, however far ahead of real time the game is.
     Quillbyte::SaveWriter::CatchUp(SaveCatchUpPatience);
+    if (Quillbyte::DataManager::HasInstance()) Quillbyte::DataManager::Instance()->ReportQueuedSaves();
     if (_recording) _recording->Hear(seconds);
     if (draw) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
     if (Application::WantsToQuit()) {
