@@ -251,6 +251,11 @@ TEST_F(SyncTest, AGameBegunBecauseTheSaveWasLostTakesTheAccountsCopyUnaskedAndSa
              fs::remove(main()), fs::create_directories(main() / "x");
              fs::remove(backup(".lss")), Damage(backup(".lsl"));
          }},
+        {"a device in the save's place, and no backups",
+         [&] {
+             fs::remove(main()), fs::create_symlink("/dev/zero", main());
+             fs::remove(backup(".lss")), fs::remove(backup(".lsl"));
+         }},
         {"lost at the start before", [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); }, true},
     };
     for (const auto& loss : losses) {
