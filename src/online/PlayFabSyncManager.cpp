@@ -169,6 +169,10 @@ void PlayFabSyncManager::Decide(const CloudData& cloud) {
 void PlayFabSyncManager::DecideWithCloudData(const CloudData& cloud) {
     Print("Cloud data found for PlayFab Id: {}", Session().PlayFabId());
     const auto local = Record();
+    if (local->ReplacesLostSave()) {
+        Print("Local data was begun because the save on this device could not be read. Using cloud data.");
+        return IngestCloudData(cloud);
+    }
     if (local->PlayFabId().empty()) {
         Print("Conflict! Local data has no PlayFab ID and risks being erased completely.");
         return ResolveConflict(cloud);
@@ -290,10 +294,12 @@ std::shared_ptr<PlayFabData> PlayFabSyncManager::ReadCloudCopy(const CloudData& 
 
 void PlayFabSyncManager::IngestCloudData(const CloudData& cloud) {
     Print("Ingesting cloud data to local data");
+    const bool restoresLostSave = Record()->ReplacesLostSave();
     if (!Record()->IngestUserData(cloud.entries)) return Abandon();
     Adopt(cloud.version);
     Record()->SetIsSynced(true);
     Save();
+    if (restoresLostSave) RestoredLostSave();
     OnInitializeOrSync();
 }
 
@@ -309,6 +315,8 @@ void PlayFabSyncManager::Adopt(std::uint32_t version) {
     local->SetPlayFabId(Session().PlayFabId());
     local->SetFacebookId(Session().FacebookId());
     local->SetDataVersion(version);
+    // From now on the record is the account's, and whatever it holds is worth asking about.
+    local->SetReplacesLostSave(false);
 }
 
 void PlayFabSyncManager::SaveAndUploadLocalData() {

@@ -42,6 +42,8 @@ public:
     Event<> Synced;
     /// A later sync has ended without `Synced`: offline, by an error or by its time-out.
     Event<> SyncAbandoned;
+    /// The account's copy has taken the place of a record that was begun because this device's save was lost.
+    Event<> RestoredLostSave;
 
     /// Logs in and syncs for the first time.
     void Init();

@@ -145,39 +145,53 @@ void DataManager::LoadData() {
 void DataManager::LoadData(int slotNumber) {
     const DataFile* file = FindFile(slotNumber);
     if (!file) return;
+    // The file is read as the last save left it, not as a save still on its way would.
+    SaveWriter::AwaitQueued();
+    ReportQueuedSaves();
     RequireWritableFolder(MainFile(*file));
     RequireWritableFolder(LastSuccessfulSave(*file));
-    std::shared_ptr<Record> record = ReadWithFallback(slotNumber);
+    for (const FilePlace& place : {MainFile(*file), LastSuccessfulSave(*file), LastSuccessfulLoad(*file)}) {
+        if (const int drafts = SaveWriter::ClearStaleDrafts(PathOf(place)))
+            Log::Info("Deleted {} draft(s) of {} that a game ended before finishing", drafts, place.fileName);
+    }
+    auto [record, setAside] = ReadWithFallback(slotNumber);
     const auto& announce = record ? DataLoaded : DataCreated;
     if (!record) record = CreateSaveData(slotNumber);
     if (!record) record = std::make_shared<Record>();
+    if (setAside) record->SetReplacesLostSave(true);
     Adopt(slotNumber, record);
     Publish(SystemLocalSaveLoaded{slotNumber});
     announce(*record, dataFiles[slotNumber]);
+    // Written at once, so that a game that ends before its first save still knows at the next start that its new
+    // record has nothing of the player's.
+    if (setAside) SaveData(slotNumber);
 }
 
-std::shared_ptr<SaveData> DataManager::ReadWithFallback(int slotNumber) {
+DataManager::Found DataManager::ReadWithFallback(int slotNumber) {
     const DataFile& file = dataFiles[slotNumber];
     _slotsWithSoundFile.erase(slotNumber);
     const RecordType* type = FindRecordType(file.type);
-    if (!type) return nullptr;
+    if (!type) return {};
 
     Print("Loading data of type: " + file.type);
     if (auto record = ReadRecord(MainFile(file), *type)) {
         Print("Backing up last successfull loaded file");
         FileHelper::CopyFile(MainFile(file), LastSuccessfulLoad(file));
         _slotsWithSoundFile.insert(slotNumber);
-        return record;
+        return {record};
     }
     Print("Falling back to last successful save");
-    if (auto record = ReadRecord(LastSuccessfulSave(file), *type)) return record;
+    if (auto record = ReadRecord(LastSuccessfulSave(file), *type)) return {record};
     Print("Falling back to last successful load");
-    if (auto record = ReadRecord(LastSuccessfulLoad(file), *type)) return record;
+    if (auto record = ReadRecord(LastSuccessfulLoad(file), *type)) return {record};
 
-    // Each was read and found damaged. A later version, or a person, may yet make something of them.
-    for (const FilePlace& place : {MainFile(file), LastSuccessfulSave(file), LastSuccessfulLoad(file)})
+    // Each was missing, or read and found damaged. A later version, or a person, may yet make something of them.
+    bool setAside = false;
+    for (const FilePlace& place : {MainFile(file), LastSuccessfulSave(file), LastSuccessfulLoad(file)}) {
+        setAside |= FileHelper::FileExists(place);
         FileHelper::MoveAside(place, UnreadableSuffix);
-    return nullptr;
+    }
+    return {nullptr, setAside};
 }
 
 FileResult DataManager::SaveData(int slotNumber) {
@@ -188,31 +202,41 @@ FileResult DataManager::SaveData(int slotNumber) {
     record->SetApplicationVersion(Application::Version());
     record->SetDataTimestamp(Clock::UtcNow());
     record->SetDataModelVersion(file->version);
-    const FileResult result = Write(slotNumber);
-    if (result) {
-        _dirtySlots.erase(slotNumber);
-        _slotsWithSoundFile.insert(slotNumber);
+    SaveJob job;
+    try {
+        job = MakeJob(slotNumber);
+    } catch (const std::exception& error) {
+        Log::Error("Error saving data: {}", std::string_view(error.what()));
+        const FileResult failure{false, error.what()};
+        DataSaved(*record, *file, failure);
+        return failure;
     }
-    DataSaved(*record, *file, result);
-    return result;
+    // It holds every change until now; one that fails is dirty again.
+    _dirtySlots.erase(slotNumber);
+    Print(fmt::format("Saving binary data file: {}", job.file.string()));
+    if (writesBehind && !Application::IsInBackground()) {
+        _queuedSaves[SaveWriter::Queue(std::move(job))] = slotNumber;
+        return {true, "The save is on its way to the disk"};
+    }
+    // Once the game is in the background or quitting, nobody waits for a disk that hangs; the save still ends by
+    // itself, leaving the file as it was or as it is now.
+    const auto patience = Application::IsInBackground() ? SaveWriter::Patience(BackgroundPatience) : std::nullopt;
+    const SaveJob::Outcome outcome = SaveWriter::Write(job, patience);
+    ReportQueuedSaves();  // Those before it, which it waited for.
+    return Finish(slotNumber, outcome);
 }
 
-FileResult DataManager::Write(int slotNumber) {
+SaveJob DataManager::MakeJob(int slotNumber) const {
     const DataFile& file = dataFiles[slotNumber];
     const AnyValue whole = Whole(*dataObjects[slotNumber]);
     SaveJob job{.file = PathOf(MainFile(file)), .writtenAt = Clock::UtcNow(), .fault = diskFault};
     if (_slotsWithSoundFile.contains(slotNumber)) job.backup = PathOf(LastSuccessfulSave(file));
-    try {
-        job.bytes = Nrbf::Serialize(*whole.type, whole.address);
-    } catch (const std::exception& error) {
-        Log::Error("Error saving data: {}", std::string_view(error.what()));
-        return {false, error.what()};
-    }
-    Print(fmt::format("Saving binary data file: {}", job.file.string()));
-    // Once the game is in the background or quitting, nobody waits for a disk that hangs; the save still ends by
-    // itself, leaving the file as it was or as it is now.
-    const auto patience = Application::IsInBackground() ? SaveWriter::Patience(BackgroundPatience) : std::nullopt;
-    const auto [backup, save] = SaveWriter::Write(job, patience);
+    job.bytes = Nrbf::Serialize(*whole.type, whole.address);
+    return job;
+}
+
+FileResult DataManager::Finish(int slotNumber, const SaveJob::Outcome& outcome) {
+    const auto& [backup, save] = outcome;
     // A failure that goes on is told once. A save that the disk is still writing is no failure yet.
     const bool isLate = save.cause == std::errc::timed_out;
     const bool isNews = !_failingSlots.contains(slotNumber);
@@ -228,10 +252,28 @@ FileResult DataManager::Write(int slotNumber) {
     if (!save) Log::Write(level, (isLate ? "Saving data: " : "Error saving data: ") + save.message);
     if (save) {
         _failingSlots.erase(slotNumber);
-    } else if (!isLate) {
-        _failingSlots.insert(slotNumber);
+        _slotsWithSoundFile.insert(slotNumber);
+    } else {
+        if (!isLate) _failingSlots.insert(slotNumber);
+        _dirtySlots.insert(slotNumber);
     }
+    DataSaved(*dataObjects[slotNumber], dataFiles[slotNumber], save);
     return save;
+}
+
+void DataManager::Update() {
+    ReportQueuedSaves();
+}
+
+void DataManager::ReportQueuedSaves() {
+    if (_queuedSaves.empty()) return;
+    for (const auto& [ticket, outcome] : SaveWriter::TakeFinished()) {
+        const auto queued = _queuedSaves.find(ticket);
+        if (queued == _queuedSaves.end()) continue;  // A run's before a restart within the process.
+        const int slotNumber = queued->second;
+        _queuedSaves.erase(queued);
+        if (outcome) Finish(slotNumber, *outcome);
+    }
 }
 
 void DataManager::SaveAllData(bool force) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -27,8 +28,9 @@ struct DataFile {
 
 /// Keeps the record of each save slot, with its file and two backups: ".lss", the file as it was before the last save,
 /// and ".lsl", the file as it was when it last loaded. A load tries the three in that order and otherwise makes a new
-/// record. Every operation has finished, events included, when it returns; only a save in the background or while
-/// quitting waits no longer than two seconds for the disk, which then finishes it by itself.
+/// record, which counts as one that replaces a lost save when the slot's files were there but none could be read.
+/// Every operation has finished, events included, when it returns, but for a save written behind; a save in the
+/// background or while quitting waits no longer than two seconds for the disk, which then finishes it by itself.
 class DataManager : public SingletonBehaviour<DataManager> {
 public:
     using Record = Quillbyte::SaveData;
@@ -41,6 +43,10 @@ public:
 
     /// Whoever wants to choose the moment of loading clears this before the manager starts.
     bool loadOnStart = true;
+    /// Whether a save in play hands its bytes to a thread that writes them, so that no frame waits for the disk;
+    /// `DataSaved` then tells how it went once the disk is done. The game's does. Otherwise, and in the background or
+    /// while quitting, a save has finished when it returns.
+    bool writesBehind = false;
     /// Tests play a disk that hangs or fails with it.
     SaveJob::Fault diskFault;
 
@@ -58,6 +64,7 @@ public:
     /// Loads every slot, announcing each with `SystemLocalSaveLoaded`.
     void LoadData();
     void LoadData(int slotNumber);
+    /// A save written behind answers at once, with success, and tells by `DataSaved` how the disk took it.
     FileResult SaveData(int slotNumber);
     /// Saves the slots whose records have changed, or all of them.
     void SaveAllData(bool force);
@@ -70,14 +77,28 @@ public:
     FileResult ResetData(int slotNumber);
     /// Deletes the slot's file; its backups and its record stay.
     void DeleteData(int slotNumber);
+    /// Tells how each save written behind went, of those that the disk is done with. Every frame does; so may whoever
+    /// has just waited for the disk.
+    void ReportQueuedSaves();
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    /// What loading a slot's files found: a record, or none, and then whether files were there that it set aside.
+    struct Found {
+        std::shared_ptr<Record> record;
+        bool setAside = false;
+    };
+
     const DataFile* FindFile(int slotNumber) const;
-    std::shared_ptr<Record> ReadWithFallback(int slotNumber);
-    FileResult Write(int slotNumber);
+    Found ReadWithFallback(int slotNumber);
+    /// Throws when the record cannot be put into bytes.
+    SaveJob MakeJob(int slotNumber) const;
+    /// Tells how a save went.
+    FileResult Finish(int slotNumber, const SaveJob::Outcome& outcome);
+
     void Adopt(int slotNumber, std::shared_ptr<Record> record);
     void OnPropertyChanged(const Record& sender, std::string_view propertyName);
 
@@ -91,8 +112,10 @@ private:
     std::set<int> _failingSlots;
     /// The slots whose last backup failed.
     std::set<int> _failingBackups;
+    /// The slot of each save on its way to the disk.
+    std::map<SaveWriter::Ticket, int> _queuedSaves;
 
-    REFLECT(DataManager, SingletonBehaviourBase, loadOnStart, dataFiles)
+    REFLECT(DataManager, SingletonBehaviourBase, loadOnStart, writesBehind, dataFiles)
 };
 
 }  // namespace Quillbyte

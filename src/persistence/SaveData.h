@@ -31,6 +31,10 @@ public:
     void SetDataTimestamp(DateTime time) { Change(_dataTimestamp, time, "DataTimestamp"); }
     DateTime CreatedDate() const { return _createdDate; }
     void SetCreatedDate(DateTime time) { Change(_createdDate, time, "CreatedDate"); }
+    /// Whether the record was begun because the slot's files were there but none of them could be read. Until an
+    /// account takes it, it holds nothing that was the player's, so the account's copy may take its place unasked.
+    bool ReplacesLostSave() const { return _replacesLostSave; }
+    void SetReplacesLostSave(bool replaces) { Change(_replacesLostSave, replaces, "ReplacesLostSave"); }
 
     /// Repairs the record after it was read from a file.
     void SaveDataLoaded() { PostDeserialize(); }
@@ -52,8 +56,9 @@ private:
     std::string _dataModelVersion = "0";
     DateTime _dataTimestamp;
     DateTime _createdDate;
+    bool _replacesLostSave = false;
 
-    REFLECT_RECORD(SaveData, _applicationVersion, _dataModelVersion, _dataTimestamp, _createdDate)
+    REFLECT_RECORD(SaveData, _applicationVersion, _dataModelVersion, _dataTimestamp, _createdDate, _replacesLostSave)
 };
 
 }  // namespace Quillbyte

@@ -2,8 +2,15 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -122,11 +129,158 @@ private:
     std::string _bytes;
 };
 
-/// The writer that a wait gave up on. The next save waits for it first, so that it can never land after a later one.
-std::unique_ptr<WriterProcess>& Unfinished() {
-    [[clang::no_destroy]] static std::unique_ptr<WriterProcess> writer;
-    return writer;
+/// Whether the process or thread with this id is this game or works for it: one of its threads, or a writer process
+/// that it started, perhaps before a restart within the process.
+bool IsOurs(pid_t id) {
+    if (id == getpid()) return true;
+    std::error_code ignored;
+    if (fs::exists(fs::path("/proc/self/task") / std::to_string(id), ignored)) return true;
+    std::ifstream status(fs::path("/proc") / std::to_string(id) / "stat");
+    const std::string line((std::istreambuf_iterator<char>(status)), std::istreambuf_iterator<char>());
+    // "ID (NAME) STATE PARENT ...", where the name may hold anything, brackets too.
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) return false;
+    std::istringstream rest(line.substr(nameEnd + 1));
+    std::string state;
+    pid_t parent = 0;
+    return rest >> state >> parent && parent == getpid();
 }
+
+/// The id in a draft's name "FILE.ID.tmp", which is that of the thread that wrote it.
+std::optional<pid_t> DraftWriter(std::string_view name, std::string_view file) {
+    constexpr std::string_view Ending = ".tmp";
+    if (!name.starts_with(file) || !name.ends_with(Ending) || name.size() <= file.size() + 1 + Ending.size())
+        return std::nullopt;
+    if (name[file.size()] != '.') return std::nullopt;
+    const std::string_view digits = name.substr(file.size() + 1, name.size() - file.size() - 1 - Ending.size());
+    pid_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(id) : std::nullopt;
+}
+
+/// Writes queued jobs on a thread of its own, one after another in the order they came, so that the game's thread
+/// never waits for the disk. A job that still waits gives way to a newer one of the same file. The thread lives as long
+/// as the process, across restarts within it.
+class Behind {
+public:
+    static Behind& Get() {
+        [[clang::no_destroy]] static Behind behind;
+        return behind;
+    }
+
+    SaveWriter::Ticket Queue(SaveJob job) {
+        const std::scoped_lock lock(_mutex);
+        const SaveWriter::Ticket ticket = ++_lastTicket;
+        const auto older =
+            std::ranges::find(_waiting, job.file, [](const Waiting& waiting) { return waiting.job.file; });
+        if (older != _waiting.end()) {
+            _finished.push_back({older->ticket, std::nullopt});
+            _waiting.erase(older);
+        }
+        _waiting.push_back({ticket, std::move(job)});
+        if (!_isRunning) {
+            std::thread([this] { Run(); }).detach();
+            _isRunning = true;
+        }
+        _changed.notify_all();
+        return ticket;
+    }
+
+    std::vector<SaveWriter::Finished> TakeFinished() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_finished, {});
+    }
+
+    bool IsBusy() {
+        const std::scoped_lock lock(_mutex);
+        return _isWriting || !_waiting.empty();
+    }
+
+    /// Queues the job behind the others and waits for it until the deadline, if there is one: nothing if it is not
+    /// done by then, and it is then written later. Once a wait has given up on a job being written, the next waits
+    /// only for what is done already, so that the waits of one quit do not add up.
+    std::optional<SaveJob::Outcome> QueueAndAwait(SaveJob job, std::optional<Clock::time_point> deadline) {
+        const SaveWriter::Ticket ticket = Queue(std::move(job));
+        std::unique_lock lock(_mutex);
+        const auto done = [&] { return std::ranges::find(_finished, ticket, &SaveWriter::Finished::ticket); };
+        const auto isDone = [&] { return done() != _finished.end(); };
+        if (!deadline) {
+            _changed.wait(lock, isDone);
+        } else if (!_changed.wait_until(lock, _hasKeptAWaitWaiting ? Clock::now() : *deadline, isDone)) {
+            _hasKeptAWaitWaiting = true;
+            return std::nullopt;
+        }
+        const auto found = done();
+        std::optional<SaveJob::Outcome> outcome = found->outcome;
+        _finished.erase(found);
+        return outcome;
+    }
+
+    void AwaitQueued() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_isWriting && _waiting.empty(); });
+    }
+
+    void CatchUp(Clock::duration patience) {
+        std::unique_lock lock(_mutex);
+        while (_isWriting || !_waiting.empty()) {
+            if (!_isWriting) {
+                _changed.wait(lock);
+            } else if (Clock::now() - _writingSince >= patience ||
+                       _changed.wait_until(lock, _writingSince + patience) == std::cv_status::timeout) {
+                return;
+            }
+        }
+    }
+
+    /// The writer process that a wait gave up on: every later job waits for it first.
+    std::unique_ptr<WriterProcess> TakeUnfinished() {
+        const std::scoped_lock lock(_mutex);
+        return std::move(_unfinished);
+    }
+    void KeepUnfinished(std::unique_ptr<WriterProcess> writer) {
+        const std::scoped_lock lock(_mutex);
+        _unfinished = std::move(writer);
+    }
+
+private:
+    struct Waiting {
+        SaveWriter::Ticket ticket;
+        SaveJob job;
+    };
+
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _changed.wait(lock, [this] { return !_waiting.empty(); });
+            Waiting next = std::move(_waiting.front());
+            _waiting.pop_front();
+            _isWriting = true;
+            _writingSince = Clock::now();
+            _changed.notify_all();
+            std::unique_ptr<WriterProcess> unfinished = std::move(_unfinished);
+            lock.unlock();
+            if (unfinished) unfinished->Await(std::nullopt);
+            SaveJob::Outcome outcome = next.job();
+            lock.lock();
+            _isWriting = false;
+            _hasKeptAWaitWaiting = false;
+            _finished.push_back({next.ticket, std::move(outcome)});
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Waiting> _waiting;
+    std::vector<SaveWriter::Finished> _finished;
+    std::unique_ptr<WriterProcess> _unfinished;
+    SaveWriter::Ticket _lastTicket = 0;
+    Clock::time_point _writingSince;
+    bool _isRunning = false;
+    bool _isWriting = false;
+    bool _hasKeptAWaitWaiting = false;
+};
 
 }  // namespace
 
@@ -155,18 +309,51 @@ namespace SaveWriter {
 
 SaveJob::Outcome Write(const SaveJob& job, Patience patience) {
     const auto deadline = patience ? std::optional(Clock::now() + *patience) : std::nullopt;
-    if (auto& unfinished = Unfinished()) {
+    Behind& behind = Behind::Get();
+    // Behind the queued saves, so that an older one never lands after this one.
+    if (behind.IsBusy()) return behind.QueueAndAwait(job, deadline).value_or(Late());
+    if (auto unfinished = behind.TakeUnfinished()) {
         // A disk that has already kept one waiting is not waited for again until the game needs it.
-        if (!unfinished->Await(patience ? std::optional(Clock::now()) : std::nullopt)) return Late();
-        unfinished.reset();
+        if (!unfinished->Await(patience ? std::optional(Clock::now()) : std::nullopt)) {
+            behind.KeepUnfinished(std::move(unfinished));
+            return Late();
+        }
     }
     if (!patience) return job();
 
     auto writer = std::make_unique<WriterProcess>(job);
     if (!writer->Started()) return job();
     if (auto outcome = writer->Await(deadline)) return *outcome;
-    Unfinished() = std::move(writer);
+    behind.KeepUnfinished(std::move(writer));
     return Late();
+}
+
+Ticket Queue(SaveJob job) {
+    return Behind::Get().Queue(std::move(job));
+}
+
+std::vector<Finished> TakeFinished() {
+    return Behind::Get().TakeFinished();
+}
+
+void AwaitQueued() {
+    Behind::Get().AwaitQueued();
+}
+
+void CatchUp(Clock::duration patience) {
+    Behind::Get().CatchUp(patience);
+}
+
+int ClearStaleDrafts(const fs::path& file) {
+    const std::string name = file.filename().string();
+    int cleared = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const auto writer = DraftWriter(entry->path().filename().string(), name);
+        std::error_code ignored;
+        if (writer && !IsOurs(*writer) && fs::remove(entry->path(), ignored)) ++cleared;
+    }
+    return cleared;
 }
 
 }  // namespace SaveWriter

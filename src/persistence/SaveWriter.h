@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "persistence/FileHelper.h"
@@ -37,13 +38,40 @@ struct SaveJob {
 namespace SaveWriter {
 
 using Patience = std::optional<std::chrono::steady_clock::duration>;
+/// Names a queued job.
+using Ticket = std::uint64_t;
+
+/// A queued job that the writer is done with: its outcome, or none when a newer job of the same file took its place
+/// before it began.
+struct Finished {
+    Ticket ticket = 0;
+    std::optional<SaveJob::Outcome> outcome;
+};
 
 /// Without patience the job is done here, for as long as the disk takes. With it, a process of its own does it, so
 /// that the game can end, when it must, without waiting for a disk that hangs: a wait that runs out leaves that
 /// process to finish by itself, leaving the file as it was or as it is now, and answers the save as failed with
 /// `std::errc::timed_out`. The next save waits for that process first, so that an older save never lands after it;
-/// one with patience does not wait at all, and is late too.
+/// one with patience does not wait at all, and is late too. Queued jobs go first: this one waits behind them, and
+/// with patience for no longer than that, after which the thread that writes them writes it too.
 SaveJob::Outcome Write(const SaveJob& job, Patience patience = {});
+
+/// Hands the job to a thread that writes the queued jobs in order, and returns at once. A job of the same file that
+/// still waits gives way to this one.
+Ticket Queue(SaveJob job);
+/// The queued jobs that the writer has finished since the last call, in the order it finished them.
+std::vector<Finished> TakeFinished();
+
+/// Waits until every queued job is written, for as long as the disk takes.
+void AwaitQueued();
+/// Waits until the queued jobs are written, though not for one that has been under way for `patience`. Only for a
+/// game stepped ahead of real time, so that a save answers in the frames that it would take on a healthy disk.
+void CatchUp(std::chrono::steady_clock::duration patience);
+
+/// Deletes the drafts "FILE.ID.tmp" beside the file that no thread of this game, nor a writer process that it
+/// started, is writing: those of a game that was killed together with its writer. Only for a folder that this game
+/// holds, so that no other game writes there. Answers with how many it deleted.
+int ClearStaleDrafts(const std::filesystem::path& file);
 
 }  // namespace SaveWriter
 }  // namespace Quillbyte

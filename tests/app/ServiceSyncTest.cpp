@@ -1,4 +1,6 @@
 #include "app/FW2DataServicesRoot.h"
+#include "engine/core/Files.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "framework/NavigationSignals.h"
 #include "framework/QuillManager.h"
@@ -6,6 +8,7 @@
 #include "framework/scenes/SceneRoot.h"
 #include "online/social/FacebookManager.h"
 #include "persistence/DataManager.h"
+#include "persistence/PlayerDataController.h"
 #include "screens/sync/SyncConflictSceneData.h"
 #include "support/GameTest.h"
 
@@ -64,6 +67,44 @@ TEST_F(ServiceSyncTest, AConflictIsShownAboveTheLoadingScreensAndWaitsForThePlay
 
     screen->SceneData<SyncConflictSceneData>()->conflictResolutionAction({});
     EXPECT_EQ(std::tuple(State(), reloads), std::tuple("Idle", 1));
+}
+
+TEST_F(ServiceSyncTest, AfterTheSavesWereFoundDamagedTheAccountsProgressIsLoadedAndThePlayerToldOnce) {
+    namespace fs = std::filesystem;
+    PlayerDataController::Get().EarnCoins(149);
+    PlayerDataController::Get().Save(SaveDataType::AlwaysOnline);
+    Play("wait 5");
+    _driver->Restart();
+    Play("loaded; wait 5");
+    const int coins = PlayerDataController::Get().Coins();
+    PlayerDataController::Get().Save(SaveDataType::AlwaysOnline);
+    Play("wait 5");
+
+    const fs::path saves[] = {Application::DataFolder() / "saves/player.dat",
+                              Application::CacheFolder() / "saves/player.dat.lss",
+                              Application::CacheFolder() / "saves/player.dat.lsl"};
+    for (const fs::path& save : saves) {
+        std::string bytes = ReadFile(save);
+        for (std::size_t at = 200; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
+        WriteFileAtomically(save, bytes);
+    }
+    {
+        const Testing::ExpectedErrors damaged("while loading");
+        _driver->Restart(Drive::Driver::Ending::Kill);
+        Play("loaded");
+    }
+    EXPECT_THAT(Play("look")["scenes"].get<std::vector<std::string>>(),
+                testing::Not(testing::Contains("SyncConflictUI")));
+    EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
+    ASSERT_TRUE(Sees("SaveRestoredText"));
+    EXPECT_EQ(TextOf("SaveRestoredText"), Localization::Translate("saves.restored"));
+    Play("wait 10");
+    EXPECT_FALSE(Sees("SaveRestoredText"));
+
+    _driver->Restart();
+    Play("loaded; wait 1");
+    EXPECT_FALSE(Sees("SaveRestoredText"));
+    EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
 }
 
 }  // namespace

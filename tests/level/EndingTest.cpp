@@ -17,7 +17,10 @@ public:
     SaveWatch() {
         DataManager::Instance()->DataSaved.Add(this, [this] { _written = Contents(); });
     }
-    bool IsUpToDate() const { return _written == Contents(); }
+    /// A save in play is told of once the disk is done, a frame or so later.
+    bool IsUpToDate(Drive::Driver& driver) const {
+        return driver.WaitUntil([this] { return _written == Contents(); }, 1);
+    }
 
 private:
     static std::tuple<int, int, int, int> Contents() {
@@ -50,7 +53,7 @@ TEST_F(EndingTest, AWinIsSavedWithItsRewardWhichAReplayDoesNotGiveAgain) {
     EXPECT_EQ(_player.Premium(), gems + 2);
     EXPECT_EQ(_venues.GetLevelStars(0, 0), 2);
     EXPECT_THAT(_player.PatronRewardQueue(), testing::ElementsAre("hobb"));
-    EXPECT_TRUE(save.IsUpToDate());
+    EXPECT_TRUE(save.IsUpToDate(*_driver));
 
     Replay();
     NextPatron()->SetPatienceScale(0.5f);
@@ -62,7 +65,7 @@ TEST_F(EndingTest, AWinIsSavedWithItsRewardWhichAReplayDoesNotGiveAgain) {
     EXPECT_EQ(_venues.GetLevelStars(0, 0), 2);
     EXPECT_EQ(_stats.VenueStatsForVenueIndex(0).TotalPatronsServed(), 2);
     EXPECT_EQ(_stats.VenueStatsForVenueIndex(0).TotalWorkersUsed(), 2);
-    EXPECT_TRUE(save.IsUpToDate());
+    EXPECT_TRUE(save.IsUpToDate(*_driver));
 
     const Heard<EnterMapSignal> leaving;
     Component::Publish(ReturnHomeUpgradeSignal{UpgradesToShow::Furnishings});
@@ -80,13 +83,13 @@ TEST_F(EndingTest, ALossAndAQuitKeepOnlyTheAppetizersUsedAndAreRecordedOnce) {
     Component::Publish(WillQuitGame{});
     Component::Publish(ItemWastedTrigger{});
     EXPECT_EQ(totals.AppetizersUsed(), 1);
-    EXPECT_TRUE(save.IsUpToDate());
+    EXPECT_TRUE(save.IsUpToDate(*_driver));
 
     Replay();
     Serve(NextPatron(), APPETIZER);
     Tap(ServeFully(NextPatron()));
     Component::Publish(WillQuitGame{});
-    EXPECT_TRUE(save.IsUpToDate());
+    EXPECT_TRUE(save.IsUpToDate(*_driver));
     Component::Publish(ItemWastedTrigger{});
     Wait(4);
     EXPECT_EQ(totals.AppetizersUsed(), 2);

@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "persistence/CryptoHelper.h"
 #include "persistence/DataManager.h"
 #include "platform/ServiceSettings.h"
@@ -223,6 +224,71 @@ TEST_F(SyncTest, ASaveWithoutAnAccountMeetsCloudDataAsAConflict) {
     Save().SetIsSynced(true);
     StartSync();
     EXPECT_EQ(_player.conflicts, 1);
+}
+
+/// Flips every 97th byte from the 200th on, as a failing disk might.
+void Damage(const std::filesystem::path& file) {
+    std::string bytes = ReadFile(file);
+    for (std::size_t at = 200; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
+    WriteFileAtomically(file, bytes);
+}
+
+TEST_F(SyncTest, AGameBegunBecauseTheSaveWasLostTakesTheAccountsCopyUnaskedAndSaysSo) {
+    namespace fs = std::filesystem;
+    const auto main = [] { return Application::DataFolder() / "player.dat"; };
+    const auto backup = [](const char* suffix) {
+        return Application::CacheFolder() / ("player.dat" + std::string(suffix));
+    };
+    const struct {
+        std::string device;
+        std::function<void()> lose;
+        /// The game ended after the loss before it could sync, and starts again.
+        bool startsAgain = false;
+    } losses[] = {
+        {"damaged", [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); }},
+        {"a folder in the save's place",
+         [&] {
+             fs::remove(main()), fs::create_directories(main() / "x");
+             fs::remove(backup(".lss")), Damage(backup(".lsl"));
+         }},
+        {"a device in the save's place, and no backups",
+         [&] {
+             fs::remove(main()), fs::create_symlink("/dev/zero", main());
+             fs::remove(backup(".lss")), fs::remove(backup(".lsl"));
+         }},
+        {"lost at the start before", [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); }, true},
+    };
+    for (const auto& loss : losses) {
+        SCOPED_TRACE(loss.device);
+        Start(loss.device);
+        Earn(100);
+        Start(loss.device);
+        Earn(149);
+        ASSERT_TRUE(fs::exists(main()) && fs::exists(backup(".lss")) && fs::exists(backup(".lsl")));
+        loss.lose();
+        {
+            const Testing::ExpectedErrors damaged("while loading");
+            Open(loss.device);
+        }
+        if (loss.startsAgain) Open(loss.device);
+        int restored = 0;
+        Sync().RestoredLostSave.Add(&_listener, [&] { ++restored; });
+        StartSync();
+        EXPECT_EQ(_player.conflicts, 0);
+        EXPECT_EQ(restored, 1);
+        EXPECT_EQ(Coins(), 149);
+        EXPECT_FALSE(Save().ReplacesLostSave());
+
+        // Told once; and from now on the save is the account's, whose changes on both sides are asked about.
+        Open(loss.device);
+        Sync().RestoredLostSave.Add(&_listener, [&] { ++restored; });
+        Save().SetIsSynced(false);
+        Save().SetPlayFabId("");
+        StartSync();
+        EXPECT_EQ(restored, 1);
+        EXPECT_EQ(_player.conflicts, 1);
+        _player.conflicts = 0;
+    }
 }
 
 TEST_F(SyncTest, AnotherAccountsUnsyncedProgressIsNotErasedUnasked) {

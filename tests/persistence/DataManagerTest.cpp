@@ -1,6 +1,7 @@
 #include "persistence/DataManager.h"
 
 #include <csignal>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -340,6 +341,39 @@ TEST_F(SaveSlots, EachLoadIsAnnouncedOnceAndOnlyRealChangesNeedSaving) {
     _manager->SaveAllData(false);
     Boot();
     EXPECT_EQ(Player().PlayFabId(), "A1");
+}
+
+TEST_F(SaveSlots, AStartDeletesTheDraftsThatNoWriterOfThisGameIsWriting) {
+    SaveWithCoins(1);
+    // A process that has ended stands for a game that was killed together with its writer.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const pid_t writer = fork();  // A writer process of this game's, still at work.
+    if (writer == 0) {
+        pause();
+        _exit(0);
+    }
+    std::promise<pid_t> threadId;
+    std::promise<void> done;
+    std::thread thread([&] {
+        threadId.set_value(gettid());
+        done.get_future().wait();
+    });
+    const auto draft = [](const fs::path& file, pid_t id) { return fs::path(file) += fmt::format(".{}.tmp", id); };
+    const std::vector stale{draft(Main(), ended), draft(Backup(".lss"), ended), draft(Backup(".lsl"), ended)};
+    const std::vector kept{draft(Main(), getpid()), draft(Backup(".lss"), writer),
+                           draft(Backup(".lsl"), threadId.get_future().get()), fs::path(Main()) += ".x.tmp"};
+    for (const auto& file : {stale, kept})
+        for (const fs::path& path : file) WriteFileAtomically(path, "draft");
+
+    EXPECT_EQ(Boot(), 1);
+    for (const fs::path& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    done.set_value();
+    thread.join();
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
 }
 
 TEST_F(SaveSlots, NoFileLeavesItsFolder) {

@@ -149,7 +149,7 @@ TEST(SaveFormat, ClassesAndMembersKeepTheirSavedNames) {
                             "_resources", "_dvs", "_ssi", "_tut", "PlayFabData+_playFabId", "PlayFabData+_facebookId",
                             "PlayFabData+_dataVersion", "PlayFabData+_isSynced", "PlayFabData+_sentCode",
                             "SaveData+_applicationVersion", "SaveData+_dataModelVersion", "SaveData+_dataTimestamp",
-                            "SaveData+_createdDate"));
+                            "SaveData+_createdDate", "SaveData+_replacesLostSave"));
     std::vector<std::string> classes;
     for (const Nrbf::Class& type : save.document.classes) classes.push_back(type.name);
     EXPECT_THAT(classes, testing::IsSupersetOf({"Quillbyte.Util.EncryptedInt", "Fizzwick2.Chests.ChestRewardQueueItem",

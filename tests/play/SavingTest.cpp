@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -38,6 +40,7 @@ TEST_F(Saving, ProgressOutlivesAKillInTheBackgroundAndADamagedFile) {
     EXPECT_EQ(CoinsAfterAKill(), 75);
 
     PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+    Play("wait 0.1");  // The disk's work is done behind the frames.
     std::filesystem::resize_file(Application::DataFolder() / "saves/player.dat", 100);
     const Testing::ExpectedErrors error("while loading");
     EXPECT_EQ(CoinsAfterAKill(), 75);
@@ -184,6 +187,7 @@ TEST_F(Saving, QuittingWhileTheSaveDiskHangsEndsWithinSecondsAndLeavesAWholeSave
     Play("wait 15");
     PlayerDataController::Get().EarnCoins(75);
     PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+    Play("wait 0.1");
     const std::string before = ReadFile(SaveFile());
 
     Testing::HangingSaveDisk disk(60s);
@@ -194,6 +198,37 @@ TEST_F(Saving, QuittingWhileTheSaveDiskHangsEndsWithinSecondsAndLeavesAWholeSave
     _driver->Restart();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
     EXPECT_EQ(ReadFile(SaveFile()), before);
+}
+
+TEST_F(Saving, ASaveInPlayLeavesTheDiskToAnotherThreadWhereANewerSaveReplacesOneThatWaits) {
+    Launch({.launch = {.offline = true}});
+    Play("wait 15");
+    const int coins = PlayerDataController::Get().Coins();
+    const auto game = std::this_thread::get_id();
+    const auto onGamesThread = std::make_shared<std::atomic<int>>(0);
+    const auto writes = std::make_shared<std::atomic<int>>(0);
+    Testing::HangingSaveDisk disk(10s);
+    DataManager::Instance()->diskFault = [=, hang = disk.Fault()](const fs::path& path, SaveJob::Operation operation) {
+        if (std::this_thread::get_id() == game) ++*onGamesThread;
+        if (path.filename() == SaveFile().filename() && operation == SaveJob::Operation::Write) ++*writes;
+        hang(path, operation);
+    };
+    // The first is under way while the others come.
+    for (int save = 0; save < 3; ++save) {
+        PlayerDataController::Get().EarnCoins(1);
+        const auto start = std::chrono::steady_clock::now();
+        PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        Play("wait 0.1");
+    }
+    disk.LetGo();
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         writes->load() < 2 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(10ms);
+    Play("wait 1");
+    EXPECT_EQ(onGamesThread->load(), 0);
+    EXPECT_EQ(writes->load(), 2);
+    EXPECT_EQ(CoinsAfterAKill(), coins + 3);
 }
 
 }  // namespace

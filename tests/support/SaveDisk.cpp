@@ -19,12 +19,12 @@ SaveJob::Fault RefusingSaveDisk(std::errc cause) {
 HangingSaveDisk::HangingSaveDisk(std::chrono::seconds delay) : _delay(delay) {
     void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw std::bad_alloc();
-    _isLetGo = new (shared) std::atomic<bool>(false);
+    _isLetGo = {new (shared) std::atomic<bool>(false),
+                [](std::atomic<bool>* flag) { munmap(flag, sizeof(std::atomic<bool>)); }};
 }
 
 HangingSaveDisk::~HangingSaveDisk() {
     LetGo();
-    munmap(_isLetGo, sizeof(std::atomic<bool>));
 }
 
 SaveJob::Fault HangingSaveDisk::Fault() const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <system_error>
 
 #include "persistence/SaveWriter.h"
@@ -25,7 +26,8 @@ public:
 
 private:
     std::chrono::seconds _delay;
-    std::atomic<bool>* _isLetGo;  // In memory that a fork shares.
+    /// In memory that a fork shares, kept for as long as a fault holds it, such as one that a writer thread still runs.
+    std::shared_ptr<std::atomic<bool>> _isLetGo;
 };
 
 }  // namespace Testing

@@ -10,6 +10,8 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "persistence/DataManager.h"
+#include "persistence/SaveWriter.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace Drive {
@@ -17,6 +19,9 @@ namespace Drive {
 using namespace Engine;
 
 namespace {
+
+/// Far longer than a save takes on a healthy disk, or on one whose every flush takes a fifth of a second.
+constexpr std::chrono::seconds SaveCatchUpPatience{5};
 
 std::map<std::string, Command::Run, std::less<>>& Commands() {
     static std::map<std::string, Command::Run, std::less<>> commands;
@@ -117,6 +122,8 @@ void Driver::Launch() {
 }
 
 void Driver::Restart(Ending ending) {
+    // A save that the game asked for before the end is on the disk by then, as if the end came just after it.
+    Quillbyte::SaveWriter::CatchUp(SaveCatchUpPatience);
     if (ending == Ending::Kill) Platform::DesktopServices::Get().backend.Kill();
     if (ending == Ending::Quit && !_hasQuit) _game->GetRuntime().Quit();
     const Platform::LocalWorld& world = Platform::DesktopServices::Get().world;
@@ -160,7 +167,14 @@ void Driver::Step(float seconds, bool draw) {
     PassTime(TimeSpan::FromSeconds(seconds));
     if (_hasQuit || Application::IsInBackground()) return;
 
-    _stepCpuMilliseconds.push_back(CpuMillisecondsOf([&] { _game->GetRuntime().Step(seconds); }));
+    float stepCpuMilliseconds = 0;
+    const float stepMilliseconds =
+        MillisecondsOf([&] { stepCpuMilliseconds = CpuMillisecondsOf([&] { _game->GetRuntime().Step(seconds); }); });
+    _stepCpuMilliseconds.push_back(stepCpuMilliseconds);
+    _longestStepMilliseconds = std::max(_longestStepMilliseconds, stepMilliseconds);
+    // So that a save answers before the next command, as on a healthy disk, however far ahead of real time the game is.
+    Quillbyte::SaveWriter::CatchUp(SaveCatchUpPatience);
+    if (Quillbyte::DataManager::HasInstance()) Quillbyte::DataManager::Instance()->ReportQueuedSaves();
     if (_recording) _recording->Hear(seconds);
     if (draw) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
     if (Application::WantsToQuit()) {
@@ -240,6 +254,7 @@ Bitmap Driver::Screenshot() {
 
 void Driver::Measure() {
     _stepCpuMilliseconds.clear();
+    _longestStepMilliseconds = 0;
     _drawMilliseconds.clear();
     _frameCosts.clear();
     if (_recording) _recording->Forget();
@@ -265,6 +280,7 @@ Json Driver::Stats() const {
             {"cpu_ms_p50", Percentile(_stepCpuMilliseconds, 0.5f)},
             {"cpu_ms_p99", Percentile(_stepCpuMilliseconds, 0.99f)},
             {"cpu_ms_max", _stepCpuMilliseconds.empty() ? 0 : std::ranges::max(_stepCpuMilliseconds)},
+            {"step_ms_max", _longestStepMilliseconds},
             {"draw_ms_p50", Percentile(_drawMilliseconds, 0.5f)},
             {"draw_calls", rendering.DrawCalls()},
             {"screens_filled", screens([](const FrameCost& cost) { return cost.Filled(); })},

@@ -96,6 +96,8 @@ private:
     std::optional<Fizzwick2::Game> _game;
     bool _hasQuit = false;
     std::vector<float> _stepCpuMilliseconds;
+    /// By the clock, waits included.
+    float _longestStepMilliseconds = 0;
     std::vector<float> _drawMilliseconds;
     std::vector<Engine::FrameCost> _frameCosts;
 };

@@ -11,6 +11,7 @@
 #include "framework/scenes/SceneRoot.h"
 #include "gamedata/patrons/PatronDataController.h"
 #include "persistence/PlayerDataController.h"
+#include "persistence/SaveWriter.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -56,6 +57,8 @@ protected:
 
     /// Starts the game anew from the files as they are now, which is all that a killed one leaves.
     void KillAndRestart() {
+        // A save asked for just before is on the disk, as if the kill came just after it.
+        Quillbyte::SaveWriter::AwaitQueued();
         const std::filesystem::path& folder = _survivors.emplace_back().Path();
         std::filesystem::copy(Engine::Application::DataFolder(), folder, std::filesystem::copy_options::recursive);
         Launch({.launch = {.dataFolder = folder, .offline = true}});

@@ -27,6 +27,7 @@ protected:
         Player().SaveData().SetPlayFabId({});
         Player().SaveData().SetDataVersion(0);
         DataManager::Instance()->SaveData(0);
+        SaveWriter::AwaitQueued();
         options.launch.dataFolder = _devices.emplace_back().Path();
         std::filesystem::copy(Application::DataFolder() / "saves", options.launch.dataFolder / "saves");
         Launch(std::move(options));
