@@ -2,12 +2,8 @@
 
 #include <cerrno>
 
-#include "engine/core/Application.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "app/KeepOffWords.h"
 #include "engine/ui/Label.h"
-#include "guidance/tutorial/TutorialMaterialSwitcher.h"
-#include "guidance/tutorial/display/TutorialDisplay.h"
 
 namespace Fizzwick2 {
 
@@ -24,7 +20,6 @@ std::string SaveTroubleNotice::TermFor(const std::error_code& cause) {
 }
 
 void SaveTroubleNotice::Start() {
-    _laidOut = _bubble->AnchoredPosition();
     _bubble->SetActive(false);
     if (const auto saves = DataManager::Instance()) saves->DataSaved.Add(this, &SaveTroubleNotice::OnDataSaved);
 }
@@ -32,29 +27,9 @@ void SaveTroubleNotice::Start() {
 void SaveTroubleNotice::OnDataSaved(DataManager::Record&, const DataFile&, const FileResult& result) {
     // Only in the background or while quitting: the disk is still writing the save, which may yet succeed.
     if (result.cause == std::errc::timed_out) return;
-    if (!result && !_bubble->IsActiveSelf()) _bubble->SetAnchoredPosition(_laidOut);
+    if (!result && !_bubble->IsActiveSelf()) GetComponent<KeepOffWords>()->Reset();
     _bubble->SetActive(!result);
     if (!result) _message->SetTerm(TermFor(result.cause));
-}
-
-/// At the top of the screen where it hides no word of what is open, which may change under it at any time; else where
-/// it stands while it hides none there; else as near the top as it may, where it hides least.
-void SaveTroubleNotice::LateUpdate() {
-    if (!_bubble->IsActiveSelf()) return;
-    constexpr float Margin = 14;  // From the screen's edge, as it is laid out.
-    const Canvas& canvas = *GetComponent<Canvas>();
-    const Affine screenToLocal = Owner()->LocalToWorld().Inverse() * canvas.WorldCamera()->WorldToScreen().Inverse();
-    std::vector<Rect> words;
-    for (const Rect& word : TutorialKeepClear::ScreenWords(canvas)) words.push_back(screenToLocal.Bounds(word));
-    const Rect extent = _bubble->LocalRect();
-    const Rect shown = Owner()->LocalRect().Intersection(screenToLocal.Bounds({{0, 0}, Screen::Size()}));
-    const Rect room{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
-    const auto inRoom = [&](Vec2 place) { return glm::clamp(place, room.min, glm::max(room.min, room.max)); };
-    const Vec2 now = _bubble->LocalPosition();
-    const Vec2 top = inRoom(now - _bubble->AnchoredPosition() + _laidOut);
-    Vec2 place = PlaceHidingLeast(extent, room, top, words);
-    if (place != top && PlaceHidingLeast(extent, room, inRoom(now), words) == inRoom(now)) place = inRoom(now);
-    if (place != now) _bubble->SetLocalPosition(place);
 }
 
 }  // namespace Fizzwick2

@@ -11,7 +11,7 @@ class Label;
 namespace Fizzwick2 {
 
 /// Tells the player that their progress cannot be saved, why, and what they can do, for as long as that lasts: from
-/// the first save that fails to the first that succeeds. It keeps off the words of whatever is open, as the guide does.
+/// the first save that fails to the first that succeeds, off the words of whatever is open (`KeepOffWords`).
 class SaveTroubleNotice : public Component {
 public:
     /// The text that says why a save failed.
@@ -19,12 +19,10 @@ public:
 
 private:
     void Start() override;
-    void LateUpdate() override;
     void OnDataSaved(DataManager::Record& record, const DataFile& file, const FileResult& result);
 
     Ref<GameObject> _bubble;
     Ref<Label> _message;
-    Vec2 _laidOut;  ///< Where the bubble shows first, in its anchors' terms.
 
     REFLECT(SaveTroubleNotice, Component, _bubble, _message);
 };

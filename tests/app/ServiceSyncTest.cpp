@@ -11,6 +11,7 @@
 #include "persistence/PlayerDataController.h"
 #include "screens/sync/SyncConflictSceneData.h"
 #include "support/GameTest.h"
+#include "support/HiddenLabels.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -98,6 +99,7 @@ TEST_F(ServiceSyncTest, AfterTheSavesWereFoundDamagedTheAccountsProgressIsLoaded
     EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
     ASSERT_TRUE(Sees("SaveRestoredText"));
     EXPECT_EQ(TextOf("SaveRestoredText"), Localization::Translate("saves.restored"));
+    EXPECT_THAT(Testing::LabelsHiddenBy("SaveRestoredBubble"), testing::IsEmpty());
     Play("wait 10");
     EXPECT_FALSE(Sees("SaveRestoredText"));
 

@@ -13,6 +13,7 @@
 #include "persistence/PlayerDataController.h"
 #include "screens/player/HeaderSignals.h"
 #include "support/GameTest.h"
+#include "support/HiddenLabels.h"
 #include "support/SaveDisk.h"
 
 namespace Fizzwick2 {
@@ -97,49 +98,6 @@ struct NoticedOver {
     std::function<void()> prepare = [] {};
 };
 
-constexpr float Slack = 2;  // A rim's shadow touching a word hides nothing of it.
-
-bool Hides(const Rect& cover, const Rect& word) {
-    const Rect overlap = cover.Intersection(word);
-    return overlap.Width() > Slack && overlap.Height() > Slack;
-}
-
-/// Whether something of `size` could stand somewhere within the screen's margin, with room to spare, hiding none of
-/// `kept`.
-bool HasClearPlace(Vec2 size, const std::vector<Rect>& kept) {
-    constexpr int Steps = 24;
-    constexpr float Margin = 14, Spare = 30;  // Whatever the notice's search steps over, a place this roomy it finds.
-    const Vec2 roomy = size + 2 * Spare, first(Margin), last = Screen::Size() - Margin - roomy;
-    for (int column = 0; column <= Steps; ++column) {
-        for (int row = 0; row <= Steps; ++row) {
-            const Vec2 corner = first + (last - first) * Vec2(float(column), float(row)) / float(Steps);
-            const Rect place{corner, corner + roomy};
-            if (std::ranges::none_of(kept, [&](const Rect& word) { return Hides(place, word); })) return true;
-        }
-    }
-    return false;
-}
-
-/// The labels of what is open that the notice hides where it could have hidden none.
-std::vector<std::string> LabelsHiddenByTheNotice() {
-    const auto bubble = Drive::FindTarget("SaveTroubleBubble");
-    if (!bubble) return {"no notice"};
-    const Canvas& notice = *bubble->object->GetComponentInParent<Canvas>();
-    std::vector<std::string> hidden;
-    std::vector<Rect> kept = TutorialKeepClear::ScreenWords(notice);  // With the icons beside figures.
-    for (const Drive::Sighting& sighting : Drive::LookAround()) {
-        const Ref<Label> label = sighting.object ? sighting.object->GetComponent<Label>() : nullptr;
-        if (!label || sighting.text.empty() || sighting.object->IsWithin(*notice.Owner()) ||
-            TutorialKeepClear::IsUnderAScreen(*label, notice))
-            continue;
-        kept.push_back(sighting.rect);
-        if (Hides(bubble->rect, sighting.rect))
-            hidden.push_back(fmt::format("{} \"{}\"", sighting.object->Path(), sighting.text));
-    }
-    if (!HasClearPlace(bubble->rect.Size(), kept)) return {};
-    return hidden;
-}
-
 TEST_F(Saving, TheNoticeOfAFailedSaveHidesNoWordOfWhatIsOpen) {
     const std::vector<std::string> WhileItPlays(12, "autoplay 3 3");
     const NoticedOver screens[] = {
@@ -176,7 +134,7 @@ TEST_F(Saving, TheNoticeOfAFailedSaveHidesNoWordOfWhatIsOpen) {
         PlayerDataController::Get().Save(SaveDataType::AlwaysLocal);
         for (const std::string& step : screen.during) {
             Play(step + "; wait 0.5");
-            EXPECT_THAT(LabelsHiddenByTheNotice(), testing::IsEmpty()) << "after " << step;
+            EXPECT_THAT(Testing::LabelsHiddenBy("SaveTroubleBubble"), testing::IsEmpty()) << "after " << step;
         }
         DataManager::Instance()->diskFault = {};
     }
