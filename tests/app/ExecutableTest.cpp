@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
 #include "support/EngineTest.h"
+#include "support/OwnFolders.h"
 
 namespace {
 
@@ -39,11 +40,13 @@ Engine::Bitmap ReadWindowDump(const std::filesystem::path& path) {
 }
 
 struct Executable : testing::Test {
-    /// Runs a shell command in an empty folder, with $GAME naming the executable, and returns its exit status.
+    /// Runs a shell command in an empty folder, which is also the home of the user and their folders, with $GAME
+    /// naming the executable and $WAITS the shell functions that wait with a bound, and returns its exit status.
     int Run(std::string_view command) {
         const std::string line =
-            fmt::format("cd '{}' && export GAME='{}' HOME=$PWD ALSOFT_DRIVERS=null && ({}) 2>&1",
-                        folder.Path().string(), (Platform::ExecutableFolder() / "fizzwick").string(), command);
+            fmt::format("cd '{}' && export GAME='{}' WAITS='{}' ALSOFT_DRIVERS=null && ({}) 2>&1",
+                        folder.Path().string(), (Platform::ExecutableFolder() / "fizzwick").string(),
+                        (Testing::SourceFolder() / "tests/app/waits.sh").string(), command);
         FILE* pipe = popen(line.c_str(), "r");
         output.clear();
         for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
@@ -56,6 +59,7 @@ struct Executable : testing::Test {
     }
 
     Platform::TemporaryFolder folder;
+    Testing::OwnFolders ownFolders{folder.Path()};
     std::string output;
 };
 
@@ -112,10 +116,10 @@ TEST_F(Executable, ShowsWhatItDrawsInAWindowOfAnySize) {
 
 TEST_F(Executable, FillsTheScreenWithNoWindowManager) {
     // Still playing some seconds after its window has come up.
-    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1600x900x24' sh -c '"
+    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1600x900x24' sh -c '. \"$WAITS\"; "
                   "timeout 200 $GAME --fullscreen --data-dir data & game=$!; "
-                  "window=$(timeout 100 xdotool search --sync --onlyvisible --name \"Fizzwick 2\" | head -n 1); "
-                  "sleep 8; xdotool getwindowgeometry $window; kill $game'"),
+                  "window=$(wait_until 100 \"The window\" xdotool search --onlyvisible --name \"Fizzwick 2\" | "
+                  "head -n 1); sleep 8; xdotool getwindowgeometry $window; kill $game'"),
               0)
         << output;
     EXPECT_THAT(output, HasSubstr("Geometry: 1600x900"));
@@ -182,9 +186,9 @@ TEST_F(Executable, SaysOnceWhenVerboseHowItDrawsAndShowsFrames) {
     };
     for (const auto& [environment, way] : cases) {
         SCOPED_TRACE(environment);
-        EXPECT_EQ(RunInWindow(fmt::format("sh -c 'env {} $GAME --verbose --data-dir data & game=$!; "
-                                          "timeout 100 xdotool search --sync --onlyvisible --pid $game >/dev/null; "
-                                          "kill $game; wait $game'",
+        EXPECT_EQ(RunInWindow(fmt::format("sh -c '. \"$WAITS\"; env {} $GAME --verbose --data-dir data & game=$!; "
+                                          "wait_until 100 \"The window\" xdotool search --onlyvisible --pid $game "
+                                          ">/dev/null; kill $game; finish_within 60 \"The end\" $game'",
                                           environment)),
                   0)
             << output;

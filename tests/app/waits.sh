@@ -1,0 +1,40 @@
+# Waits with a bound, for the test scripts, which source it; sh or bash.
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND every fifth of a second until it succeeds, and prints what it
+# printed then. If it has not succeeded after SECONDS, says on standard error that WHAT did not come, and fails.
+wait_until() {
+    local seconds=$1 what=$2 deadline
+    shift 2
+    deadline=$(($(date +%s) + seconds))
+    until "$@" 2>/dev/null; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            echo "$what did not come in $seconds s." >&2
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+# ended PROCESS: whether the process has ended, also when no shell has yet heard of its end (a zombie).
+ended() {
+    [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
+# finish_within SECONDS WHAT PROCESS: waits until the process, a child of this shell, has ended, and ends with its
+# status. If it has not ended after SECONDS, says so of WHAT, kills it and fails.
+finish_within() {
+    if ! wait_until "$1" "$2" ended "$3"; then
+        kill -KILL "$3" 2>/dev/null
+        wait "$3" 2>/dev/null
+        return 1
+    fi
+    wait "$3" 2>/dev/null
+}
+
+# start_window_manager: starts one on the current display, to end with the script, and waits until it has come.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    window_manager=$!
+    trap 'kill $window_manager 2>/dev/null' EXIT
+    wait_until 60 "The window manager" wmctrl -m >/dev/null
+}
