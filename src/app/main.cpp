@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         Play(window, game.GetRuntime());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Engine::Log::PrintLine(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -228,6 +228,24 @@ TEST_F(Executable, EndsAMistakeOnTheCommandLineWithTwoAndASentence) {
         {"$DRIVE --size ''", "--size needs a value, WxH, and was given an empty one."},
         {"$DRIVE --fps ''", "--fps needs a value, N, and was given an empty one."},
         {"$DRIVE --level ''", "--level needs a value, [map:]VENUE:NUMBER, and was given an empty one."},
+        // Each option that takes a value, given more than once.
+        {"$GAME --size 800x600 --size 900x600", "--size was given twice; it takes one value, WxH."},
+        {"$GAME --level 1:1 --level=1:2", "--level was given twice; it takes one value, [map:]VENUE:NUMBER."},
+        {"$GAME --data-dir a --data-dir b", "--data-dir was given twice; it takes one value, DIR."},
+        {"$GAME --backend a --backend b --backend c", "--backend was given 3 times; it takes one value, FILE."},
+        {"$DRIVE --data-dir a --data-dir a", "--data-dir was given twice; it takes one value, DIR."},
+        {"$DRIVE --backend a --backend b", "--backend was given twice; it takes one value, FILE."},
+        {"$DRIVE --seed 1 --seed 2", "--seed was given twice; it takes one value, N."},
+        {"$DRIVE --size 800x600 --size 900x600", "--size was given twice; it takes one value, WxH."},
+        {"$DRIVE --fps 30 --fps 60", "--fps was given twice; it takes one value, N."},
+        {"$DRIVE --level 1:1 --level 1:2", "--level was given twice; it takes one value, [map:]VENUE:NUMBER."},
+        // Bytes that are not UTF-8, in each place that a sentence quotes what it was given.
+        {"$GAME --frobnicate\377", "fizzwick does not take '--frobnicate\uFFFD'; --help lists what it takes."},
+        {"$GAME --fullscreen=\377", "--fullscreen takes no value, not '\uFFFD'."},
+        {"$GAME --size 1334x\377", "'1334x\uFFFD' does not."},
+        {"$GAME --level 1:\377", "There is no level '1:\uFFFD'."},
+        {"$DRIVE --seed \377", "--seed takes N, not '\uFFFD'."},
+        {"$DRIVE \377", "File does not exist: \uFFFD."},
     };
     const std::string drive = (Platform::ExecutableFolder() / "fizzwick-drive").string();
     for (const auto& [command, sentence] : cases) {
@@ -236,6 +254,7 @@ TEST_F(Executable, EndsAMistakeOnTheCommandLineWithTwoAndASentence) {
         EXPECT_EQ(Run(fmt::format("DRIVE='{}' && env -u DISPLAY {} </dev/null", drive, command)), 2);
         EXPECT_THAT(output, HasSubstr(sentence));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(Engine::Log::WellFormed(output), output);
     }
     for (const std::string_view asked : {"--help", "--version"}) {
         EXPECT_EQ(Run(fmt::format("$GAME {}", asked)), 0) << output;
@@ -246,10 +265,19 @@ TEST_F(Executable, RefusesInOneSentence) {
     const auto expectRefusal = [this](int status, std::string_view sentence) {
         EXPECT_EQ(status, 1) << output;
         EXPECT_THAT(output, HasSubstr(sentence));
+        EXPECT_EQ(Engine::Log::WellFormed(output), output);
     };
     expectRefusal(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 $GAME"),
                   "cannot find a display");
     expectRefusal(RunInWindow("timeout 120 $GAME --data-dir /proc/fizzwick"), "cannot write to the folder");
+    // A folder's name that is not UTF-8, however it is given.
+    expectRefusal(RunInWindow("timeout 120 $GAME --data-dir /proc/fizzwick\377"),
+                  "The game cannot write to the folder /proc/fizzwick\uFFFD.");
+    expectRefusal(RunInWindow("env XDG_DATA_HOME=/proc/\377 timeout 120 $GAME"),
+                  "The game cannot write to the folder /proc/\uFFFD/fizzwick.");
+    expectRefusal(Run(fmt::format("'{}' --data-dir /proc/fizzwick\377 </dev/null",
+                                  (Platform::ExecutableFolder() / "fizzwick-drive").string())),
+                  "The game cannot write to the folder /proc/fizzwick\uFFFD.");
     expectRefusal(RunInWindow("env MESA_GLES_VERSION_OVERRIDE=2.0 timeout 120 $GAME"), "needs OpenGL ES 3");
     expectRefusal(RunInWindow("sh -c 'cp $GAME alone && timeout 120 ./alone'"), "assets are missing");
 }
