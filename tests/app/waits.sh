@@ -8,11 +8,16 @@ wait_until() {
     deadline=$(($(date +%s) + seconds))
     until "$@" 2>/dev/null; do
         if [ "$(date +%s)" -ge "$deadline" ]; then
-            echo "$what did not come in $seconds s." >&2
+            did_not_come "$what" "$seconds"
             return 1
         fi
         sleep 0.2
     done
+}
+
+# did_not_come WHAT SECONDS: says so on standard error.
+did_not_come() {
+    echo "$1 did not come in $2 s." >&2
 }
 
 # ended PROCESS: whether the process has ended, also when no shell has yet heard of its end (a zombie).
@@ -23,7 +28,9 @@ ended() {
 # finish_within SECONDS WHAT PROCESS: waits until the process, a child of this shell, has ended, and ends with its
 # status. If it has not ended after SECONDS, says so of WHAT, kills it and fails.
 finish_within() {
-    if ! wait_until "$1" "$2" ended "$3"; then
+    # The shell's own notes on how the process ended are left out.
+    if ! wait_until "$1" "$2" ended "$3" 2>/dev/null; then
+        did_not_come "$2" "$1"
         kill -KILL "$3" 2>/dev/null
         wait "$3" 2>/dev/null
         return 1
