@@ -1,9 +1,10 @@
+# shellcheck shell=dash
 # Waits with a bound, for the test scripts, which source it; sh or bash.
 
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND every fifth of a second until it succeeds, and prints what it
 # printed then. If it has not succeeded after SECONDS, says on standard error that WHAT did not come, and fails.
 wait_until() {
-    local seconds=$1 what=$2 deadline
+    local seconds="$1" what="$2" deadline
     shift 2
     deadline=$(($(date +%s) + seconds))
     until "$@" 2>/dev/null; do
