@@ -39,10 +39,24 @@ finish_within() {
     wait "$3" 2>/dev/null
 }
 
-# start_window_manager: starts one on the current display, to end with the script, and waits until it has come.
+# start_window_manager: starts one on the current display, to end with the script, and waits until it has come. Says
+# so, with the last it said, if it ends first.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
+    local said failed=0
+    said=$(mktemp)
+    openbox >"$said" 2>&1 &
     window_manager=$!
     trap 'kill $window_manager 2>/dev/null' EXIT
-    wait_until 60 "The window manager" wmctrl -m >/dev/null
+    wait_until 60 "The window manager" come_or_end "$window_manager" >/dev/null || failed=1
+    if [ $failed -eq 0 ] && ended "$window_manager"; then
+        echo "The window manager ended before it came on display $DISPLAY: $(tail -n 3 "$said")" >&2
+        failed=1
+    fi
+    rm -f "$said"
+    return $failed
+}
+
+# come_or_end PROCESS: whether the window manager has come, or the process has ended.
+come_or_end() {
+    wmctrl -m || ended "$1"
 }
