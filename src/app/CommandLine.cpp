@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
+
 namespace Fizzwick2 {
 
 namespace {
@@ -30,6 +32,12 @@ std::string Sentence(const CLI::App& options, const CLI::ParseError& error) {
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
         const std::string name = NameAndRest(message).first;
+        // The library says the same of an option given more than once as of one given no value.
+        const CLI::Option* option = options.get_option_no_throw(name);
+        if (const std::size_t given = option ? option->count() : 0; given > 1) {
+            return fmt::format("{} was given {}; it takes one value, {}.", name,
+                               given == 2 ? "twice" : fmt::format("{} times", given), option->get_type_name());
+        }
         if (!name.empty()) return fmt::format("{} needs a value, {}.", name, valueOf(name));
     }
     constexpr std::string_view Unconverted = "Could not convert: ";  // "Could not convert: --fullscreen = maybe"
@@ -77,7 +85,7 @@ std::optional<int> ReadCommandLine(CLI::App& options, int argc, char** argv) {
     } catch (const CLI::CallForVersion& asked) {
         return options.exit(asked);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}\n", Sentence(options, error));
+        Engine::Log::PrintLine(Sentence(options, error));
         return UsageError;
     }
 }

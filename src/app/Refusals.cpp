@@ -71,8 +71,9 @@ bool HasOtherLetters(const std::string& text) {
 
 /// In the player's language, and in English too where the window may not be able to show the letters of theirs.
 std::string ForTheWindow(const Engine::Sentence& sentence, std::string_view languageCode) {
-    const std::string told = Told(sentence, languageCode);
-    return HasOtherLetters(told) ? fmt::format("{}\n\n{}", told, sentence.English()) : told;
+    // A folder's name in it may not be UTF-8, which the window takes its text in.
+    const std::string told = Engine::Log::WellFormed(Told(sentence, languageCode));
+    return HasOtherLetters(told) ? fmt::format("{}\n\n{}", told, Engine::Log::WellFormed(sentence.English())) : told;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
 #include "support/EngineTest.h"
+#include "support/OwnFolders.h"
 
 namespace {
 
@@ -39,11 +40,13 @@ Engine::Bitmap ReadWindowDump(const std::filesystem::path& path) {
 }
 
 struct Executable : testing::Test {
-    /// Runs a shell command in an empty folder, with $GAME naming the executable, and returns its exit status.
+    /// Runs a shell command in an empty folder, which is also the home of the user and their folders, with $GAME
+    /// naming the executable and $WAITS the shell functions that wait with a bound, and returns its exit status.
     int Run(std::string_view command) {
         const std::string line =
-            fmt::format("cd '{}' && export GAME='{}' HOME=$PWD ALSOFT_DRIVERS=null && ({}) 2>&1",
-                        folder.Path().string(), (Platform::ExecutableFolder() / "fizzwick").string(), command);
+            fmt::format("cd '{}' && export GAME='{}' WAITS='{}' ALSOFT_DRIVERS=null && ({}) 2>&1",
+                        folder.Path().string(), (Platform::ExecutableFolder() / "fizzwick").string(),
+                        (Testing::SourceFolder() / "tests/app/waits.sh").string(), command);
         FILE* pipe = popen(line.c_str(), "r");
         output.clear();
         for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
@@ -56,6 +59,7 @@ struct Executable : testing::Test {
     }
 
     Platform::TemporaryFolder folder;
+    Testing::OwnFolders ownFolders{folder.Path()};
     std::string output;
 };
 
@@ -112,10 +116,10 @@ TEST_F(Executable, ShowsWhatItDrawsInAWindowOfAnySize) {
 
 TEST_F(Executable, FillsTheScreenWithNoWindowManager) {
     // Still playing some seconds after its window has come up.
-    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1600x900x24' sh -c '"
+    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1600x900x24' sh -c '. \"$WAITS\"; "
                   "timeout 200 $GAME --fullscreen --data-dir data & game=$!; "
-                  "window=$(timeout 100 xdotool search --sync --onlyvisible --name \"Fizzwick 2\" | head -n 1); "
-                  "sleep 8; xdotool getwindowgeometry $window; kill $game'"),
+                  "window=$(wait_until 100 \"The window\" xdotool search --onlyvisible --name \"Fizzwick 2\" | "
+                  "head -n 1); sleep 8; xdotool getwindowgeometry $window; kill $game'"),
               0)
         << output;
     EXPECT_THAT(output, HasSubstr("Geometry: 1600x900"));
@@ -183,9 +187,9 @@ TEST_F(Executable, SaysOnceWhenVerboseHowItDrawsAndShowsFrames) {
     };
     for (const auto& [environment, way] : cases) {
         SCOPED_TRACE(environment);
-        EXPECT_EQ(RunInWindow(fmt::format("sh -c 'env {} $GAME --verbose --data-dir data & game=$!; "
-                                          "timeout 100 xdotool search --sync --onlyvisible --pid $game >/dev/null; "
-                                          "kill $game; wait $game'",
+        EXPECT_EQ(RunInWindow(fmt::format("sh -c '. \"$WAITS\"; env {} $GAME --verbose --data-dir data & game=$!; "
+                                          "wait_until 100 \"The window\" xdotool search --onlyvisible --pid $game "
+                                          ">/dev/null; kill $game; finish_within 60 \"The end\" $game'",
                                           environment)),
                   0)
             << output;
@@ -225,6 +229,24 @@ TEST_F(Executable, EndsAMistakeOnTheCommandLineWithTwoAndASentence) {
         {"$DRIVE --size ''", "--size needs a value, WxH, and was given an empty one."},
         {"$DRIVE --fps ''", "--fps needs a value, N, and was given an empty one."},
         {"$DRIVE --level ''", "--level needs a value, [map:]VENUE:NUMBER, and was given an empty one."},
+        // Each option that takes a value, given more than once.
+        {"$GAME --size 800x600 --size 900x600", "--size was given twice; it takes one value, WxH."},
+        {"$GAME --level 1:1 --level=1:2", "--level was given twice; it takes one value, [map:]VENUE:NUMBER."},
+        {"$GAME --data-dir a --data-dir b", "--data-dir was given twice; it takes one value, DIR."},
+        {"$GAME --backend a --backend b --backend c", "--backend was given 3 times; it takes one value, FILE."},
+        {"$DRIVE --data-dir a --data-dir a", "--data-dir was given twice; it takes one value, DIR."},
+        {"$DRIVE --backend a --backend b", "--backend was given twice; it takes one value, FILE."},
+        {"$DRIVE --seed 1 --seed 2", "--seed was given twice; it takes one value, N."},
+        {"$DRIVE --size 800x600 --size 900x600", "--size was given twice; it takes one value, WxH."},
+        {"$DRIVE --fps 30 --fps 60", "--fps was given twice; it takes one value, N."},
+        {"$DRIVE --level 1:1 --level 1:2", "--level was given twice; it takes one value, [map:]VENUE:NUMBER."},
+        // Bytes that are not UTF-8, in each place that a sentence quotes what it was given.
+        {"$GAME --frobnicate\377", "fizzwick does not take '--frobnicate\uFFFD'; --help lists what it takes."},
+        {"$GAME --fullscreen=\377", "--fullscreen takes no value, not '\uFFFD'."},
+        {"$GAME --size 1334x\377", "'1334x\uFFFD' does not."},
+        {"$GAME --level 1:\377", "There is no level '1:\uFFFD'."},
+        {"$DRIVE --seed \377", "--seed takes N, not '\uFFFD'."},
+        {"$DRIVE \377", "File does not exist: \uFFFD."},
     };
     const std::string drive = (Platform::ExecutableFolder() / "fizzwick-drive").string();
     for (const auto& [command, sentence] : cases) {
@@ -233,6 +255,7 @@ TEST_F(Executable, EndsAMistakeOnTheCommandLineWithTwoAndASentence) {
         EXPECT_EQ(Run(fmt::format("DRIVE='{}' && env -u DISPLAY {} </dev/null", drive, command)), 2);
         EXPECT_THAT(output, HasSubstr(sentence));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(Engine::Log::WellFormed(output), output);
     }
     for (const std::string_view asked : {"--help", "--version"}) {
         EXPECT_EQ(Run(fmt::format("$GAME {}", asked)), 0) << output;
@@ -241,23 +264,34 @@ TEST_F(Executable, EndsAMistakeOnTheCommandLineWithTwoAndASentence) {
 
 TEST_F(Executable, RefusesInOneSentence) {
     const std::string refused = (Testing::SourceFolder() / "tests/app/refused.sh").string();
+    const std::string drive = (Platform::ExecutableFolder() / "fizzwick-drive").string();
     const struct {
-        std::string command, sentence;
+        std::string command, said;
         bool inWindow;
     } cases[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $GAME", "The game cannot find a display", false},
-        {"$GAME --data-dir /proc/fizzwick", "The game cannot write to the folder", true},
-        {"env MESA_GLES_VERSION_OVERRIDE=2.0 $GAME", "The game needs OpenGL ES 3", true},
-        {"sh -c 'cp $GAME alone && ./alone'", "The game's assets are missing", true},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $GAME", "error: The game cannot find a display", false},
+        {"$GAME --data-dir /proc/fizzwick", "error: The game cannot write to the folder", true},
+        {"env MESA_GLES_VERSION_OVERRIDE=2.0 $GAME", "error: The game needs OpenGL ES 3", true},
+        {"sh -c 'cp $GAME alone && ./alone'", "error: The game's assets are missing", true},
         // As the driver and the tests draw, with nobody to close a window.
-        {"env SDL_VIDEODRIVER=offscreen $GAME --data-dir /proc/fizzwick", "The game cannot write to the folder", false},
-        {"env SDL_VIDEODRIVER=dummy $GAME --data-dir /proc/fizzwick", "The game cannot write to the folder", false},
+        {"env SDL_VIDEODRIVER=offscreen $GAME --data-dir /proc/fizzwick", "error: The game cannot write to the folder",
+         false},
+        {"env SDL_VIDEODRIVER=dummy $GAME --data-dir /proc/fizzwick", "error: The game cannot write to the folder",
+         false},
+        // A folder's name that is not UTF-8, however it is given.
+        {"$GAME --data-dir /proc/fizzwick\377", "error: The game cannot write to the folder /proc/fizzwick\uFFFD.",
+         true},
+        {"env XDG_DATA_HOME=/proc/\377 $GAME", "error: The game cannot write to the folder /proc/\uFFFD/fizzwick.",
+         true},
+        {fmt::format("'{}' --data-dir /proc/fizzwick\377", drive),
+         "The game cannot write to the folder /proc/fizzwick\uFFFD.", false},
     };
-    for (const auto& [command, sentence, inWindow] : cases) {
+    for (const auto& [command, said, inWindow] : cases) {
         SCOPED_TRACE(command);
         EXPECT_EQ(RunInWindow(fmt::format("'{}' {}", refused, command)), 0) << output;
-        EXPECT_THAT(output, HasSubstr(fmt::format("error: {}", sentence)));
+        EXPECT_THAT(output, HasSubstr(said));
         EXPECT_THAT(output, HasSubstr(inWindow ? "\nin a window\nended 1\n" : "\non the console alone\nended 1\n"));
+        EXPECT_EQ(Engine::Log::WellFormed(output), output);
     }
 }
 

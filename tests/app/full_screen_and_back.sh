@@ -2,13 +2,12 @@
 # Under a window manager on the current display, starts $GAME full screen with the arguments given, then leaves full
 # screen, and prints the window's place and size (as xdotool does) after each.
 # Usage: full_screen_and_back.sh [ARGUMENTS]
-openbox >/dev/null 2>&1 &
-trap "kill $!" EXIT
-until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done
+. "$(dirname "$0")/waits.sh"
+start_window_manager || exit 1
 
 "$GAME" --fullscreen --data-dir data "$@" &
 game=$!
-window=$(timeout 100 xdotool search --sync --onlyvisible --pid $game | head -n 1)
+window=$(wait_until 100 "The game's window" xdotool search --onlyvisible --pid $game | head -n 1)
 [ -n "$window" ] || exit 1
 sleep 4
 echo "full screen"
@@ -18,4 +17,4 @@ sleep 2
 echo "windowed"
 xdotool getwindowgeometry $window
 kill $game
-wait $game
+finish_within 60 "The end of the game" $game

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Starts games ($GAME) and drivers ($DRIVE) on data folders as a player might, in the current folder on the current
-# display, and prints one line for each: "NAME plays" once its window is up or it answers, or "NAME ended N: WHAT IT SAID",
-# with "in a window" after N where it told that in a window too, which is then closed.
+# display, and prints one line for each: "NAME plays" once its window is up or it answers; "NAME ended N: WHAT IT SAID",
+# with "in a window" after N where it told that in a window too, which is then closed; or "NAME came to nothing" when it
+# did neither in time.
 # Usage: one_game_per_folder.sh
 set -u
+. "$(dirname "$0")/waits.sh"
 declare -A running
 source "$(dirname "$0")/refused.sh"
+
+# shown_or_ended PROCESS: whether the process has a window up or has ended; a window in which it tells what it ends on is
+# closed meanwhile, and `told` says so.
+shown_or_ended() {
+    answer_refusal && told=" in a window"
+    xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1 || ended "$1"
+}
 
 # start NAME COMMAND...: the command in the background, until it has a window or has ended.
 start() {
@@ -13,17 +22,17 @@ start() {
     shift
     "$@" >"$name.log" 2>&1 &
     local process=$! told=""
-    until xdotool search --onlyvisible --pid "$process" >/dev/null 2>&1; do
-        if ! kill -0 "$process" 2>/dev/null; then
-            wait "$process"
-            echo "$name ended $?$told: $(head -n 1 "$name.log")"
-            return
-        fi
-        answer_refusal && told=" in a window"
-        sleep 0.2
-    done
-    running[$name]=$process
-    echo "$name plays"
+    if ! wait_until 100 "A window or the end of '$name'" shown_or_ended "$process"; then
+        kill -KILL "$process"
+        wait "$process" 2>/dev/null
+        echo "$name came to nothing"
+    elif ended "$process"; then
+        wait "$process"
+        echo "$name ended $?$told: $(head -n 1 "$name.log")"
+    else
+        running[$name]=$process
+        echo "$name plays"
+    fi
 }
 
 # drive NAME ARGUMENTS...: a driver that loads the game and then waits for its commands.
@@ -33,11 +42,16 @@ drive() {
     coproc "$DRIVE" "$@" 2>"$name.log"
     local process=$COPROC_PID
     echo loaded >&"${COPROC[1]}"
-    if read -r answer <&"${COPROC[0]}"; then
+    if read -r -t 100 answer <&"${COPROC[0]}"; then
         running[$name]=$process
         echo "$name plays"
+    elif [ $? -gt 128 ]; then
+        echo "The answer of '$name' to 'loaded' did not come in 100 s." >&2
+        kill -KILL "$process"
+        wait "$process" 2>/dev/null
+        echo "$name came to nothing"
     else
-        wait "$process"
+        finish_within 60 "The end of '$name'" "$process"
         echo "$name ended $?: $(head -n 1 "$name.log")"
     fi
 }
@@ -45,7 +59,7 @@ drive() {
 # finish NAME [SIGNAL]
 finish() {
     kill -"${2:-TERM}" "${running[$1]}"
-    wait "${running[$1]}" 2>/dev/null
+    finish_within 60 "The end of '$1'" "${running[$1]}"
     unset "running[$1]"
 }
 

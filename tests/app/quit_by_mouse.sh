@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Starts $GAME on the current display, then presses Escape and clicks the quit dialog's Leave until the game ends.
+. "$(dirname "$0")/waits.sh"
 timeout 200 "$GAME" --data-dir data &
 game=$!
-window=$(timeout 100 xdotool search --sync --onlyvisible --name 'Fizzwick 2') || exit 1
-while kill -0 $game 2>/dev/null; do
+window=$(wait_until 100 "The game's window" xdotool search --onlyvisible --name 'Fizzwick 2' | head -n 1)
+[ -n "$window" ] || exit 1
+
+# leave: presses Escape and clicks Leave, then tells whether the game has ended.
+leave() {
     xdotool windowfocus "$window" key Escape sleep 1 mousemove --window "$window" 540 470 click 1 sleep 0.5 2>/dev/null
-done
+    ended $game
+}
+wait_until 120 "The end of the game after Escape and Leave" leave || exit 1
 wait $game

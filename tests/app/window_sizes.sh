@@ -5,22 +5,26 @@
 # frame that follows the window system's report of it (FOLDER/shot-N-first.png and FOLDER/shown-N-first.xwd), and
 # again two seconds later.
 # Usage: window_sizes.sh DRIVER FOLDER
+. "$(dirname "$0")/waits.sh"
 driver=$1 folder=$2
-openbox >/dev/null 2>&1 &
-trap "kill $!" EXIT
-until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done
+start_window_manager || exit 1
 
 coproc drive { "$driver" --window --data-dir "$folder/data" --level 1:40 2>"$folder/driver.log"; }
 ask() {
     echo "$1" >&"${drive[1]}"
-    read -r answer <&"${drive[0]}" && [[ $answer == *'"ok":true'* ]] && return
-    echo "The driver did not answer '$1'."
+    if ! read -r -t 100 answer <&"${drive[0]}"; then
+        echo "The driver's answer to '$1' did not come in 100 s."
+    elif [[ $answer != *'"ok":true'* ]]; then
+        echo "The driver did not do '$1': $answer"
+    else
+        return
+    fi
     tail -n 8 "$folder/driver.log"
     exit 1
 }
 ask loaded
 ask "show 1"
-window=$(timeout 100 xdotool search --sync --onlyvisible --name fizzwick-drive | head -n 1)
+window=$(wait_until 100 "The driver's window" xdotool search --onlyvisible --name fizzwick-drive | head -n 1)
 [ -n "$window" ] || exit 1
 
 changes=(
@@ -48,4 +52,4 @@ for number in "${!changes[@]}"; do
     echo "$number $name"
 done
 exec {drive[1]}>&-
-wait "$drive_PID"
+finish_within 60 "The end of the driver" "$drive_PID"

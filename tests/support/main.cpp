@@ -3,9 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "platform/desktop/Folders.h"
 #include "support/ExpectedErrors.h"
+#include "support/OwnFolders.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    // A test that forgets to give the game folders of its own, and all that the tests start, keep to this one.
+    const Platform::TemporaryFolder home;
+    const Testing::OwnFolders ownFolders(home.Path());
     if (!GTEST_FLAG_GET(list_tests)) Engine::Assets::Mount(Platform::AssetFolder());
     Engine::Log::SetPrintLevel(std::getenv("FIZZWICK_VERBOSE") ? Engine::Log::Level::Info : Engine::Log::Level::Error);
     const Engine::Log::Listener failOnErrors(&Testing::ExpectedErrors::Hear);

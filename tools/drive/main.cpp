@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         std::ifstream file(scriptFile);
         succeeded = RunScript(driver, scriptFile.empty() ? std::cin : file);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        Engine::Log::PrintLine(error.what());
     }
     return succeeded && !loggedError ? EXIT_SUCCESS : EXIT_FAILURE;
 }

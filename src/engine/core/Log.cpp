@@ -51,7 +51,8 @@ int32_t WellFormedLength(std::string_view text) {
     return character < 0 ? 0 : end;
 }
 
-/// Text with every ill-formed byte replaced, so that damaged bytes quoted in a message never reach the log raw.
+}  // namespace
+
 std::string WellFormed(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
@@ -62,8 +63,6 @@ std::string WellFormed(std::string_view text) {
     }
     return kept;
 }
-
-}  // namespace
 
 void Write(Level level, std::string_view message) {
     const std::string text = WellFormed(message);
@@ -100,6 +99,16 @@ void Fatal(const std::exception& error) {
 void SetRefusalHandler(RefusalHandler handler) {
     const std::scoped_lock lock(TheOutput().mutex);
     TheRefusalHandler() = std::move(handler);
+}
+
+void PrintLine(std::string_view line) {
+    const std::string text = WellFormed(line);
+    Output& output = TheOutput();
+    const std::scoped_lock lock(output.mutex);
+    output.logger.flush();  // After what the log has said.
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 
 void SetPrintLevel(Level level) {

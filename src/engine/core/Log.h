@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -14,6 +15,14 @@ void Write(Level level, std::string_view message);
 
 /// Messages below this level are not printed. Listeners still hear them.
 void SetPrintLevel(Level level);
+
+/// `text` with every ill-formed UTF-8 sequence replaced by U+FFFD, as every message is before it is logged, so that
+/// damaged bytes or a name in another encoding never reach the console raw.
+std::string WellFormed(std::string_view text);
+
+/// Prints a line on standard error as it is, with no level before it, and well-formed as the log's messages are: for
+/// what a program says outside the log, such as a mistake on its command line or the sentence that ended its run.
+void PrintLine(std::string_view line);
 
 inline void Info(std::string_view message) {
     Write(Level::Info, message);
