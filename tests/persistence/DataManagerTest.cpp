@@ -17,12 +17,16 @@
 #include "persistence/PlayerData.h"
 #include "persistence/nrbf/ObjectStream.h"
 #include "support/EngineTest.h"
+#include "support/OtherFiles.h"
 
 namespace Fizzwick2 {
 namespace {
 
 namespace fs = std::filesystem;
+using Testing::CanUseUpDescriptors;
 using Testing::ExpectedErrors;
+using Testing::OtherKinds;
+using Testing::UseUpDescriptors;
 
 /// Makes every write fail once a file has reached a size, as on a full disk.
 class FullDisk {
@@ -93,24 +97,6 @@ TEST_F(SaveSlots, LoadingFallsBackStepByStepAndKeepsWhatItCannotRead) {
     SaveWithCoins(5);
     EXPECT_EQ(ReadFile(fs::path(Main()) += ".1.unreadable"), damaged);
     EXPECT_TRUE(fs::exists(Backup(".lss.1.unreadable")) && fs::exists(Backup(".lsl.1.unreadable")));
-}
-
-/// What may be where a file should be.
-struct Kind {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-    std::function<bool(const fs::path&)> isLeft;
-};
-
-std::vector<Kind> OtherKinds() {
-    return {
-        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-         [](const fs::path& path) { return fs::is_fifo(path); }},
-        {"the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
-         [](const fs::path& path) { return fs::read_symlink(path) == "/dev/zero"; }},
-        {"a folder", [](const fs::path& path) { fs::create_directory(path); },
-         [](const fs::path& path) { return fs::is_directory(path) && fs::is_empty(path); }},
-    };
 }
 
 TEST_F(SaveSlots, AFolderADeviceOrAPipeInAFilesPlaceIsLeftAsItIs) {
@@ -189,18 +175,6 @@ std::string Names(const std::map<fs::path, std::string>& files) {
     for (const auto& [path, bytes] : files)
         names += fmt::format(" {} ({} bytes)", path.filename().string(), bytes.size());
     return names;
-}
-
-/// The sanitizers' runtime opens descriptors of its own to check a call, so with none to spare it reports its own
-/// check as a fault.
-constexpr bool CanUseUpDescriptors = !__has_feature(address_sanitizer);
-
-/// Leaves no descriptor to spare, so that the next file opened finds none.
-void UseUpDescriptors() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = 0;
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 /// Loads as the user who owns nothing: a file of another user's, mode 600, cannot be read, nor a folder without

@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "support/FaultyDisk.h"
+#include "support/OtherFiles.h"
 #include "support/ServicesTest.h"
 
 namespace Platform {
@@ -203,22 +204,9 @@ TEST_F(DesktopServicesTest, AStandInsFileThatIsNoRegularFileIsLeftAsItIsAndNamed
         Desktop().notifications.CancelAll();
     };
     const std::string fullLog(512 * 1024, '\n');
-    struct Kind {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-        std::function<bool(const fs::path&)> isLeft;
-    };
-    const std::vector<Kind> kinds{
-        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-         [](const fs::path& path) { return fs::is_fifo(path); }},
-        {"the zero device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
-         [](const fs::path& path) { return fs::read_symlink(path) == "/dev/zero"; }},
-        {"a folder", [](const fs::path& path) { fs::create_directory(path); },
-         [](const fs::path& path) { return fs::is_directory(path) && fs::is_empty(path); }},
-    };
     for (const char* name : {"device-id", "analytics.jsonl", "analytics.jsonl.old", "notifications.json",
                              "social-token.json", "store-ledger.json"}) {
-        for (const auto& [kind, make, isLeft] : kinds) {
+        for (const auto& [kind, make, isLeft] : Testing::OtherKinds()) {
             SCOPED_TRACE(fmt::format("{} as {}", name, kind));
             _runtime.reset();
             fs::remove_all(_folder.Path() / "phone");

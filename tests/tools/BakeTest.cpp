@@ -11,10 +11,13 @@
 #include "engine/scene/SceneEvent.h"
 #include "engine/text/Localization.h"
 #include "support/EngineTest.h"
+#include "support/OtherFiles.h"
 
 namespace {
 
 using namespace Engine;
+using Testing::CanUseUpDescriptors;
+using Testing::UseUpDescriptors;
 
 struct Menu : Table {
     std::vector<std::uint8_t> prices;
@@ -292,18 +295,6 @@ TEST_F(Baking, AVitalTableThatTheCatalogueLacksEndsTheRunWithAnErrorThatNamesIt)
                         testing::MatchesRegex("The game cannot go on: its catalogue .*catalogue is damaged")));
     }
     WriteFileAtomically(catalogue, sound);
-}
-
-/// The sanitizers' runtime opens descriptors of its own to check a call, so with none to spare it reports its own
-/// check as a fault.
-constexpr bool CanUseUpDescriptors = !__has_feature(address_sanitizer);
-
-/// Leaves no descriptor to spare, so that the next file opened finds none.
-void UseUpDescriptors() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = 0;
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 TEST_F(Baking, ContentThatTheSystemWillNotLetBeReadEndsTheRunWithOneSentenceThatNamesItAndTheReason) {
