@@ -18,6 +18,10 @@ constexpr int FramesBeforeRelease = 300;
 constexpr int SpanFrames = 300;
 /// After packing afresh, the spans to wait before doing it again, however well the pictures packed.
 constexpr int SpansBetweenReleases = 4;
+/// A picture this large is uploaded as soon as it is queued, so that those that a frame brings in are not all held at
+/// once. Smaller changes, such as new letters, wait for the frame to be drawn: an upload waits for the driver to finish
+/// drawing the frame before, which the rest of the frame's painting would otherwise have overlapped.
+constexpr std::size_t BytesToUploadAtOnce = std::size_t{1} << 20;
 /// The frames that new screens have to draw from what the screens they replaced drew from, before it is let go of.
 constexpr int FramesToSettle = 30;
 
@@ -143,7 +147,7 @@ void TexturePool::Refresh(const Texture& texture, int level) {
         const int width = pixels.Width(), height = pixels.Height();
         _uploads.push_back(
             {home.page->surface, home.page->layer, home.area.x + x, home.area.y + y, width, height, std::move(pixels)});
-        if (_take) _take(_uploads.back());
+        if (_take && std::size_t{4} * width * height >= BytesToUploadAtOnce) _take(_uploads.back());
     };
 
     const PixelRect changed = std::exchange(texture._changed, {});

@@ -83,8 +83,8 @@ public:
     std::size_t Bytes() const;
     /// The page that a layer of a surface holds, if any.
     const PoolPage* PageAt(int surface, int layer) const;
-    /// Lets the device take each upload's pixels as soon as it is queued, so that the pictures that a frame brings in
-    /// are not all held at once until it is drawn. What was uploaded stays listed until it is delivered.
+    /// Lets the device take a large upload's pixels as soon as it is queued, so that the pictures that a frame brings
+    /// in are not all held at once until it is drawn. What was uploaded stays listed until it is delivered.
     void UploadBy(std::function<void(Upload&)> take) { _take = std::move(take); }
     std::vector<Upload>& Uploads() { return _uploads; }
     const std::vector<Upload>& Uploads() const { return _uploads; }
