@@ -186,9 +186,11 @@ Texture::Residence TexturePool::Allocate(int width, int height) {
         if (!page || !IsShared(*page) || IsLeftBehind(*page)) continue;  // Left behind, it is about to go.
         if (const auto area = page->packer.Place(width, height)) return lease(page, *area);
     }
-    // A shared page from which nothing has been drawn for a while is taken over, its surface and all, before a gap.
-    auto spare = std::ranges::find_if(
-        _pages, [&](const auto& page) { return page && IsShared(*page) && IsIdle(page, FramesBeforeReuse); });
+    // A shared page from which nothing has been drawn for a while is taken over, its surface and all, before a gap; so
+    // is one that only the screens gone drew from, so that those coming in do not hold their pages beside those.
+    auto spare = std::ranges::find_if(_pages, [&](const auto& page) {
+        return page && IsShared(*page) && (IsIdle(page, FramesBeforeReuse) || IsUnclaimed(*page));
+    });
     if (spare == _pages.end()) spare = std::ranges::find(_pages, nullptr);
     const auto page = open(spare, SharedSide, SharedSide);
     return lease(*page, *(*page)->packer.Place(width, height));
@@ -205,6 +207,11 @@ bool TexturePool::IsShared(const PoolPage& page) {
 
 int TexturePool::SharedPageCount() const {
     return static_cast<int>(std::ranges::count_if(_pages, [](const auto& page) { return page && IsShared(*page); }));
+}
+
+bool TexturePool::IsUnclaimed(const PoolPage& page) const {
+    const int gone = std::max(_replacedAt, _closedAt);
+    return gone >= 0 && _frame > gone && page.lastUsed <= gone;
 }
 
 bool TexturePool::IsLeftBehind(const PoolPage& page) const {

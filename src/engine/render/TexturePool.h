@@ -98,6 +98,8 @@ private:
     Texture::Residence Allocate(int width, int height);
     bool IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const;
     bool IsLeftBehind(const PoolPage& page) const;
+    /// Whether only screens that have gone since drew from the page, and none since.
+    bool IsUnclaimed(const PoolPage& page) const;
     static bool IsShared(const PoolPage& page);
     int SharedPageCount() const;
 
