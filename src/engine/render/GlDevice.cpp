@@ -291,9 +291,8 @@ void GlDevice::KeepScreen() {
 
 void GlDevice::BindAlone(unsigned texture) const {
     // Mesa's software driver copies by a draw of its own, after which it holds on for good to the textures that were
-    // bound for drawing, and it holds those of the last draw until the next: a surface deleted stayed in memory beside
-    // those made after it. Binding what the copy writes to, what is kept for good, or nothing, leaves it nothing else
-    // to hold.
+    // bound for drawing: a surface that a copy saw bound stayed in memory after another had replaced it. Binding what
+    // the copy writes to, what is kept for good, or nothing once surfaces are deleted, leaves it nothing else to hold.
     for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
         glActiveTexture(unit);
         glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
