@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <map>
-#include <numeric>
 
 #include <time.h>
 #include <unistd.h>
@@ -53,13 +52,6 @@ float CpuMillisecondsOf(Action action) {
     const double start = ThreadCpuMilliseconds();
     action();
     return static_cast<float>(ThreadCpuMilliseconds() - start);
-}
-
-float Percentile(std::vector<float> samples, float share) {
-    if (samples.empty()) return 0;
-    const auto place = samples.begin() + static_cast<int>(share * static_cast<float>(samples.size() - 1));
-    std::ranges::nth_element(samples, place);
-    return *place;
 }
 
 int CountObjects(const std::vector<Ref<GameObject>>& objects) {
@@ -170,13 +162,13 @@ void Driver::Step(float seconds, bool draw) {
     float stepCpuMilliseconds = 0;
     const float stepMilliseconds =
         MillisecondsOf([&] { stepCpuMilliseconds = CpuMillisecondsOf([&] { _game->GetRuntime().Step(seconds); }); });
-    _stepCpuMilliseconds.push_back(stepCpuMilliseconds);
-    _longestStepMilliseconds = std::max(_longestStepMilliseconds, stepMilliseconds);
+    _measured.stepCpuMilliseconds.Add(stepCpuMilliseconds);
+    _measured.longestStepMilliseconds = std::max(_measured.longestStepMilliseconds, stepMilliseconds);
     // So that a save answers before the next command, as on a healthy disk, however far ahead of real time the game is.
     Quillbyte::SaveWriter::CatchUp(SaveCatchUpPatience);
     if (Quillbyte::DataManager::HasInstance()) Quillbyte::DataManager::Instance()->ReportQueuedSaves();
     if (_recording) _recording->Hear(seconds);
-    if (draw) _drawMilliseconds.push_back(MillisecondsOf([&] { Draw(); }));
+    if (draw) _measured.drawMilliseconds.Add(MillisecondsOf([&] { Draw(); }));
     if (Application::WantsToQuit()) {
         _game->GetRuntime().Quit();
         _hasQuit = true;
@@ -245,7 +237,11 @@ void Driver::Draw() {
     rendering.Draw(window.BufferAge());
     // A window is shown as the game shows it, and the driver's threads finish the picture while the next is made.
     _options.window ? window.Present(rendering.Changed()) : rendering.Finish();
-    _frameCosts.push_back(rendering.Cost());
+    const FrameCost cost = rendering.Cost();
+    _measured.filled.Add(cost.Filled());
+    _measured.opaque.Add(cost.opaque);
+    _measured.blended.Add(cost.blended);
+    _measured.copied.Add(cost.copied);
 }
 
 Bitmap Driver::Screenshot() {
@@ -253,10 +249,7 @@ Bitmap Driver::Screenshot() {
 }
 
 void Driver::Measure() {
-    _stepCpuMilliseconds.clear();
-    _longestStepMilliseconds = 0;
-    _drawMilliseconds.clear();
-    _frameCosts.clear();
+    _measured = {};
     if (_recording) _recording->Forget();
 }
 
@@ -268,25 +261,21 @@ const Recording& Driver::Sound() const {
 Json Driver::Stats() const {
     auto& rendering = Runtime::Get<RenderSystem>();
     rendering.Paint();
-    const auto screens = [&](float (*part)(const FrameCost&)) {
-        std::vector<float> shares(_frameCosts.size());
-        std::ranges::transform(_frameCosts, shares.begin(), part);
-        return Percentile(std::move(shares), 0.5f);
-    };
-    const double stepped = std::accumulate(_stepCpuMilliseconds.begin(), _stepCpuMilliseconds.end(), 0.0) / 1000;
-    const double played = static_cast<double>(_stepCpuMilliseconds.size()) / _options.framesPerSecond;
-    return {{"frames", _stepCpuMilliseconds.size()},
+    const Distribution& steps = _measured.stepCpuMilliseconds;
+    const double stepped = steps.Sum() / 1000;
+    const double played = static_cast<double>(steps.Count()) / _options.framesPerSecond;
+    return {{"frames", steps.Count()},
             {"times_real_time", stepped > 0 ? played / stepped : 0},
-            {"cpu_ms_p50", Percentile(_stepCpuMilliseconds, 0.5f)},
-            {"cpu_ms_p99", Percentile(_stepCpuMilliseconds, 0.99f)},
-            {"cpu_ms_max", _stepCpuMilliseconds.empty() ? 0 : std::ranges::max(_stepCpuMilliseconds)},
-            {"step_ms_max", _longestStepMilliseconds},
-            {"draw_ms_p50", Percentile(_drawMilliseconds, 0.5f)},
+            {"cpu_ms_p50", steps.Percentile(0.5f)},
+            {"cpu_ms_p99", steps.Percentile(0.99f)},
+            {"cpu_ms_max", steps.Max()},
+            {"step_ms_max", _measured.longestStepMilliseconds},
+            {"draw_ms_p50", _measured.drawMilliseconds.Percentile(0.5f)},
             {"draw_calls", rendering.DrawCalls()},
-            {"screens_filled", screens([](const FrameCost& cost) { return cost.Filled(); })},
-            {"screens_filled_opaque", screens([](const FrameCost& cost) { return cost.opaque; })},
-            {"screens_filled_blended", screens([](const FrameCost& cost) { return cost.blended; })},
-            {"screens_copied", screens([](const FrameCost& cost) { return cost.copied; })},
+            {"screens_filled", _measured.filled.Percentile(0.5f)},
+            {"screens_filled_opaque", _measured.opaque.Percentile(0.5f)},
+            {"screens_filled_blended", _measured.blended.Percentile(0.5f)},
+            {"screens_copied", _measured.copied.Percentile(0.5f)},
             {"objects", CountObjects(Scenes::AllRoots())},
             {"texture_mb", rendering.TextureBytes() >> 20},
             {"rss_mb", ResidentMegabytes()}};

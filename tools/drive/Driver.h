@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "drive/Distribution.h"
 #include "drive/Recording.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
@@ -95,11 +96,13 @@ private:
     std::optional<Recording> _recording;
     std::optional<Fizzwick2::Game> _game;
     bool _hasQuit = false;
-    std::vector<float> _stepCpuMilliseconds;
-    /// By the clock, waits included.
-    float _longestStepMilliseconds = 0;
-    std::vector<float> _drawMilliseconds;
-    std::vector<Engine::FrameCost> _frameCosts;
+    /// Of the frames since the start or `Measure`, in the same room however many there are.
+    struct Measurements {
+        Distribution stepCpuMilliseconds, drawMilliseconds;
+        Distribution filled, opaque, blended, copied;  ///< In screens.
+        float longestStepMilliseconds = 0;             ///< By the clock, waits included.
+    };
+    Measurements _measured;
 };
 
 /// The words after a command's name. A word in double quotes keeps them, and may hold spaces.

@@ -214,8 +214,8 @@ bool Reads(std::span<const Vertex, 4> corners, const DrawState& state, const Tex
         }
         const Vec2 perTexel = Vec2(shape.width, shape.height) / TexelRange;
         low = low * perTexel - 1.f, high = high * perTexel + 1.f;  // Filtering reaches a pixel further.
-        return low.x < upload.x + upload.pixels.Width() && high.x > upload.x &&
-               low.y < upload.y + upload.pixels.Height() && high.y > upload.y;
+        return low.x < upload.x + upload.width && high.x > upload.x && low.y < upload.y + upload.height &&
+               high.y > upload.y;
     };
     return reads(state.surface, [](const Vertex& vertex) { return vertex.texel; }) ||
            (state.shading == Shading::Filtered && reads(state.maskSurface, [](const Vertex& v) { return v.mask; }));

@@ -90,27 +90,6 @@ void Describe(GLuint attribute, GLint size, GLenum type, size_t offset) {
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
-/// Whether the page's pixels lie in a layer of the surface as it was.
-bool IsCarried(const PoolPage& page, TexturePool::Shape was) {
-    return page.placed >= 0 && page.placed < was.layers;
-}
-
-/// Copies into each layer of the array texture that is bound the layer of `source` that holds its page's pixels.
-void CopyLayers(GLuint source, TexturePool::Shape shape, const TexturePool& pool, int surface) {
-    GLint previous = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    for (int layer = 0; const PoolPage* page = pool.PageAt(surface, layer); ++layer) {
-        if (!IsCarried(*page, shape)) continue;
-        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, source, 0, page->placed);
-        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, shape.width, shape.height);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
-    glDeleteFramebuffers(1, &framebuffer);
-}
-
 }  // namespace
 
 GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _plain(Link("")), _filtered(Link("#define FILTERED\n")) {
@@ -140,7 +119,9 @@ GlDevice::~GlDevice() {
 
 void GlDevice::Draw(const DrawList& list, TexturePool& pool, const FramePlan& plan, int width, int height,
                     Color background) {
-    Upload(pool);
+    Match(pool);
+    for (TexturePool::Upload& upload : pool.Uploads()) Upload(pool, upload);
+    pool.Delivered();
     _width = width, _height = height;
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -186,51 +167,44 @@ GlDevice::Program GlDevice::Link(const char* defines) {
     return {program, glGetUniformLocation(program, "screenSize")};
 }
 
-void GlDevice::Reshape(Surface& surface, const TexturePool& pool, int index) const {
-    Surface old = surface;
-    const TexturePool::Shape shape = pool.ShapeOf(index);
+void GlDevice::Make(Surface& surface, TexturePool::Shape shape) {
     surface = {0, shape};
-    // With nothing to carry over, the old surface goes first, so that the two are never held at once.
-    const auto carried = [&] {
-        for (int layer = 0; const PoolPage* page = pool.PageAt(index, layer); ++layer) {
-            if (IsCarried(*page, old.shape)) return true;
-        }
-        return false;
-    };
-    if (old.shape.layers > 0 && !carried()) {
-        glDeleteTextures(1, &old.name);
-        old = {};
-    }
-    if (shape.layers > 0) {
-        glGenTextures(1, &surface.name);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, surface.name);
-        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, shape.width, shape.height, shape.layers);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (old.shape.layers > 0) {
-            BindAlone(surface.name);
-            CopyLayers(old.name, old.shape, pool, index);
-        }
-    }
-    glDeleteTextures(1, &old.name);
+    if (shape.layers == 0) return;
+    glGenTextures(1, &surface.name);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, surface.name);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, shape.width, shape.height, shape.layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void GlDevice::Upload(TexturePool& pool) {
-    // A surface that the pool no longer has is let go of here too, not only one that it has emptied.
-    for (std::size_t i = pool.SurfaceCount(); i < _surfaces.size(); ++i) glDeleteTextures(1, &_surfaces[i].name);
-    _surfaces.resize(pool.SurfaceCount());
-    for (int i = 0; i < pool.SurfaceCount(); ++i) {
-        if (_surfaces[i].shape != pool.ShapeOf(i) || (i == TexturePool::SharedSurface && pool.HasMoved())) {
-            Reshape(_surfaces[i], pool, i);
-        }
+void GlDevice::Match(const TexturePool& pool) {
+    // A surface is made when the pool takes a page and deleted when it lets the page go; none is ever copied into
+    // another. Every one that goes is deleted, and the driver made to let go of it, before any is made, so that the two
+    // are never held at once.
+    const auto count = static_cast<std::size_t>(pool.SurfaceCount());
+    bool deleted = false;
+    for (std::size_t i = 0; i < _surfaces.size(); ++i) {
+        if (i < count && _surfaces[i].shape == pool.ShapeOf(static_cast<int>(i))) continue;
+        deleted = deleted || _surfaces[i].name != 0;
+        glDeleteTextures(1, &_surfaces[i].name);
+        _surfaces[i] = {};
     }
-    for (const auto& [surface, layer, x, y, pixels] : pool.Uploads()) {
-        glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[surface].name);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, pixels.Width(), pixels.Height(), 1, GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    if (deleted) BindAlone(0);
+    _surfaces.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TexturePool::Shape shape = pool.ShapeOf(static_cast<int>(i));
+        if (_surfaces[i].shape != shape) Make(_surfaces[i], shape);
     }
-    pool.Delivered();
+}
+
+void GlDevice::Upload(const TexturePool& pool, TexturePool::Upload& upload) {
+    if (upload.pixels.Pixels().empty()) return;
+    Match(pool);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[upload.surface].name);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, upload.x, upload.y, upload.layer, upload.width, upload.height, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, upload.pixels.Pixels().data());
+    upload.pixels = {};
 }
 
 void GlDevice::UploadQuads(const DrawList& list, const FramePlan& plan) {
@@ -317,9 +291,8 @@ void GlDevice::KeepScreen() {
 
 void GlDevice::BindAlone(unsigned texture) const {
     // Mesa's software driver copies by a draw of its own, after which it holds on for good to the textures that were
-    // bound for drawing: a surface that a copy saw bound stayed in memory after growing had replaced it, two of
-    // them at once on a long level. Binding what the copy writes to, or what is kept for good, leaves it nothing
-    // else to hold.
+    // bound for drawing: a surface that a copy saw bound stayed in memory after another had replaced it. Binding what
+    // the copy writes to, what is kept for good, or nothing once surfaces are deleted, leaves it nothing else to hold.
     for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
         glActiveTexture(unit);
         glBindTexture(GL_TEXTURE_2D_ARRAY, texture);

@@ -20,6 +20,8 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
 
     void Draw(const DrawList& list, TexturePool& pool, const FramePlan& plan, int width, int height, Color background);
+    /// Carries out an upload at once, and lets go of its pixels.
+    void Upload(const TexturePool& pool, TexturePool::Upload& upload);
     /// What was last drawn; to be called before the buffers are swapped.
     Bitmap ReadPixels() const;
     /// Waits until the drawing is really done, for those who time it.
@@ -49,13 +51,14 @@ private:
     };
 
     static Program Link(const char* defines);
-    void Reshape(Surface& surface, const TexturePool& pool, int index) const;
-    void Upload(TexturePool& pool);
+    static void Make(Surface& surface, TexturePool::Shape shape);
+    /// Makes and deletes surfaces until they have the pool's shapes.
+    void Match(const TexturePool& pool);
     void UploadQuads(const DrawList& list, const FramePlan& plan);
     void AddCopy(const PixelRect& area);
     void Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
     void KeepScreen();
-    /// Binds the texture in every unit, so that the driver lets go of any other, before a copy.
+    /// Binds the texture in every unit, so that the driver lets go of any other, before a copy or after a deletion.
     void BindAlone(unsigned texture) const;
     void DrawRun(const FramePlan::Run& run);
 

@@ -17,6 +17,7 @@ void RenderSystem::Draw(int bufferAge) {
         _device = std::make_unique<GlDevice>();
         // Whatever was painted before there was a device to take it must be uploaded again.
         _painter.Pool().Forget();
+        _painter.Pool().UploadBy([this](TexturePool::Upload& upload) { _device->Upload(_painter.Pool(), upload); });
         _planner.Forget();
     }
     const DrawList& list = Paint();

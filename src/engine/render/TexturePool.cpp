@@ -9,15 +9,19 @@ namespace {
 
 constexpr int Border = 1;                      // Keeps filtering from reaching a neighbour.
 constexpr int SharedSide = 2048 + 8 * Border;  // Room for four textures of 512 across.
-/// Packing afresh uploads again all that is drawn, so it is done only when it saves this many layers, or one when new
+/// Packing afresh uploads again all that is drawn, so it is done only when it saves this many pages, or one when new
 /// screens have come in, since they upload most of what they draw anyway.
-constexpr int LayersWorthRepacking = 2;
+constexpr int PagesWorthRepacking = 2;
 constexpr int FramesBeforeReuse = 120;
 constexpr int FramesBeforeRelease = 300;
 /// What is drawn from a page is counted over spans of this many frames.
 constexpr int SpanFrames = 300;
 /// After packing afresh, the spans to wait before doing it again, however well the pictures packed.
 constexpr int SpansBetweenReleases = 4;
+/// A picture this large is uploaded as soon as it is queued, so that those that a frame brings in are not all held at
+/// once. Smaller changes, such as new letters, wait for the frame to be drawn: an upload waits for the driver to finish
+/// drawing the frame before, which the rest of the frame's painting would otherwise have overlapped.
+constexpr std::size_t BytesToUploadAtOnce = std::size_t{1} << 20;
 /// The frames that new screens have to draw from what the screens they replaced drew from, before it is let go of.
 constexpr int FramesToSettle = 30;
 
@@ -58,30 +62,21 @@ TexturePool::~TexturePool() {
 }
 
 void TexturePool::Forget() {
-    for (const auto* pages : {&_shared, &_large}) {
-        for (const auto& page : *pages) {
-            if (page) page->evicted = true;
-        }
+    for (const auto& page : _pages) {
+        if (page) page->evicted = true;
     }
-    _shared.clear();
-    _large.clear();
+    _pages.clear();
     _uploads.clear();
-    _moved = false;
 }
 
 void TexturePool::BeginFrame() {
     ++_frame;
-    for (auto& page : _large) {
-        if (!page || !IsIdle(page, FramesBeforeRelease)) continue;
-        Evict(*page);
-        page.reset();
-    }
     if (_frame == _replacedAt + FramesToSettle) {
         Repack(true);
     } else if (_frame - _spanStart >= SpanFrames) {
         Repack(false);
     }
-    Compact();
+    LetGoOfIdlePages();
 }
 
 void TexturePool::ScreensReplaced() {
@@ -99,59 +94,36 @@ void TexturePool::Repack(bool screensReplaced) {
     // size, leave pages that are still drawn from mostly idle. Everything is let go of, and what is drawn next is
     // uploaded again, packed afresh.
     std::vector<PoolPage::Tenant> drawn;
-    for (const auto& page : _shared) {
+    for (const auto& page : _pages) {
+        if (!page || !IsShared(*page)) continue;
         std::ranges::copy_if(page->tenants, std::back_inserter(drawn),
                              [&](const PoolPage::Tenant& tenant) { return tenant.drawn == ended; });
     }
-    if (std::ssize(_shared) - PagesFor(std::move(drawn)) < (screensReplaced ? 1 : LayersWorthRepacking)) return;
+    if (SharedPageCount() - PagesFor(std::move(drawn)) < (screensReplaced ? 1 : PagesWorthRepacking)) return;
     Forget();
     _quietUntil = _span + SpansBetweenReleases;
 }
 
-void TexturePool::Compact() {
-    // A page that nothing resides in any more waits a little too, so that a screen coming in does not shrink and grow
-    // the surface by turns.
+void TexturePool::LetGoOfIdlePages() {
+    // A shared page that nothing resides in any more waits a little too, so that a screen coming in does not let go of
+    // pages and take new ones by turns.
     const auto idle = [&](const std::shared_ptr<PoolPage>& page) {
+        if (!IsShared(*page)) return IsIdle(page, FramesBeforeRelease);
         return page->evicted || IsLeftBehind(*page) ||
                _frame - page->lastUsed > (page.use_count() == 1 ? FramesBeforeReuse : FramesBeforeRelease);
     };
-    const auto kept = _shared.size() - static_cast<std::size_t>(std::ranges::count_if(_shared, idle));
-    if (kept == _shared.size()) return;
-
-    std::vector<int> layers(_shared.size(), -1);  // Where each layer's page goes; -1 for a page let go of.
-    std::vector<std::shared_ptr<PoolPage>> pages;
-    pages.reserve(kept);
-    for (const auto& page : _shared) {
-        if (idle(page)) {
-            Evict(*page);
-            continue;
-        }
-        layers[page->layer] = page->layer = static_cast<int>(pages.size());
-        pages.push_back(page);
+    for (auto& page : _pages) {
+        if (!page || !idle(page)) continue;
+        Evict(*page);
+        page.reset();
     }
-    _shared = std::move(pages);
-    // Uploads that the device has not carried out yet follow their pages.
-    std::erase_if(_uploads, [&](Upload& upload) {
-        if (upload.surface != SharedSurface) return false;
-        upload.layer = layers[upload.layer];
-        return upload.layer < 0;
-    });
-    _moved = true;
-}
-
-void TexturePool::Delivered() {
-    _uploads.clear();
-    for (const auto* pages : {&_shared, &_large}) {
-        for (const auto& page : *pages) {
-            if (page) page->placed = page->layer;
-        }
-    }
-    _moved = false;
+    // Uploads that the device has not carried out yet go with their pages.
+    std::erase_if(_uploads, [&](const Upload& upload) { return !_pages[upload.surface]; });
+    while (!_pages.empty() && !_pages.back()) _pages.pop_back();
 }
 
 TexturePool::Shape TexturePool::ShapeOf(int surface) const {
-    if (surface == SharedSurface) return {SharedSide, SharedSide, static_cast<int>(_shared.size())};
-    const auto& page = _large[surface - 1];
+    const auto& page = _pages[surface];
     return page ? Shape{page->width, page->height, 1} : Shape{};
 }
 
@@ -165,15 +137,17 @@ std::size_t TexturePool::Bytes() const {
 }
 
 const PoolPage* TexturePool::PageAt(int surface, int layer) const {
-    if (surface == SharedSurface) return layer < static_cast<int>(_shared.size()) ? _shared[layer].get() : nullptr;
-    return surface - 1 < static_cast<int>(_large.size()) && layer == 0 ? _large[surface - 1].get() : nullptr;
+    return surface < SurfaceCount() && layer == 0 ? _pages[surface].get() : nullptr;
 }
 
 void TexturePool::Refresh(const Texture& texture, int level) {
     const auto resides = [](const Texture::Residence& home) { return home.page && !home.page->evicted; };
     const auto upload = [&](const Texture::Residence& home, int x, int y, Bitmap pixels) {
         home.page->ink.Write(home.area.x + x, home.area.y + y, pixels);
-        _uploads.push_back({home.page->surface, home.page->layer, home.area.x + x, home.area.y + y, std::move(pixels)});
+        const int width = pixels.Width(), height = pixels.Height();
+        _uploads.push_back(
+            {home.page->surface, home.page->layer, home.area.x + x, home.area.y + y, width, height, std::move(pixels)});
+        if (_take && std::size_t{4} * width * height >= BytesToUploadAtOnce) _take(_uploads.back());
     };
 
     const PixelRect changed = std::exchange(texture._changed, {});
@@ -195,31 +169,49 @@ Texture::Residence TexturePool::Allocate(int width, int height) {
         page->tenants.push_back({width, height, _span});
         return Texture::Residence{page, area, static_cast<int>(page->tenants.size()) - 1};
     };
+    const auto open = [&](auto place, int pageWidth, int pageHeight) {
+        if (place == _pages.end()) {
+            place = _pages.emplace(place);
+        } else if (*place) {
+            Evict(**place);
+        }
+        *place = std::make_shared<PoolPage>(static_cast<int>(place - _pages.begin()), 0, pageWidth, pageHeight);
+        return place;
+    };
     if (width > SharedSide || height > SharedSide) {
-        auto gap = std::ranges::find(_large, nullptr);
-        if (gap == _large.end()) gap = _large.emplace(gap);
-        *gap = std::make_shared<PoolPage>(1 + static_cast<int>(gap - _large.begin()), 0, width, height);
-        return lease(*gap, {0, 0, width, height});
+        return lease(*open(std::ranges::find(_pages, nullptr), width, height), {0, 0, width, height});
     }
 
-    for (const auto& page : _shared) {
-        if (IsLeftBehind(*page)) continue;  // It is about to go.
+    for (const auto& page : _pages) {
+        if (!page || !IsShared(*page) || IsLeftBehind(*page)) continue;  // Left behind, it is about to go.
         if (const auto area = page->packer.Place(width, height)) return lease(page, *area);
     }
-    auto spare = std::ranges::find_if(_shared, [&](const auto& page) { return IsIdle(page, FramesBeforeReuse); });
-    if (spare == _shared.end()) {
-        spare = _shared.emplace(spare);
-    } else {
-        Evict(**spare);
-    }
-    *spare =
-        std::make_shared<PoolPage>(SharedSurface, static_cast<int>(spare - _shared.begin()), SharedSide, SharedSide);
-    return lease(*spare, *(*spare)->packer.Place(width, height));
+    // A shared page from which nothing has been drawn for a while is taken over, its surface and all, before a gap; so
+    // is one that only the screens gone drew from, so that those coming in do not hold their pages beside those.
+    auto spare = std::ranges::find_if(_pages, [&](const auto& page) {
+        return page && IsShared(*page) && (IsIdle(page, FramesBeforeReuse) || IsUnclaimed(*page));
+    });
+    if (spare == _pages.end()) spare = std::ranges::find(_pages, nullptr);
+    const auto page = open(spare, SharedSide, SharedSide);
+    return lease(*page, *(*page)->packer.Place(width, height));
 }
 
 bool TexturePool::IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const {
     const bool deserted = page.use_count() == 1;
     return _frame - page->lastUsed > (deserted ? 0 : frames) || IsLeftBehind(*page);
+}
+
+bool TexturePool::IsShared(const PoolPage& page) {
+    return page.width == SharedSide && page.height == SharedSide;
+}
+
+int TexturePool::SharedPageCount() const {
+    return static_cast<int>(std::ranges::count_if(_pages, [](const auto& page) { return page && IsShared(*page); }));
+}
+
+bool TexturePool::IsUnclaimed(const PoolPage& page) const {
+    const int gone = std::max(_replacedAt, _closedAt);
+    return gone >= 0 && _frame > gone && page.lastUsed <= gone;
 }
 
 bool TexturePool::IsLeftBehind(const PoolPage& page) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,10 +10,12 @@
 
 namespace Engine {
 
-/// One layer of one of the device's array textures, which are called surfaces here.
+/// A page of graphics memory that pictures are packed into: one of the device's textures, which are called surfaces
+/// here, each of a single layer. A surface of its own for each page lets the device make and delete each apart, so
+/// that the pool never grows, shrinks or packs afresh by copying a whole set of pages into a new one beside it.
 struct PoolPage {
     int surface;
-    int layer;
+    int layer;  ///< Always the first: a surface holds one page.
     int width;
     int height;
     ShelfPacker packer{width, height};
@@ -24,23 +27,21 @@ struct PoolPage {
         int width, height, drawn;
     };
     std::vector<Tenant> tenants;
-    /// The layer whose pixels the device holds for it, until it next shapes the surface; none for a new page.
-    int placed = -1;
 };
 
-/// Decides where in graphics memory each texture lies. All but the very large share one surface, so that a change of
-/// atlas does not end a batch. It only plans: the device makes the surfaces and carries out the uploads.
+/// Decides where in graphics memory each texture lies. All but the very large share pages of one size, many pictures
+/// to a page, so that a change of picture seldom ends a batch. It only plans: the device makes the surfaces and carries
+/// out the uploads.
 class TexturePool {
 public:
-    static constexpr int SharedSurface = 0;
-
     struct Spot {
         const PoolPage* page;
         PixelRect area;
     };
 
+    /// Pixels for a part of a layer; none once they have been taken there.
     struct Upload {
-        int surface, layer, x, y;
+        int surface, layer, x, y, width, height;
         Bitmap pixels;
     };
 
@@ -53,15 +54,14 @@ public:
 
     ~TexturePool();
 
-    /// Lets go of what has not been drawn for a while, and moves the shared surface's pages down into the layers that
-    /// this frees, so that the surface shrinks; now and then, when what is drawn would take fewer layers packed afresh,
-    /// lets go of everything.
+    /// Lets go of what has not been drawn for a while; now and then, when what is drawn would take fewer pages packed
+    /// afresh, lets go of everything.
     void BeginFrame();
     /// Lets go of everything, so that all is uploaded again when next drawn.
     void Forget();
     /// Tells the pool that new screens have replaced all the others, before the frame that first draws them. A page
     /// that only the old screens drew from is let go of: at once if nothing was drawn from it in the last frame before,
-    /// else once the new screens have had a few frames to draw from it. Then, if what they draw would take fewer layers
+    /// else once the new screens have had a few frames to draw from it. Then, if what they draw would take fewer pages
     /// packed afresh, everything is let go of, however recently that was done last.
     void ScreensReplaced();
     /// Tells the pool that a screen has gone while others stay: a page that nothing is drawn from in the few frames
@@ -77,37 +77,41 @@ public:
         return {home.page.get(), home.area};
     }
 
-    int SurfaceCount() const { return 1 + static_cast<int>(_large.size()); }
+    int SurfaceCount() const { return static_cast<int>(_pages.size()); }
     Shape ShapeOf(int surface) const;
     /// What the surfaces take in graphics memory.
     std::size_t Bytes() const;
     /// The page that a layer of a surface holds, if any.
     const PoolPage* PageAt(int surface, int layer) const;
+    /// Lets the device take a large upload's pixels as soon as it is queued, so that the pictures that a frame brings
+    /// in are not all held at once until it is drawn. What was uploaded stays listed until it is delivered.
+    void UploadBy(std::function<void(Upload&)> take) { _take = std::move(take); }
     std::vector<Upload>& Uploads() { return _uploads; }
     const std::vector<Upload>& Uploads() const { return _uploads; }
-    /// Whether a page lies in another layer than the one whose pixels the device holds for it (its `placed`).
-    bool HasMoved() const { return _moved; }
-    /// Tells the pool that the device has carried out the uploads and holds each page's pixels in its layer.
-    void Delivered();
+    /// Tells the pool that the device has carried out the uploads.
+    void Delivered() { _uploads.clear(); }
 
 private:
     void Refresh(const Texture& texture, int level);
-    void Compact();
+    void LetGoOfIdlePages();
     void Repack(bool screensReplaced);
     Texture::Residence Allocate(int width, int height);
     bool IsIdle(const std::shared_ptr<PoolPage>& page, int frames) const;
     bool IsLeftBehind(const PoolPage& page) const;
+    /// Whether only screens that have gone since drew from the page, and none since.
+    bool IsUnclaimed(const PoolPage& page) const;
+    static bool IsShared(const PoolPage& page);
+    int SharedPageCount() const;
 
-    std::vector<std::shared_ptr<PoolPage>> _shared;  // By layer.
-    std::vector<std::shared_ptr<PoolPage>> _large;   // By surface, from 1; null where there is a gap.
+    std::vector<std::shared_ptr<PoolPage>> _pages;  // By surface; null where there is a gap.
     std::vector<Upload> _uploads;
+    std::function<void(Upload&)> _take;
     int _frame = 0;
     int _span = 0;         ///< Of frames, over which what is drawn from each page is told apart from what is not.
     int _spanStart = 0;    ///< Its first frame.
     int _quietUntil = 0;   ///< The span from which the pool may be packed afresh again.
     int _replacedAt = -1;  ///< The last frame drawn before the screens were last replaced.
     int _closedAt = -1;    ///< The same for the last screen that went.
-    bool _moved = false;
 };
 
 }  // namespace Engine

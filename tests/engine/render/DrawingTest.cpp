@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -299,6 +300,59 @@ TEST_F(DrawingTest, TheSurfaceShrinksToWhatIsStillDrawnAndKeepsItsPictures) {
     // One let go of comes back when it is drawn again.
     Shoot(draw({0, 1, 4}));
     EXPECT_THAT((std::array{At(-80, 0), At(-40, 0), At(80, 0)}), testing::ElementsAre(Red, Green, Grey));
+}
+
+/// The most memory that the process held at once since it was made, over what it held then, in pages of the pool.
+class PeakHeld {
+public:
+    PeakHeld() {
+        std::ofstream("/proc/self/clear_refs") << "5";  // The peak starts again from what is held now.
+        _before = Kilobytes("VmRSS:");
+    }
+    double Pages() const { return (Kilobytes("VmHWM:") - _before) * 1024.0 / PageBytes; }
+
+    static constexpr double PageBytes = 4.0 * 2056 * 2056;
+
+private:
+    static long Kilobytes(std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+        }
+        return 0;
+    }
+
+    long _before = 0;
+};
+
+TEST_F(DrawingTest, NewPagesComeInWithoutTheOthersHeldTwice) {
+    // The software driver that the tests draw with holds every page in the process's own memory, whole from the
+    // moment it is made. Pictures of a page each: six come in at once, then a seventh.
+    std::vector<Sprite> pictures;
+    for (int i = 0; i < 7; ++i) pictures.push_back(Plain({static_cast<uint8_t>(30 * i), 0, 0, 255}, 2048));
+    const auto draw = [&](std::vector<int> which) {
+        return [&, which = std::move(which)](Painter& painter) {
+            for (const int each : which) {
+                painter.DrawTexture(*pictures[each].texture, pictures[each].area, Rect::Around({0, 0}, {30, 30}));
+            }
+        };
+    };
+    RenderSystem& rendering = Runtime::Get<RenderSystem>();
+    _sketch->paint = [](Painter&) {};  // The device and its shaders come first.
+    struct Change {
+        const char* what;
+        std::vector<int> drawn;
+        double pagesAllowed;  // Those made, a picture's two copies while it is uploaded, and some room for the driver.
+    };
+    for (const auto& [what, drawn, pagesAllowed] :
+         {Change{"six pages at once", {0, 1, 2, 3, 4, 5}, 9.5}, Change{"a page more", {0, 1, 2, 3, 4, 5, 6}, 3.5}}) {
+        Shoot();  // Again, so that the driver lets go of what it held for the frame before.
+        const PeakHeld peak;
+        Shoot(draw(drawn));
+        EXPECT_LT(peak.Pages(), pagesAllowed) << what;
+        EXPECT_EQ(rendering.TextureBytes(), drawn.size() * static_cast<std::size_t>(PeakHeld::PageBytes)) << what;
+    }
+    EXPECT_THAT(At(0, 0), Looks(Pixel{180, 0, 0, 255}));
 }
 
 TEST_F(DrawingTest, AnOpaqueScreenIsUnblendedAndHidesTheWorkUnderIt) {
