@@ -21,6 +21,7 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Window.h"
 #include "support/GameTest.h"
+#include "support/OtherFiles.h"
 #include "ui/localization/LocalizationService.h"
 
 namespace Fizzwick2 {
@@ -100,6 +101,7 @@ TEST(Refusals, EachSentenceThatEndsTheRunReachesTheHandlerAndIsToldInThePlayersL
 }
 
 TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
+    if (!Testing::CanUseUpDescriptors) GTEST_SKIP() << "The sanitizers need descriptors of their own to check a call";
     GTEST_FLAG_SET(death_test_style, "fast");
     const Platform::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "settings");

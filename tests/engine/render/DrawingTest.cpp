@@ -326,6 +326,9 @@ private:
 };
 
 TEST_F(DrawingTest, NewPagesComeInWithoutTheOthersHeldTwice) {
+    // The address sanitizer keeps what is freed aside for a while, to catch a use after it, so every page is held
+    // twice.
+    if (__has_feature(address_sanitizer)) GTEST_SKIP() << "The address sanitizer holds freed memory";
     // The software driver that the tests draw with holds every page in the process's own memory, whole from the
     // moment it is made. Pictures of a page each: six come in at once, then a seventh.
     std::vector<Sprite> pictures;
