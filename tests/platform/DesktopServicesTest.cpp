@@ -180,6 +180,15 @@ TEST_F(DesktopServicesTest, ABackendFileThatCannotBeUsedIsToldOnceAndLeftAsItIs)
     }
 }
 
+TEST_F(DesktopServicesTest, ACloudFileOpenedWithNoDescriptorLeftEndsTheRunAndIsNotTakenForOneThatCannotBeUsed) {
+    if (!Testing::CanUseUpDescriptors) GTEST_SKIP() << "The sanitizers need descriptors of their own to check a call";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto file = _folder.Path() / "backend.sqlite";
+    EXPECT_EXIT((Testing::UseUpDescriptors(), Database(file, "")), ExitedWithCode(EXIT_FAILURE),
+                "The game cannot read .*backend.sqlite: Too many open files\\.");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(DesktopServicesTest, AStandInsFileThatIsNoRegularFileIsLeftAsItIsAndNamedOnce) {
     namespace fs = std::filesystem;
     const fs::path services = _folder.Path() / "phone/services";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Refusal.h"
 
 namespace Platform {
 namespace {
@@ -100,12 +102,12 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const fs::path& file, const char* schema, Waiting waiting)
-    : Database(Prepare(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, std::move(waiting)) {
+    : Database(file, Prepare(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, std::move(waiting)) {
     Execute(schema);
 }
 
-Database::Database(const std::string& address, int flags, Waiting waiting)
-    : _waiting(std::move(waiting)), _connection(nullptr, sqlite3_close) {
+Database::Database(fs::path file, const std::string& address, int flags, Waiting waiting)
+    : _file(std::move(file)), _waiting(std::move(waiting)), _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(address.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
@@ -120,7 +122,7 @@ void Database::LookAt(const fs::path& file, const std::function<void(Database&)>
     if (SizeOrNothing(log) == 0) {
         if (SizeOrNothing(file) == 0) return;
         // As on a disk that cannot be written: nothing is locked, and no journal is rolled back or made.
-        Database view(Address(file) + "?immutable=1", SQLITE_OPEN_READONLY, {});
+        Database view(file, Address(file) + "?immutable=1", SQLITE_OPEN_READONLY, {});
         return look(view);
     }
     // The library would fold the log into the file, or leave an index beside it, however it opened it.
@@ -133,7 +135,7 @@ void Database::LookAt(const fs::path& file, const std::function<void(Database&)>
     } catch (const fs::filesystem_error& error) {
         throw DatabaseError(error.what(), DatabaseError::Trouble::Passing);
     }
-    Database view(Address(copy), SQLITE_OPEN_READWRITE, {});
+    Database view(file, Address(copy), SQLITE_OPEN_READWRITE, {});
     look(view);
 }
 
@@ -163,6 +165,14 @@ std::vector<std::string> Database::Columns(std::string_view table) {
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    // A process with no descriptors left can go on with nothing, whatever file it was opening: the run ends as it does
+    // for the save and the content, before the file is taken for one that cannot be used.
+    if (const int cause = sqlite3_system_errno(_connection.get()); cause == EMFILE || cause == ENFILE) {
+        Engine::Log::Fatal(
+            {"refusals.unreadable",
+             "The game cannot read {0}: {1}.",
+             {Engine::Plain(_file.string()), Engine::CauseOf(std::error_code(cause, std::generic_category()))}});
+    }
     using enum DatabaseError::Trouble;
     constexpr std::array Passes{SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_NOMEM, SQLITE_INTERRUPT};
     constexpr std::array Spoils{SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM};

@@ -78,11 +78,13 @@ public:
     std::vector<std::string> Columns(std::string_view table);
 
 private:
-    Database(const std::string& address, int flags, Waiting waiting);
+    /// `file` is the one that the run names if it must end for it, whatever `address` opens, such as a copy of it.
+    Database(std::filesystem::path file, const std::string& address, int flags, Waiting waiting);
 
     void Check(int status) const;
     static int WaitForFile(void* database, int attempt);
 
+    std::filesystem::path _file;
     Waiting _waiting;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
