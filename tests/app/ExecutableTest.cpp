@@ -54,9 +54,13 @@ struct Executable : testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    int RunInWindow(std::string_view command) {
-        return Run(fmt::format("xvfb-run -a -s '-screen 0 1334x750x24' {}", command));
+    /// Runs a shell command on an X display of its own, whose screen has the size given.
+    int RunOnDisplay(std::pair<int, int> screen, std::string_view command) {
+        return Run(fmt::format("'{}' {}x{} {}", (Testing::SourceFolder() / "tools/own-display").string(), screen.first,
+                               screen.second, command));
     }
+
+    int RunInWindow(std::string_view command) { return RunOnDisplay({1334, 750}, command); }
 
     Platform::TemporaryFolder folder;
     Testing::OwnFolders ownFolders{folder.Path()};
@@ -85,9 +89,7 @@ TEST_F(Executable, SaysOnceInItsOwnWordsThatItPlaysSilentWithoutASoundDevice) {
 TEST_F(Executable, ShowsWhatItDrawsInAWindowOfAnySize) {
     const auto drive = Platform::ExecutableFolder() / "fizzwick-drive";
     const auto script = Testing::SourceFolder() / "tests/app/window_sizes.sh";
-    EXPECT_EQ(Run(fmt::format("xvfb-run -a -s '-screen 0 1600x900x24' '{}' '{}' .", script.string(), drive.string())),
-              0)
-        << output;
+    EXPECT_EQ(RunOnDisplay({1600, 900}, fmt::format("'{}' '{}' .", script.string(), drive.string())), 0) << output;
 
     std::istringstream changes(output);
     int shown = 0;
@@ -116,11 +118,13 @@ TEST_F(Executable, ShowsWhatItDrawsInAWindowOfAnySize) {
 
 TEST_F(Executable, FillsTheScreenWithNoWindowManager) {
     // Still playing some seconds after its window has come up.
-    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1600x900x24' sh -c '. \"$WAITS\"; "
-                  "timeout 200 $GAME --fullscreen --data-dir data & game=$!; "
-                  "window=$(wait_until 100 \"The window\" xdotool search --onlyvisible --name \"Fizzwick 2\" | "
-                  "head -n 1); sleep 8; xdotool getwindowgeometry $window; kill $game'"),
-              0)
+    EXPECT_EQ(
+        RunOnDisplay({1600, 900},
+                     "sh -c '. \"$WAITS\"; "
+                     "timeout 200 $GAME --fullscreen --data-dir data & game=$!; "
+                     "window=$(wait_until 100 \"The window\" xdotool search --onlyvisible --name \"Fizzwick 2\" | "
+                     "head -n 1); sleep 8; xdotool getwindowgeometry $window; kill $game'"),
+        0)
         << output;
     EXPECT_THAT(output, HasSubstr("Geometry: 1600x900"));
 }
@@ -131,10 +135,7 @@ TEST_F(Executable, LeavesFullScreenForAWindowOfItsOwnSize) {
     constexpr std::pair Screen{1600, 900};
     for (const auto& [arguments, size] : cases) {
         SCOPED_TRACE(arguments);
-        EXPECT_EQ(Run(fmt::format("xvfb-run -a -s '-screen 0 {}x{}x24' '{}' {}", Screen.first, Screen.second, script,
-                                  arguments)),
-                  0)
-            << output;
+        EXPECT_EQ(RunOnDisplay(Screen, fmt::format("'{}' {}", script, arguments)), 0) << output;
         const std::size_t windowed = output.find("windowed");
         ASSERT_NE(windowed, std::string::npos) << output;
         EXPECT_THAT(output.substr(0, windowed), HasSubstr(fmt::format("Geometry: {}x{}", Screen.first, Screen.second)));

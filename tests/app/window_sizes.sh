@@ -10,6 +10,8 @@ driver=$1 folder=$2
 start_window_manager || exit 1
 
 coproc drive { "$driver" --window --data-dir "$folder/data" --level 1:40 2>"$folder/driver.log"; }
+# The shell forgets the coprocess's number once it has ended.
+driver_process=$drive_PID
 ask() {
     echo "$1" >&"${drive[1]}"
     if ! read -r -t 100 answer <&"${drive[0]}"; then
@@ -52,4 +54,4 @@ for number in "${!changes[@]}"; do
     echo "$number $name"
 done
 exec {drive[1]}>&-
-finish_within 60 "The end of the driver" "$drive_PID"
+finish_within 60 "The end of the driver" "$driver_process"
