@@ -6,7 +6,7 @@ namespace Testing {
 
 namespace {
 
-constexpr std::string_view RuntimeFolder = "runtime";
+constexpr std::string_view RuntimeFolder = "runtime", TemporaryFolder = "tmp";
 
 /// Each variable, and where in the test's home it points, as the user's would below their home; none for the lists
 /// of the system's folders, which are left out for their defaults.
@@ -17,6 +17,8 @@ constexpr std::pair<const char*, std::optional<std::string_view>> Variables[] = 
     {"XDG_CACHE_HOME", ".cache"},
     {"XDG_STATE_HOME", ".local/state"},
     {"XDG_RUNTIME_DIR", RuntimeFolder},
+    // What a process that is killed, or that ends at once, leaves there goes with the home.
+    {"TMPDIR", TemporaryFolder},
     {"XDG_DATA_DIRS", std::nullopt},
     {"XDG_CONFIG_DIRS", std::nullopt},
 };
@@ -37,6 +39,7 @@ OwnFolders::OwnFolders(const std::filesystem::path& home) {
     const fs::path runtime = home / RuntimeFolder;
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
+    fs::create_directories(home / TemporaryFolder);
     for (const auto& [name, below] : Variables) {
         const char* before = std::getenv(name);
         _before.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);

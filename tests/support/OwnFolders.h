@@ -8,9 +8,10 @@
 
 namespace Testing {
 
-/// Points HOME and every folder of the XDG base directories into `home`, in this process and so in all that it
-/// starts, for as long as it exists; the lists of the system's folders take their defaults. Nothing that a test runs
-/// then reads or writes the folders of the user who runs the tests, whatever they exported.
+/// Points HOME, every folder of the XDG base directories and the temporary folder into `home`, in this process and so
+/// in all that it starts, for as long as it exists; the lists of the system's folders take their defaults. Nothing that
+/// a test runs then reads or writes the folders of the user who runs the tests, whatever they exported, nor leaves
+/// anything in the system's temporary folder.
 class OwnFolders {
 public:
     explicit OwnFolders(const std::filesystem::path& home);

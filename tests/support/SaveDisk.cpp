@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <sys/mman.h>
+#include <sys/wait.h>
 
 namespace Testing {
 
@@ -25,6 +26,14 @@ HangingSaveDisk::HangingSaveDisk(std::chrono::seconds delay) : _delay(delay) {
 
 HangingSaveDisk::~HangingSaveDisk() {
     LetGo();
+    // A process that the game left writing is this one's child, and is done before the test's folder goes: else it
+    // could make the folders of its save again once they are gone.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < end;) {
+        const pid_t ended = waitpid(-1, nullptr, WNOHANG);
+        if (ended < 0) break;
+        if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 SaveJob::Fault HangingSaveDisk::Fault() const {

@@ -13,7 +13,8 @@ namespace Testing {
 Quillbyte::SaveJob::Fault RefusingSaveDisk(std::errc cause);
 
 /// Holds every operation on the save's disk for a long time, as a disk that hangs would, until it is let go: at the
-/// latest when it ends. That reaches a process that the game left writing, too, so that it cannot outlive the test.
+/// latest when it ends. That reaches a process that the game left writing, too, which its end waits for, so that it
+/// cannot outlive the test.
 class HangingSaveDisk {
 public:
     explicit HangingSaveDisk(std::chrono::seconds delay);
