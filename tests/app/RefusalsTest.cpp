@@ -222,5 +222,28 @@ TEST(Refusals, AreBrokenIntoLinesThatFitTheWindowWhereTheLanguageAllows) {
     }
 }
 
+TEST(Refusals, TakeTheTemporaryFoldersOfTheRunWithThemButNoneOfAnother) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const Platform::TemporaryFolder made;
+    const std::filesystem::path parents = made.Path() / "parent's", runs = made.Path() / "run's";
+    std::filesystem::create_directories(parents);
+    std::filesystem::create_directories(runs);
+    const char* given = std::getenv("TMPDIR");
+    const std::string before = given ? given : "";
+    setenv("TMPDIR", parents.c_str(), 1);
+    // Made before the run, which is a fork of this process and has it in its list too.
+    const Platform::TemporaryFolder parent;
+    const auto refusedRun = [&] {
+        setenv("TMPDIR", runs.c_str(), 1);
+        const Platform::TemporaryFolder throwAway;
+        WriteFileAtomically(throwAway.Path() / "saves" / "player.dat", "progress");
+        Log::Fatal("The game cannot go on.");
+    };
+    EXPECT_EXIT(refusedRun(), testing::ExitedWithCode(EXIT_FAILURE), "The game cannot go on.");
+    given ? setenv("TMPDIR", before.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_TRUE(std::filesystem::is_empty(runs));
+    EXPECT_TRUE(std::filesystem::exists(parent.Path()));
+}
+
 }  // namespace
 }  // namespace Fizzwick2

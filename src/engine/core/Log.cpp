@@ -88,7 +88,9 @@ void Fatal(const Sentence& sentence) {
     }
     if (handler) handler(sentence);
     std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
+    // At once, without the destructors of a run that may be in any state; what must still be done then is registered
+    // with std::at_quick_exit.
+    std::quick_exit(EXIT_FAILURE);
 }
 
 void Fatal(const std::exception& error) {

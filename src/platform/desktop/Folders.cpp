@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -95,14 +96,58 @@ void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info) {
     for (const fs::path& folder : {info.dataFolder, info.cacheFolder, info.settingsFolder}) KeepToThisProcess(folder);
 }
 
+namespace {
+
+/// The temporary folders that this process has made and not yet removed. A refusal ends the run at once, without
+/// their destructors, so they are removed then too. A fork has its parent's list, but not its folders.
+class LiveFolders {
+public:
+    static LiveFolders& Get() {
+        [[clang::no_destroy]] static LiveFolders live;
+        return live;
+    }
+
+    void Add(const fs::path& path) {
+        const std::scoped_lock lock(_mutex);
+        _folders.emplace(path, getpid());
+    }
+
+    void Remove(const fs::path& path) {
+        const std::scoped_lock lock(_mutex);
+        _folders.erase(path);
+    }
+
+private:
+    LiveFolders() {
+        std::at_quick_exit([] { Get().RemoveAll(); });
+    }
+
+    void RemoveAll() {
+        // A fork made while another thread held the lock could never take it.
+        const std::unique_lock lock(_mutex, std::try_to_lock);
+        if (!lock) return;
+        for (const auto& [path, maker] : _folders) {
+            std::error_code ignored;
+            if (maker == getpid()) fs::remove_all(path, ignored);
+        }
+    }
+
+    std::mutex _mutex;
+    std::map<fs::path, pid_t> _folders;
+};
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "fizzwick-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw Engine::Refusal({"refusals.notemporary", "The game cannot make a temporary folder."});
     _path = pattern;
+    LiveFolders::Get().Add(_path);
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    LiveFolders::Get().Remove(_path);
     std::error_code ignored;
     fs::remove_all(_path, ignored);
 }
