@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
+#include "platform/desktop/Database.h"
 #include "support/FaultyDisk.h"
 #include "support/OtherFiles.h"
 #include "support/ServicesTest.h"
@@ -287,10 +288,18 @@ TEST_F(DesktopServicesTest, TheEndOfTheGameWaitsForADiskThatHangsOnlyAMomentAndL
     Boot();
     EXPECT_LT(Clock::now() - end, 2s);
 
-    // The thread left behind ends its request and closes the file, for which the next run may have to wait.
+    // The thread left behind ends its request and closes the file. The next run would wait for it only for moments of
+    // its own, which the steps here make much shorter than they are, so the test waits for it first, however busy the
+    // machine.
     disk.reset();
+    {
+        const auto until = Clock::now() + 60s;
+        Database file(_folder.Path() / "backend.sqlite", "", [&](int) { return Clock::now() < until; });
+        const Database::Transaction whenItIsDone(file);
+    }
     Sync().Init();
     Await([] { return Session().IsLoggedIn(); });
+    ASSERT_TRUE(Session().IsLoggedIn());
     EXPECT_THAT(Fetch(*version - 1)->entries, IsSupersetOf(kept));
     const auto late =
         Ask<std::vector<LeaderboardRow>>([&](auto reply) { Desktop().backend.GetLeaderboard(query, 0, reply); });
