@@ -308,6 +308,13 @@ TEST_F(SyncTest, AGameThatHoldsNothingOfThePlayersTakesTheAccountsCopyUnaskedAnd
              Save().Resources().SetCoins(7);
          },
          true, true},
+        {"played, asked, and ended before the answer", damage,
+         [&](const std::string& device) {
+             playOffline();
+             StartSync();
+             Open(device);
+         },
+         true, true},
         {"played, on an account that holds nothing", damage, [&](const std::string&) { playOffline(); }, true, true, 0},
     };
     for (const auto& path : paths) {
