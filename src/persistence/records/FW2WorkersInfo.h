@@ -38,7 +38,7 @@ public:
     /// Whether a worker has earned experience or waits to be announced.
     bool HoldsProgress() const {
         return !_wuq.empty() ||
-               std::ranges::any_of(_wd, [](const FW2WorkerData& worker) { return worker.Experience(); });
+               std::ranges::any_of(_wd, [](const FW2WorkerData& worker) { return worker.Experience() != 0; });
     }
 
     void OnPostDeserialize() override {
