@@ -169,10 +169,6 @@ void PlayFabSyncManager::Decide(const CloudData& cloud) {
 void PlayFabSyncManager::DecideWithCloudData(const CloudData& cloud) {
     Print("Cloud data found for PlayFab Id: {}", Session().PlayFabId());
     const auto local = Record();
-    if (local->ReplacesLostSave()) {
-        Print("Local data was begun because the save on this device could not be read. Using cloud data.");
-        return IngestCloudData(cloud);
-    }
     if (local->PlayFabId().empty()) {
         Print("Conflict! Local data has no PlayFab ID and risks being erased completely.");
         return ResolveConflict(cloud);
@@ -247,6 +243,11 @@ std::function<void(Answer)> PlayFabSyncManager::AwaitAnswer(std::function<void(A
 }
 
 void PlayFabSyncManager::ResolveConflict(const CloudData& cloud) {
+    // Only where both copies hold something that the player did is there anything to choose.
+    if (!Record()->HoldsProgress()) {
+        Print("Local data holds nothing that the player did. Using cloud data.");
+        return IngestCloudData(cloud, Record()->ReplacesLostSave());
+    }
     Print("Passing conflict resolution responsibility to delegate");
     if (!_delegate) {
         Print("No delegate found.");
@@ -255,6 +256,11 @@ void PlayFabSyncManager::ResolveConflict(const CloudData& cloud) {
     Print("Creating temporary local copy of cloud save data");
     const auto copy = ReadCloudCopy(cloud);
     if (!copy) return Abandon();
+    if (!copy->HoldsProgress()) {
+        Print("Cloud data holds nothing that the player did. Using local data.");
+        Adopt(cloud.version);
+        return SaveAndUploadLocalData();
+    }
 
     const auto carryOut = [this, cloud](PlayFabSyncResolution resolution) {
         if (resolution == PlayFabSyncResolution::OverwriteLocalAndKeepCloud) {
@@ -292,9 +298,8 @@ std::shared_ptr<PlayFabData> PlayFabSyncManager::ReadCloudCopy(const CloudData& 
     return copy->IngestUserData(cloud.entries) ? copy : nullptr;
 }
 
-void PlayFabSyncManager::IngestCloudData(const CloudData& cloud) {
+void PlayFabSyncManager::IngestCloudData(const CloudData& cloud, bool restoresLostSave) {
     Print("Ingesting cloud data to local data");
-    const bool restoresLostSave = Record()->ReplacesLostSave();
     if (!Record()->IngestUserData(cloud.entries)) return Abandon();
     Adopt(cloud.version);
     Record()->SetIsSynced(true);

@@ -42,7 +42,8 @@ public:
     Event<> Synced;
     /// A later sync has ended without `Synced`: offline, by an error or by its time-out.
     Event<> SyncAbandoned;
-    /// The account's copy has taken the place of a record that was begun because this device's save was lost.
+    /// The account's copy has taken, unasked, the place of a record that was begun because this device's save was lost
+    /// and that the player has done nothing on.
     Event<> RestoredLostSave;
 
     /// Logs in and syncs for the first time.
@@ -87,7 +88,8 @@ private:
     std::function<void(Answer)> AwaitAnswer(std::function<void(Answer)> carryOut);
 
     std::shared_ptr<PlayFabData> ReadCloudCopy(const CloudData& cloud);
-    void IngestCloudData(const CloudData& cloud);
+    /// Tells `RestoredLostSave` when it takes the place of a lost save's stand-in.
+    void IngestCloudData(const CloudData& cloud, bool restoresLostSave = false);
     void StartAfresh(std::uint32_t version);
     /// Makes the slot's record the logged-in account's, whose data is at `version`.
     void Adopt(std::uint32_t version);

@@ -53,6 +53,9 @@ public:
     [[nodiscard]] virtual bool IngestUserData(const UserDataSections& userData);
     /// Downloaded data always counts as different.
     virtual bool Equals(const UserDataSections& /*userData*/) const { return false; }
+    /// Whether the record holds anything that the player did. One that holds nothing is never kept in place of a copy
+    /// that does. A record that cannot tell counts as holding something.
+    virtual bool HoldsProgress() const { return true; }
 
 private:
     std::string _playFabId;

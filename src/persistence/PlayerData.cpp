@@ -28,6 +28,19 @@ void PlayerData::ResetData() {
     _resources = {};
 }
 
+bool PlayerData::HoldsProgress() const {
+    const auto isStarting = [](const std::string& key) {
+        return std::ranges::find(StartingPatrons, key) != StartingPatrons.end();
+    };
+    const bool patronsProgressed = std::ranges::any_of(_patronSaveDict, [&](const auto& entry) {
+        const auto& [key, patron] = entry;
+        return patron.Level() != (isStarting(key) ? 1 : 0) || patron.TokenCount() != 0;
+    });
+    return FurthestVenueCompleted() > 0 || std::ranges::any_of(_venueDataList, &FW2VenueSaveData::HoldsProgress) ||
+           patronsProgressed || _playerInfo.HoldsProgress() || _resources.HoldsProgress() ||
+           _dvs.NextBonusRewardIndex() != 0 || _dvs.DailyQuest().WeeklyPoints() != 0;
+}
+
 void PlayerData::PostDeserialize() {
     PlayFabData::PostDeserialize();
     int venueIndex = 0;

@@ -24,6 +24,10 @@ public:
     PlayerData();
     /// Starts the game afresh, for the same accounts.
     void ResetData();
+    /// Whether the player has played a level here, or earned, bought, claimed or unlocked anything, as a new game has
+    /// not. What the game keeps by itself (times, the time played, daily allowances, quests drawn, what was seen,
+    /// the tutorials shown, the profile and the settings) does not count.
+    bool HoldsProgress() const override;
 
     FW2PlayerInfo& PlayerInfo() { return _playerInfo; }
     const FW2PlayerInfo& PlayerInfo() const { return _playerInfo; }

@@ -31,8 +31,8 @@ public:
     void SetDataTimestamp(DateTime time) { Change(_dataTimestamp, time, "DataTimestamp"); }
     DateTime CreatedDate() const { return _createdDate; }
     void SetCreatedDate(DateTime time) { Change(_createdDate, time, "CreatedDate"); }
-    /// Whether the record was begun because the slot's files were there but none of them could be read. Until an
-    /// account takes it, it holds nothing that was the player's, so the account's copy may take its place unasked.
+    /// Whether the record was begun because the slot's files were there but none of them could be read, until an
+    /// account takes it. The account's copy takes its place unasked only while it holds nothing that the player did.
     bool ReplacesLostSave() const { return _replacesLostSave; }
     void SetReplacesLostSave(bool replaces) { Change(_replacesLostSave, replaces, "ReplacesLostSave"); }
 

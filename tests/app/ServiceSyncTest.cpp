@@ -1,5 +1,6 @@
 #include "app/FW2DataServicesRoot.h"
 #include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "framework/NavigationSignals.h"
@@ -12,9 +13,17 @@
 #include "screens/sync/SyncConflictSceneData.h"
 #include "support/GameTest.h"
 #include "support/HiddenLabels.h"
+#include "ui/localization/LocalizationService.h"
 
 namespace Fizzwick2 {
 namespace {
+
+/// Flips every 97th byte from the 200th on, as a failing disk might.
+void Damage(const std::filesystem::path& file) {
+    std::string bytes = ReadFile(file);
+    for (std::size_t at = 200; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
+    WriteFileAtomically(file, bytes);
+}
 
 class ServiceSyncTest : public Testing::GameTest {
 protected:
@@ -84,11 +93,7 @@ TEST_F(ServiceSyncTest, AfterTheSavesWereFoundDamagedTheAccountsProgressIsLoaded
     const fs::path saves[] = {Application::DataFolder() / "saves/player.dat",
                               Application::CacheFolder() / "saves/player.dat.lss",
                               Application::CacheFolder() / "saves/player.dat.lsl"};
-    for (const fs::path& save : saves) {
-        std::string bytes = ReadFile(save);
-        for (std::size_t at = 200; at < bytes.size(); at += 97) bytes[at] = static_cast<char>(~bytes[at]);
-        WriteFileAtomically(save, bytes);
-    }
+    for (const fs::path& save : saves) Damage(save);
     {
         const Testing::ExpectedErrors damaged("while loading");
         _driver->Restart(Drive::Driver::Ending::Kill);
@@ -107,6 +112,37 @@ TEST_F(ServiceSyncTest, AfterTheSavesWereFoundDamagedTheAccountsProgressIsLoaded
     Play("loaded; wait 1");
     EXPECT_FALSE(Sees("SaveRestoredText"));
     EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
+}
+
+TEST_F(ServiceSyncTest, TheAccountsProgressInPlaceOfADamagedSaveKeepsTheLanguageChosenOnTheDevice) {
+    PlayerDataController::Get().EarnCoins(149);
+    // English last, so that it is chosen over another language as the others are.
+    std::vector<Language> languages(Localization::Languages.begin() + 1, Localization::Languages.end());
+    languages.push_back(Localization::Languages.front());
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.code);
+        Play(fmt::format("language {}", language.code));
+        PlayerDataController::Get().Save(SaveDataType::AlwaysOnline);
+        Play("wait 5");
+        _driver->Restart();  // Which leaves the save as it last loaded, the third of its files.
+        Play("loaded; wait 1");
+        for (const std::filesystem::path& save :
+             {Application::DataFolder() / "saves/player.dat", Application::CacheFolder() / "saves/player.dat.lss",
+              Application::CacheFolder() / "saves/player.dat.lsl"}) {
+            Damage(save);
+        }
+        {
+            const Testing::ExpectedErrors damaged("while loading");
+            _driver->Restart(Drive::Driver::Ending::Kill);
+            Play("loaded");
+        }
+        ASSERT_EQ(PlayerDataController::Get().Coins(), 149);
+        EXPECT_EQ(Localization::CurrentLanguage().code, language.code);
+        EXPECT_EQ(PlayerDataController::Get().LanguageSelected(), language.code);
+        EXPECT_EQ(Runtime::Get<Preferences>().GetString(LocalizationService::LanguagePreference), language.code);
+        ASSERT_TRUE(Sees("SaveRestoredText"));
+        EXPECT_EQ(TextOf("SaveRestoredText"), Localization::Translate("saves.restored"));
+    }
 }
 
 }  // namespace

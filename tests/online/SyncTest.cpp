@@ -233,19 +233,42 @@ void Damage(const std::filesystem::path& file) {
     WriteFileAtomically(file, bytes);
 }
 
-TEST_F(SyncTest, AGameBegunBecauseTheSaveWasLostTakesTheAccountsCopyUnaskedAndSaysSo) {
+TEST_F(SyncTest, AGameThatHoldsNothingOfThePlayersTakesTheAccountsCopyUnaskedAndPlayOnItIsAskedAbout) {
     namespace fs = std::filesystem;
     const auto main = [] { return Application::DataFolder() / "player.dat"; };
     const auto backup = [](const char* suffix) {
         return Application::CacheFolder() / ("player.dat" + std::string(suffix));
     };
+    const auto damage = [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); };
+    const auto remove = [&] { fs::remove(main()), fs::remove(backup(".lss")), fs::remove(backup(".lsl")); };
+    const auto playOffline = [&] {
+        SetOnline(false);
+        Save().Resources().SetCoins(7);
+        Sync().SaveAndSync();
+        Settle();
+        SetOnline(true);
+    };
+    /// The first sync goes wrong, or never ends and times out; the player plays meanwhile.
+    const auto playWhileTheLoginGoes = [&](Fault fault) {
+        return [&, fault](const std::string&) {
+            Faults().Always("LogInWithDevice", fault);
+            Sync().Init();
+            RunFor(SyncTimeOut + 1);
+            Save().Resources().SetCoins(7);
+            Faults() = {};
+        };
+    };
     const struct {
-        std::string device;
+        std::string path;
         std::function<void()> lose;
-        /// The game ended after the loss before it could sync, and starts again.
-        bool startsAgain = false;
-    } losses[] = {
-        {"damaged", [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); }},
+        /// What happens on the new game before the first sync that works.
+        std::function<void(const std::string& device)> then;
+        /// Whether the files were there and set aside, so that the player is told.
+        bool lost = true;
+        bool plays = false;
+        int accountCoins = 149;
+    } paths[] = {
+        {"damaged", damage},
         {"a folder in the save's place",
          [&] {
              fs::remove(main()), fs::create_directories(main() / "x");
@@ -256,38 +279,85 @@ TEST_F(SyncTest, AGameBegunBecauseTheSaveWasLostTakesTheAccountsCopyUnaskedAndSa
              fs::remove(main()), fs::create_symlink("/dev/zero", main());
              fs::remove(backup(".lss")), fs::remove(backup(".lsl"));
          }},
-        {"lost at the start before", [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); }, true},
+        {"all three deleted", remove, {}, false},
+        {"all three dangling links",
+         [&] {
+             remove();
+             for (const fs::path& file : {main(), backup(".lss"), backup(".lsl")})
+                 fs::create_symlink(file.parent_path() / "gone", file);
+         },
+         {},
+         false},
+        {"lost, then a start offline", damage, [&](const std::string& device) { SetOnline(false), Open(device); }},
+        {"played offline", damage, [&](const std::string&) { playOffline(); }, true, true},
+        {"played offline, then two more starts offline", damage,
+         [&](const std::string& device) {
+             playOffline();
+             SetOnline(false), Open(device), Open(device), SetOnline(true);
+         },
+         true, true},
+        {"played offline and killed", damage, [&](const std::string& device) { playOffline(), Open(device); }, true,
+         true},
+        {"played while the cloud file could not be used", damage, playWhileTheLoginGoes(Fault::Fail), true, true},
+        {"played while the cloud file was held", damage, playWhileTheLoginGoes(Fault::Stall), true, true},
+        {"played while the account's copy could not be read", damage, playWhileTheLoginGoes(Fault::Nonsense), true,
+         true},
+        {"played while the sync was on its way", damage,
+         [&](const std::string&) {
+             Sync().Init();
+             Save().Resources().SetCoins(7);
+         },
+         true, true},
+        {"played, asked, and ended before the answer", damage,
+         [&](const std::string& device) {
+             playOffline();
+             StartSync();
+             Open(device);
+         },
+         true, true},
+        {"played, on an account that holds nothing", damage, [&](const std::string&) { playOffline(); }, true, true, 0},
     };
-    for (const auto& loss : losses) {
-        SCOPED_TRACE(loss.device);
-        Start(loss.device);
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.path);
+        const std::string device = path.path;
+        Start(device);
         Earn(100);
-        Start(loss.device);
-        Earn(149);
+        Start(device);
+        Earn(path.accountCoins);
         ASSERT_TRUE(fs::exists(main()) && fs::exists(backup(".lss")) && fs::exists(backup(".lsl")));
-        loss.lose();
+        path.lose();
         {
-            const Testing::ExpectedErrors damaged("while loading");
-            Open(loss.device);
+            Testing::ExpectedErrors damaged("while loading");
+            if (!path.lost) damaged.MayStaySilent();
+            Open(device);
         }
-        if (loss.startsAgain) Open(loss.device);
+        if (path.then) path.then(device);
         int restored = 0;
         Sync().RestoredLostSave.Add(&_listener, [&] { ++restored; });
+        _player.conflicts = 0;
         StartSync();
-        EXPECT_EQ(_player.conflicts, 0);
-        EXPECT_EQ(restored, 1);
-        EXPECT_EQ(Coins(), 149);
+        const bool asks = path.plays && path.accountCoins != 0;
+        EXPECT_EQ(_player.conflicts, asks ? 1 : 0);
+        EXPECT_EQ(restored, path.lost && !path.plays ? 1 : 0);
+        EXPECT_EQ(Coins(), path.plays ? 7 : path.accountCoins);
+        if (asks && _player.choose) {
+            EXPECT_EQ(_player.cloudCoins, path.accountCoins);
+            Choose(KeepLocalAndOverwriteCloud);
+        }
+        EXPECT_EQ(CloudCoins(), path.plays ? 7 : path.accountCoins);
         EXPECT_FALSE(Save().ReplacesLostSave());
 
         // Told once; and from now on the save is the account's, whose changes on both sides are asked about.
-        Open(loss.device);
+        Open(device);
         Sync().RestoredLostSave.Add(&_listener, [&] { ++restored; });
+        Save().Resources().SetCoins(Coins() + 1);
         Save().SetIsSynced(false);
         Save().SetPlayFabId("");
-        StartSync();
-        EXPECT_EQ(restored, 1);
-        EXPECT_EQ(_player.conflicts, 1);
         _player.conflicts = 0;
+        StartSync();
+        EXPECT_EQ(restored, path.lost && !path.plays ? 1 : 0);
+        EXPECT_EQ(_player.conflicts, 1);
+        _player.choose = {};
     }
 }
 
@@ -313,7 +383,9 @@ TEST_F(SyncTest, ALinkReadsTheCloudBeforeAnythingIsUploaded) {
     Save().SetPlayFabId("");
     StartSync();
 
-    EXPECT_EQ(_player.conflicts, 1);
+    // The new save holds nothing to keep, so the account's copy takes its place, and nothing is sent before it.
+    EXPECT_EQ(_player.conflicts, 0);
+    EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(CloudCoins(), 100);
 }
 

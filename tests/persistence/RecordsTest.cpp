@@ -45,6 +45,84 @@ TEST(PlayerData, ANewGameGrowsAsItIsRead) {
     EXPECT_THROW(first.GetFurnishingLevel(-1), std::logic_error);
 }
 
+TEST(PlayerData, HoldsProgressOnceThePlayerHasPlayedEarnedBoughtOrClaimedAnything) {
+    using Change = std::function<void(PlayerData&)>;
+    const DateTime later = Clock::UtcNow() + TimeSpan::FromHours(30);
+    const std::pair<const char*, Change> doings[] = {
+        {"played a level", [](PlayerData& save) { save.SetHighestLevelPlayed(0, 0); }},
+        {"won stars", [](PlayerData& save) { save.SetLevelStars(0, 0, 1); }},
+        {"won a challenge", [](PlayerData& save) { save.CompleteChallenge(0, 1); }},
+        {"was given a level's reward", [](PlayerData& save) { save.VenueSaveDataForIndex(0).AwardLevel(2); }},
+        {"set a high score", [](PlayerData& save) { save.SetEndlessHighScore(0, 12); }},
+        {"chose workers", [](PlayerData& save) { save.VenueSaveDataForIndex(0).SetSelectedWorkers({"lizz"}); }},
+        {"earned coins", [](PlayerData& save) { save.Resources().SetCoins(5); }},
+        {"earned gems", [](PlayerData& save) { save.Resources().SetPremium(1); }},
+        {"earned a chest", [](PlayerData& save) { save.Resources().EarnChest(ChestType::Wooden, 1); }},
+        {"earned experience", [](PlayerData& save) { save.PlayerInfo().SetTotalExperience(10); }},
+        {"earned a venue's experience", [](PlayerData& save) { save.VenueSaveDataForIndex(1).EarnVenueExperience(5); }},
+        {"earned an appetizer", [](PlayerData& save) { save.EarnAppetizerForVenue(0, 1); }},
+        {"earned a worker's experience", [](PlayerData& save) { save.EarnWorkerExp(2, 5); }},
+        {"earned weekly points", [](PlayerData& save) { save.DailyQuest().EarnWeeklyPoints(3); }},
+        {"bought an item",
+         [](PlayerData& save) {
+             save.SetShopItemLevel({0, 2}, 1);
+         }},
+        {"bought a furnishing",
+         [](PlayerData& save) {
+             save.SetFurnishingLevel({0, 1}, 1);
+         }},
+        {"unlocked a venue", [](PlayerData& save) { save.VenueSaveDataForIndex(1).UnlockVenue(); }},
+        {"paid", [](PlayerData& save) { save.EarnInappWeight(1); }},
+        {"levelled a patron up", [](PlayerData& save) { save.LevelUpPatron("bart"); }},
+        {"won a patron", [](PlayerData& save) { save.UnlockPatron("poe"); }},
+        {"won a patron's tokens", [](PlayerData& save) { save.EarnPatronTokens("poe", 1); }},
+        {"has a chest to open",
+         [](PlayerData& save) {
+             save.AddToChestRewardQueue({ChestType::Silver, ChestRewardType::LevelReward});
+         }},
+        {"claimed a login bonus", [](PlayerData& save) { save.SetRewardIndex(1); }},
+        {"claimed a reward", [](PlayerData& save) { save.PlayerInfo().AddRedeemedReward("title", "gift"); }},
+    };
+    for (const auto& [doing, change] : doings) {
+        SCOPED_TRACE(doing);
+        PlayerData save;
+        change(save);
+        EXPECT_TRUE(save.HoldsProgress());
+        PlayerData copy;
+        ASSERT_TRUE(copy.IngestUserData(save.GetUserData()));
+        EXPECT_TRUE(copy.HoldsProgress());
+    }
+
+    // What the game does by itself, and what the player only looks at or sets up.
+    PlayerData save;
+    save.Resources().SetMana(3);
+    save.SetLastManaDate(later);
+    save.PlayerInfo().AddTimePlayed(TimeSpan::FromHours(2));
+    save.PlayerInfo().SetLastOnlineTime(later);
+    save.SetLastCollectDateForCollector(1, CollectorType::Coins, later);
+    save.UpdateAdCounter(later);
+    save.DidShowAd(Constants::RewardedAdsLocation::DoubleEarnings);
+    save.SetLoginRewardClaimDate(later);
+    save.DailyQuest().SetDailyIDs({1, 2, 3});
+    save.DailyQuest().RefreshDailyUpdateTime(later);
+    save.SetSeenShopItem({0, 4});
+    save.SetSeenFurnishing({2, 1});
+    save.SetPatronSeen("poe");
+    save.SetWorkerSeen(3);
+    save.SetAnalyticsReported(0, Constants::AnalyticsTrackerIndex::LevelsCompleted);
+    EXPECT_EQ(save.GetShopItemLevel({3, 9}) + save.GetFurnishingLevel({4, 2}) + save.GetLevelStars(5, 1), 0);
+    EXPECT_EQ(save.PatronInfo("zed").patronLevel + save.GetWorkerExp(7), 0u);
+    save.PlayerInfo().SetPlayerName("Robin");
+    save.SetAvatarIcon(AvatarIndex{2});
+    save.PlayerTutorialData().CompletedTutorials().push_back("opening");
+    save.PlayerTutorialData().SetOnBoardingStep(4);
+    save.LocalSettings().SetLanguageSelected("ja");
+    EXPECT_FALSE(save.HoldsProgress());
+    PlayerData copy;
+    ASSERT_TRUE(copy.IngestUserData(save.GetUserData()));
+    EXPECT_FALSE(copy.HoldsProgress());
+}
+
 TEST(PlayerData, CountsStopAtTheirBoundsRatherThanWrap) {
     PlayerData save;
     save.LevelUpPatron("bart", 65'535);

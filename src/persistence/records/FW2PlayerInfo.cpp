@@ -26,6 +26,11 @@ std::string RedeemedRewardKey(std::string_view titleID, std::string_view rewardI
 
 }  // namespace
 
+bool FW2PlayerInfo::HoldsProgress() const {
+    return _exp != 0 || _iaw != 0 || !_prq.empty() || !_crq.empty() || !_sal.empty() || !_pal.empty() ||
+           !_qbv.empty() || !_rrw.empty() || _wif.HoldsProgress();
+}
+
 std::string FW2PlayerInfo::CleanName(std::string_view name) {
     using namespace Engine;
     return Trimmed(FirstLetters(Trimmed(WithoutControls(name)), NameLetters, NameCodePoints));

@@ -95,6 +95,10 @@ public:
     bool HasRedeemedReward(std::string_view titleID, std::string_view rewardID) const;
     void AddRedeemedReward(std::string_view titleID, std::string_view rewardID);
 
+    /// Whether the player has earned anything here: experience, an avatar, a worker's progress, a payment's weight, or
+    /// rewards to be shown or credited. The profile, the time played and the last time online do not count.
+    bool HoldsProgress() const;
+
     void OnPostDeserialize() override;
 
 private:

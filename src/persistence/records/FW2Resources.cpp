@@ -37,6 +37,11 @@ void FW2Resources::SetMana(int64_t mana) {
     StoreClamped(_mana, mana, Constants::MAX_MANA);
 }
 
+bool FW2Resources::HoldsProgress() const {
+    return Coins() != 0 || CoinDoubler() != 0 || Premium() != 0 || LuckFactor() != 0 ||
+           std::ranges::any_of(_chest, [](const auto& chest) { return chest.second.Value() != 0; });
+}
+
 int FW2Resources::GetChestCount(ChestType type) {
     return _chest[type].Value();
 }

@@ -35,6 +35,9 @@ public:
     void EarnChest(ChestType type, int count);
     void SpendChest(ChestType type, int count);
 
+    /// Whether the wallet holds anything. Mana does not count: it comes back by itself, and only levels spend it.
+    bool HoldsProgress() const;
+
     void OnPostDeserialize() override;
 
 private:

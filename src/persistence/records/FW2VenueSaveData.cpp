@@ -25,6 +25,12 @@ void FW2VenueSaveData::EarnVenueExperience(int experience) {
     _exp = std::clamp<int64_t>(static_cast<int64_t>(_exp) + experience, 0, Constants::MAX_VENUE_EXPERIENCE);
 }
 
+bool FW2VenueSaveData::HoldsProgress() const {
+    return _vLvl != Constants::MIN_VENUE_LEVEL || _exp != 0 || _hlp != NoLevelPlayed || _apc != 0 || _ehs != 0 ||
+           _chs != 0 || !_lwu.empty() || !_sw.empty() || HoldsAny(_cLvR) || HoldsAny(_cLvl) || HoldsAny(_cChal) ||
+           HoldsAny(_sItms) || HoldsAny(_furns) || HoldsAny(_vqs);
+}
+
 int FW2VenueSaveData::GetTotalStars() const {
     return Sum(_cLvl);
 }

@@ -76,6 +76,10 @@ public:
     }
     void SetAnalyticsReported(Constants::AnalyticsTrackerIndex tracker) { _anT |= static_cast<uint32_t>(tracker); }
 
+    /// Whether the player has done anything here: played a level, earned experience, or bought, won or chosen anything.
+    /// What the venue keeps by itself, such as its collectors' times and what was seen, does not count.
+    bool HoldsProgress() const;
+
     void OnPostDeserialize() override;
 
 private:

@@ -35,6 +35,11 @@ public:
     void QueueWorkerUnlock(int index) { AppendOnce(_wuq, static_cast<uint16_t>(index)); }
     bool HasWorkerQueued() const { return !_wuq.empty(); }
     void ClearWorkerQueue() { _wuq.clear(); }
+    /// Whether a worker has earned experience or waits to be announced.
+    bool HoldsProgress() const {
+        return !_wuq.empty() ||
+               std::ranges::any_of(_wd, [](const FW2WorkerData& worker) { return worker.Experience() != 0; });
+    }
 
     void OnPostDeserialize() override {
         for (FW2WorkerData& worker : _wd) worker.OnPostDeserialize();

@@ -42,6 +42,12 @@ T& GrowingAt(std::vector<T>& list, int index, const std::type_identity_t<T>& fil
     return list[index];
 }
 
+/// Whether any element is other than a new one.
+template <class T>
+bool HoldsAny(const std::vector<T>& list) {
+    return std::ranges::any_of(list, [](const T& element) { return element != T{}; });
+}
+
 template <class T>
 void AppendOnce(std::vector<T>& list, const std::type_identity_t<T>& element) {
     if (std::ranges::find(list, element) == list.end()) list.push_back(element);

@@ -30,7 +30,12 @@ std::string_view LocalizationService::GetSystemLanguageCode() {
 }
 
 void LocalizationService::InitializeWithOnlineDependencies(bool /*isOnline*/) {
-    SetLanguage(PlayerDataController::Get().LanguageSelected());
+    // A save begun afresh on this device, such as one in place of a save that was lost, has no choice of its own yet:
+    // the language that the device last had stays.
+    auto& player = PlayerDataController::Get();
+    if (player.LanguageSelected().empty())
+        player.SetLanguageSelected(Runtime::Get<Preferences>().GetString(LanguagePreference));
+    SetLanguage(player.LanguageSelected());
 }
 
 void LocalizationService::SetLanguage(std::string_view code) {
