@@ -192,18 +192,30 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EveryWayIn, testing::ValuesIn(WaysIn), [](cons
     return name;
 });
 
-/// Whether the quit dialog is open, from the frame of the key that asked for it.
+/// Whether the quit dialog is open, from the frame of the key that asked for it. There is none before the game's
+/// managers have come.
 bool AsksToQuit() {
-    return QuillManager::Instance()->Owner()->Find("QuitDialog")->IsActiveSelf();
+    const Ref<QuillManager> manager = QuillManager::Instance();
+    return manager && manager->Owner()->Find("QuitDialog")->IsActiveSelf();
 }
 
-/// A way onto the map: where it begins, what leads up to the button that leaves for the map, and what comes by itself
-/// once the map is there, if anything.
+/// A test that begins in a level, on the map before one, or, if that is empty, in a new player's game before its first
+/// frame.
+class Somewhere : public Testing::GameTest {
+protected:
+    void BeginAt(std::string_view at) {
+        if (at.empty()) return Launch();
+        LaunchAt(std::string(at));
+    }
+};
+
+/// A way somewhere: where it begins (a level, the map before one, or a new player's game if empty), what leads up to
+/// the step that sets off, that step, and what comes by itself once the place is there, if anything.
 struct Arrival {
     std::string_view name;
     std::string_view at;
-    std::string_view before;
-    std::string_view button;
+    std::string before;
+    std::string_view leave;
     std::string_view comes;
 };
 
@@ -212,36 +224,49 @@ void PrintTo(const Arrival& arrival, std::ostream* out) {
 }
 
 const Arrival Arrivals[] = {
-    {"AfterAWonLevel", "1:5", "autoplay; wait 12", "Results/Buttons/Next", "WorkerUnlock/Continue"},
-    {"AfterALostLevel", "1:12", "wait 200", "Results/Buttons/Home", ""},
-    {"AfterSigningIn", "map:1:12", SystemSettings, "Account", "ClaimGift"},
+    {"AfterAWonLevel", "1:5", "autoplay; wait 12", "tap Results/Buttons/Next", "WorkerUnlock/Continue"},
+    {"AfterALostLevel", "1:12", "wait 200", "tap Results/Buttons/Home", ""},
+    {"AfterSigningIn", "map:1:12", std::string(SystemSettings), "tap Account", "ClaimGift"},
+    {"ANewPlayersStart", "", "", "", "ClaimParcel"},
+    // Whose start has a level up waiting.
+    {"AReturningPlayersStart", "", fmt::format("{}; wait 3; follow 3; wait 5", Title), "restart",
+     "LevelUpUI/PlayerLevelUp/Exit/Collect"},
+    {"IntoTheFirstLevel", "", fmt::format("{}; wait 1; tap Play", Title), "tap Accept", "DialogueOverlay/Stage/Skip"},
+    {"SigningInOnTheTitle", "", fmt::format("{}; wait 1; tap Connect", Title), "tap LogIn", ""},
 };
 
-class EveryArrival : public Testing::GameTest, public testing::WithParamInterface<Arrival> {};
+class EveryArrival : public Somewhere, public testing::WithParamInterface<Arrival> {};
 
-/// From the first frame of the map's loading until its loading screen has gone and what comes by itself has come, a
-/// back key at each frame: each is swallowed, so that one run tries them all.
+/// From the step that sets off until the place is there and what comes by itself has come, a back key at each frame:
+/// each is swallowed, so that one run tries them all. The keys go straight to the game's handling of them, since the
+/// device takes no more than one in half a second.
 TEST_P(EveryArrival, NeverAsksToQuitAndLeavesTheBackKeyToWhatComes) {
     const Arrival& arrival = GetParam();
     constexpr float FramesPerSecond = 60;  // As the driver steps.
     constexpr int MostFrames = 20 * FramesPerSecond;
     const std::string frame = fmt::format("wait {}", 1 / FramesPerSecond);
-    LaunchAt(std::string(arrival.at));
-    Play(fmt::format("{}; wait 1; tap {}", arrival.before, arrival.button));
+    BeginAt(arrival.at);
+    if (!arrival.before.empty()) Play(fmt::format("{}; wait 1", arrival.before));
+    if (!arrival.leave.empty()) Play(arrival.leave);
+    bool hasLeft = false;
+    const auto hasCome = [&] {
+        return hasLeft && Drive::HasArrived() && (arrival.comes.empty() || Sees(arrival.comes));
+    };
     int frames = 0;
-    for (; frames < MostFrames && Drive::HasArrived(); ++frames) Play(frame);
-    const auto hasCome = [&] { return Drive::HasArrived() && (arrival.comes.empty() || Sees(arrival.comes)); };
     for (; frames < MostFrames && !hasCome(); ++frames) {
-        Play("back; " + frame);
-        ASSERT_FALSE(AsksToQuit()) << "a back key " << frames << " frames after the tap";
+        MessageBroker::Publish(SystemBackButtonPressed{});
+        ASSERT_FALSE(AsksToQuit()) << "a back key " << frames << " frames after setting off";
+        Play(frame);
+        hasLeft |= !Drive::HasArrived();
     }
     EXPECT_LT(frames, MostFrames);
     if (arrival.comes.empty()) return;
-    // What came answers the key itself: the worker's celebration goes on, the daily gift must be claimed.
+    // What came answers the key itself: the worker's celebration goes on, the daily gift must be claimed, the parcel
+    // waits for the next time, the story skips ahead.
     Play("wait 2; back; wait 1");
     EXPECT_FALSE(AsksToQuit());
 }
-INSTANTIATE_TEST_SUITE_P(Map, EveryArrival, testing::ValuesIn(Arrivals),
+INSTANTIATE_TEST_SUITE_P(Places, EveryArrival, testing::ValuesIn(Arrivals),
                          [](const auto& arrival) { return std::string(arrival.param.name); });
 
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {

@@ -16,12 +16,11 @@ void WindowUIRoot::Open() {
 
 void WindowUIRoot::Close(std::function<void()> then) {
     if (std::exchange(_isClosing, true)) return;
-    QuillManager::RemoveSequenceWindow(this);
     HideUI([this, then = std::move(then)] { UnloadToLastMarked(then); });
 }
 
 bool WindowUIRoot::TryCloseWindow() {
-    if (_mustBeAnswered || !_isOpen || IsShowing()) return true;
+    if (_mustBeAnswered || !_isOpen || IsShowing() || _isClosing) return true;
     if (!IsOnTop()) return false;
     DidPressBack();
     return true;

@@ -15,7 +15,8 @@ protected:
     /// Takes the back key from the moment that the screen is loaded, and swallows it until the screen has opened.
     void Initialize() override;
     void Open();
-    /// Hides the screen, unloads it and calls `then`, which must not use the root. Only the first call counts.
+    /// Hides the screen, unloads it and calls `then`, which must not use the root. Only the first call counts. The back
+    /// key is swallowed until the screen has gone, so that none asks to quit over where `then` leads.
     void Close(std::function<void()> then = {});
     bool IsClosing() const { return _isClosing; }
 
