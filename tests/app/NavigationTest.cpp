@@ -3,7 +3,12 @@
 #include "framework/QuillManager.h"
 #include "framework/SystemSignals.h"
 #include "framework/input/InputSignals.h"
+#include "gamedata/patrons/PatronDataController.h"
 #include "guidance/dialogue/LevelProgressionController.h"
+#include "persistence/PlayerDataController.h"
+#include "screens/map/MapSignals.h"
+#include "screens/market/MarketSignals.h"
+#include "screens/sync/SyncConflictSceneData.h"
 #include "support/GameTest.h"
 
 namespace Fizzwick2 {
@@ -268,6 +273,117 @@ TEST_P(EveryArrival, NeverAsksToQuitAndLeavesTheBackKeyToWhatComes) {
 }
 INSTANTIATE_TEST_SUITE_P(Places, EveryArrival, testing::ValuesIn(Arrivals),
                          [](const auto& arrival) { return std::string(arrival.param.name); });
+
+void Nothing() {}
+
+/// A window with a Close or a No that EveryWayIn does not open: where it begins, what to do first in code, then by
+/// script and then in code again, something that is in sight only while it is open, and something that its Close or
+/// No leaves in sight.
+struct CloseOrNo {
+    std::string_view name;
+    std::string_view at;
+    void (*prepare)();
+    std::string before;
+    std::string_view opened;
+    std::string_view stays;
+    void (*thenPrepare)() = Nothing;
+};
+
+void PrintTo(const CloseOrNo& window, std::ostream* out) {
+    *out << window.name;
+}
+
+void Penniless() {
+    PlayerDataController::Get().SpendCoins(PlayerDataController::Get().Coins());
+}
+
+void AConflict() {
+    SyncConflictSceneData conflict;
+    conflict.localData = conflict.cloudData = std::make_shared<PlayerData>();
+    conflict.conflictResolutionAction = [](PlayFabSyncResolution) { ADD_FAILURE() << "the conflict was answered"; };
+    SceneBehaviour::LoadScenePromise(SceneType::SyncConflictUI, conflict);
+}
+
+void Gems() {
+    PlayerDataController::Get().EarnPremium(500);
+}
+
+void APatronToRaise() {
+    PatronDataController::Get().EarnPatronTokens("bart", 20);
+}
+
+void AVenueToUnlock() {
+    SceneBehaviour::LoadScenePromise(SceneType::VenueUnlockUI);
+}
+
+void ShowAVenueToUnlock() {
+    MessageBroker::Publish(ShowVenueUnlock{1});
+}
+
+void TooFewGems() {
+    MessageBroker::Publish(LoadNeedMoreGemsSignal{5});
+}
+
+void TooLittleMana() {
+    MessageBroker::Publish(LoadNeedMoreManaSignal{5});
+}
+
+void NoVideo() {
+    MessageBroker::Publish(ShowNoAvailableAdsSignal{});
+}
+
+void ASkippedVideo() {
+    MessageBroker::Publish(ShowFailedAdsSignal{});
+}
+
+const CloseOrNo ClosesOrNos[] = {
+    {"HouseRules", "", Nothing, fmt::format("{}; wait 1; tap Play", Title), "ImportantNoticeUI/Frame/Content/Accept",
+     "MainMenuUI/Buttons/Start/Play"},
+    {"QuiteSure", "map:1:12", AConflict, "wait 1; tap KeepLocal", "ConfirmSync/Cancel", "KeepLocal"},
+    {"AParcel", "", Nothing, "until ClaimParcel 20", "ClaimParcel", "MainMenuUI/Buttons/Start/Play"},
+    {"ALevelUp", "", Nothing, fmt::format("{}; wait 3; follow 3; wait 5; restart; until Collect 20", Title), "Collect",
+     "MapButtonsUI/Bar/NextLevel"},
+    {"ANewWorker", "1:5", Nothing,
+     "autoplay; wait 12; tap Results/Buttons/Next; loaded; until WorkerUnlock/Continue 10", "WorkerUnlock/Continue",
+     "MapButtonsUI/Bar/NextLevel"},
+    {"APatronsLevelUp", "map:1:12", APatronToRaise, "tap Patrons; wait 1; tap bart; wait 1; tap LevelUp",
+     "PatronLevelUp/Level", "PatronDetails/Frame/Close"},
+    {"AVenueToUnlock", "map:1:12", AVenueToUnlock, "wait 0.2", "VenueUnlockUI/Frame/Close",
+     "MapButtonsUI/Bar/NextLevel", ShowAVenueToUnlock},
+    {"TheBoost", "map:1:12", Nothing,
+     "tap Davezize/CoinBubble/Boost; wait 1; tap FurnishingsTab; tap coins; wait 1; tap ShopWindow/Boost",
+     "BoostWindow/Boosted/Amount", "ShopWindow/Frame/Close"},
+    {"ATrade", "map:1:12", Gems, R"(tap Market; wait 1; tap CoinsTab; wait 1; tap "Jingling Purse")",
+     "ConfirmTrade/Frame/Close", "MarketUI/Frame/Close"},
+    {"HowPartiesWork", "map:1:12", Nothing,
+     "tap Patrons; wait 1; tap PatronUI/Collection/Frame/Content/Host; wait 1; tap Potluck; wait 1; tap HowItWorks",
+     "Mechanics/Close", "HowItWorks"},
+    {"NeedMoreCoins", "map:1:12", Penniless,
+     "tap OpenVenue; wait 1; tap ShopTab; wait 1; tap single_tabletop; wait 1; tap ShopWindow/Frame/Content/Offer/Buy",
+     "NeedCoins/Frame/Close", "ShopWindow/Frame/Close"},
+    {"NeedMoreGems", "map:1:12", TooFewGems, "", "NeedGems/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+    {"NeedMoreMana", "map:1:12", TooLittleMana, "", "NeedMana/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+    {"NoVideo", "map:1:12", NoVideo, "", "NoAds/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+    {"ASkippedVideo", "map:1:12", ASkippedVideo, "", "FailedAd/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+};
+
+class EveryCloseOrNo : public Somewhere, public testing::WithParamInterface<CloseOrNo> {};
+
+TEST_P(EveryCloseOrNo, TheBackKeyPressesIt) {
+    const CloseOrNo& window = GetParam();
+    BeginAt(window.at);
+    window.prepare();
+    Play(window.before);
+    window.thenPrepare();
+    Play("wait 2");
+    ASSERT_TRUE(Sees(window.opened));
+    Play("back; wait 1.5");
+    EXPECT_FALSE(Sees(window.opened));
+    EXPECT_TRUE(Sees(window.stays));
+    EXPECT_FALSE(AsksToQuit());
+}
+INSTANTIATE_TEST_SUITE_P(Windows, EveryCloseOrNo, testing::ValuesIn(ClosesOrNos),
+                         [](const auto& window) { return std::string(window.param.name); });
 
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
     LaunchAt("map:1:9");

@@ -1,6 +1,7 @@
 #include "ui/frames/WindowUIRoot.h"
 
 #include "framework/QuillManager.h"
+#include "ui/frames/BackButton.h"
 
 namespace Fizzwick2 {
 
@@ -20,9 +21,9 @@ void WindowUIRoot::Close(std::function<void()> then) {
 }
 
 bool WindowUIRoot::TryCloseWindow() {
-    if (_mustBeAnswered || !_isOpen || IsShowing() || _isClosing) return true;
-    if (!IsOnTop()) return false;
-    DidPressBack();
+    if (!_isOpen || IsShowing() || _isClosing) return true;
+    if (!IsOnTop()) return _mustBeAnswered;
+    if (!PressBackButton(*this) && !_mustBeAnswered) DidPressBack();
     return true;
 }
 

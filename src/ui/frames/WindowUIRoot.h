@@ -5,7 +5,8 @@
 
 namespace Fizzwick2 {
 
-/// The root of a screen that opens over another, takes the back key and unloads itself when it is closed.
+/// The root of a screen that opens over another, takes the back key and unloads itself when it is closed. The back key
+/// presses its No or Back, or else its Close, if it shows one, and calls DidPressBack otherwise.
 class WindowUIRoot : public UIRoot, public ISequenceWindow {
 public:
     virtual void DidPressBack() { Close(); }
@@ -21,7 +22,7 @@ protected:
     bool IsClosing() const { return _isClosing; }
 
 private:
-    bool _mustBeAnswered = false;  ///< The back key is swallowed.
+    bool _mustBeAnswered = false;  ///< Without a Close or a No, the back key is swallowed.
     bool _isOpen = false;
     bool _isClosing = false;
 
