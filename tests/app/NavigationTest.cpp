@@ -1,3 +1,4 @@
+#include "app/SystemSignalRouterService.h"
 #include "engine/core/Input.h"
 #include "framework/NavigationSignals.h"
 #include "framework/QuillManager.h"
@@ -240,11 +241,29 @@ const Arrival Arrivals[] = {
     {"SigningInOnTheTitle", "", fmt::format("{}; wait 1; tap Connect", Title), "tap LogIn", ""},
 };
 
-class EveryArrival : public Somewhere, public testing::WithParamInterface<Arrival> {};
+/// A back key in every frame, where the game turns the key into a signal: the game itself takes no more than one in
+/// half a second.
+struct BackKeyInEveryFrame : Component {
+    void Update() override { MessageBroker::Publish(SystemBackButtonPressed{}); }
+
+    REFLECT(BackKeyInEveryFrame, Component);
+};
+REGISTER_COMPONENT(BackKeyInEveryFrame);
+
+class EveryArrival : public Somewhere, public testing::WithParamInterface<Arrival> {
+protected:
+    /// From the moment that the game turns keys into signals.
+    void PressBackInEveryFrame() {
+        if (_pressing) return;
+        const auto keys = Engine::Scenes::FindAll<SystemSignalRouterService>();
+        if (!keys.empty()) _pressing = keys.front()->Owner()->AddComponent<BackKeyInEveryFrame>();
+    }
+
+    Ref<BackKeyInEveryFrame> _pressing;
+};
 
 /// From the step that sets off until the place is there and what comes by itself has come, a back key at each frame:
-/// each is swallowed, so that one run tries them all. The keys go straight to the game's handling of them, since the
-/// device takes no more than one in half a second.
+/// each is swallowed, so that one run tries them all.
 TEST_P(EveryArrival, NeverAsksToQuitAndLeavesTheBackKeyToWhatComes) {
     const Arrival& arrival = GetParam();
     constexpr float FramesPerSecond = 60;  // As the driver steps.
@@ -259,12 +278,13 @@ TEST_P(EveryArrival, NeverAsksToQuitAndLeavesTheBackKeyToWhatComes) {
     };
     int frames = 0;
     for (; frames < MostFrames && !hasCome(); ++frames) {
-        MessageBroker::Publish(SystemBackButtonPressed{});
-        ASSERT_FALSE(AsksToQuit()) << "a back key " << frames << " frames after setting off";
+        PressBackInEveryFrame();
         Play(frame);
+        ASSERT_FALSE(AsksToQuit()) << "a back key " << frames << " frames after setting off";
         hasLeft |= !Drive::HasArrived();
     }
     EXPECT_LT(frames, MostFrames);
+    _pressing->SetEnabled(false);
     if (arrival.comes.empty()) return;
     // What came answers the key itself: the worker's celebration goes on, the daily gift must be claimed, the parcel
     // waits for the next time, the story skips ahead.

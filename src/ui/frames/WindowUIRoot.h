@@ -17,7 +17,7 @@ protected:
     void Initialize() override;
     void Open();
     /// Hides the screen, unloads it and calls `then`, which must not use the root. Only the first call counts. The back
-    /// key is swallowed until the screen has gone, so that none asks to quit over where `then` leads.
+    /// key is swallowed until `then` has run, so that none asks to quit over where it leads.
     void Close(std::function<void()> then = {});
     bool IsClosing() const { return _isClosing; }
 
