@@ -124,6 +124,7 @@ void FW2SystemRoot::PrepareGameFsm(FsmState& start, FsmState& end) {
 }
 
 void FW2SystemRoot::InitializeSystemListeners() {
+    Receive<SystemManagerLoaded>([this] { _arrival = std::make_unique<Arrival>(); });
     Receive<SystemQuitGameConfirmed>([this] { systemFsm.SendEvent(SYSTEM_QUIT); });
     Receive<SystemReloadData>([this] { Navigate([this] { systemFsm.SendEvent(SYSTEM_RELOAD); }, false); });
     Receive<EnterMainMenuSignal>(
@@ -192,6 +193,8 @@ bool FW2SystemRoot::TryAutoPlay() {
 Routine FW2SystemRoot::RunChain(FW2SystemState destination, Routine chain) {
     Time::SetScale(1);  // What is being left may be a paused level.
     _loading = destination;
+    // Until the place is there; what it shows by itself on arrival takes the back key over.
+    const auto arrival = _arrival ? std::move(_arrival) : std::make_unique<Arrival>();
     // As a routine of its own, so that one that throws does not leave every later request waiting.
     co_await StartRoutine(std::move(chain)).Completion();
     _loading.reset();
@@ -221,7 +224,7 @@ Routine FW2SystemRoot::LoadMainMenu() {
     AudioManager::Get().PlayWorldBGM();
     Publish(MainMenuLoaded{});
     _lastState = FW2SystemState::MainMenu;
-    QuillManager::HidePreloader();
+    co_await QuillManager::HidePreloader();
 }
 
 Routine FW2SystemRoot::LoadMap() {

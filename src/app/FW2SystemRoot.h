@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "framework/NavigationSignals.h"
 #include "framework/SystemRoot.h"
+#include "framework/scenes/Arrival.h"
 #include "gamedata/Constants.h"
 
 namespace Fizzwick2 {
@@ -60,6 +62,8 @@ private:
     std::optional<FW2SystemState> _loading;
     /// The latest request that came while loading.
     std::function<void()> _pendingNavigation;
+    /// The start's, from the moment that there is a back key to take until the first place's loading takes it over.
+    std::unique_ptr<Arrival> _arrival;
 
     REFLECT(FW2SystemRoot, SystemRoot);
 };

@@ -1,9 +1,15 @@
+#include "app/SystemSignalRouterService.h"
 #include "engine/core/Input.h"
 #include "framework/NavigationSignals.h"
 #include "framework/QuillManager.h"
 #include "framework/SystemSignals.h"
 #include "framework/input/InputSignals.h"
+#include "gamedata/patrons/PatronDataController.h"
 #include "guidance/dialogue/LevelProgressionController.h"
+#include "persistence/PlayerDataController.h"
+#include "screens/map/MapSignals.h"
+#include "screens/market/MarketSignals.h"
+#include "screens/sync/SyncConflictSceneData.h"
 #include "support/GameTest.h"
 
 namespace Fizzwick2 {
@@ -192,18 +198,30 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EveryWayIn, testing::ValuesIn(WaysIn), [](cons
     return name;
 });
 
-/// Whether the quit dialog is open, from the frame of the key that asked for it.
+/// Whether the quit dialog is open, from the frame of the key that asked for it. There is none before the game's
+/// managers have come.
 bool AsksToQuit() {
-    return QuillManager::Instance()->Owner()->Find("QuitDialog")->IsActiveSelf();
+    const Ref<QuillManager> manager = QuillManager::Instance();
+    return manager && manager->Owner()->Find("QuitDialog")->IsActiveSelf();
 }
 
-/// A way onto the map: where it begins, what leads up to the button that leaves for the map, and what comes by itself
-/// once the map is there, if anything.
+/// A test that begins in a level, on the map before one, or, if that is empty, in a new player's game before its first
+/// frame.
+class Somewhere : public Testing::GameTest {
+protected:
+    void BeginAt(std::string_view at) {
+        if (at.empty()) return Launch();
+        LaunchAt(std::string(at));
+    }
+};
+
+/// A way somewhere: where it begins (a level, the map before one, or a new player's game if empty), what leads up to
+/// the step that sets off, that step, and what comes by itself once the place is there, if anything.
 struct Arrival {
     std::string_view name;
     std::string_view at;
-    std::string_view before;
-    std::string_view button;
+    std::string before;
+    std::string_view leave;
     std::string_view comes;
 };
 
@@ -212,37 +230,180 @@ void PrintTo(const Arrival& arrival, std::ostream* out) {
 }
 
 const Arrival Arrivals[] = {
-    {"AfterAWonLevel", "1:5", "autoplay; wait 12", "Results/Buttons/Next", "WorkerUnlock/Continue"},
-    {"AfterALostLevel", "1:12", "wait 200", "Results/Buttons/Home", ""},
-    {"AfterSigningIn", "map:1:12", SystemSettings, "Account", "ClaimGift"},
+    {"AfterAWonLevel", "1:5", "autoplay; wait 12", "tap Results/Buttons/Next", "WorkerUnlock/Continue"},
+    {"AfterALostLevel", "1:12", "wait 200", "tap Results/Buttons/Home", ""},
+    {"AfterSigningIn", "map:1:12", std::string(SystemSettings), "tap Account", "ClaimGift"},
+    {"ANewPlayersStart", "", "", "", "ClaimParcel"},
+    // Whose start has a level up waiting.
+    {"AReturningPlayersStart", "", fmt::format("{}; wait 3; follow 3; wait 5", Title), "restart",
+     "LevelUpUI/PlayerLevelUp/Exit/Collect"},
+    {"IntoTheFirstLevel", "", fmt::format("{}; wait 1; tap Play", Title), "tap Accept", "DialogueOverlay/Stage/Skip"},
+    {"SigningInOnTheTitle", "", fmt::format("{}; wait 1; tap Connect", Title), "tap LogIn", ""},
 };
 
-class EveryArrival : public Testing::GameTest, public testing::WithParamInterface<Arrival> {};
+/// A back key in every frame, where the game turns the key into a signal: the game itself takes no more than one in
+/// half a second.
+struct BackKeyInEveryFrame : Component {
+    void Update() override { MessageBroker::Publish(SystemBackButtonPressed{}); }
 
-/// From the first frame of the map's loading until its loading screen has gone and what comes by itself has come, a
-/// back key at each frame: each is swallowed, so that one run tries them all.
+    REFLECT(BackKeyInEveryFrame, Component);
+};
+REGISTER_COMPONENT(BackKeyInEveryFrame);
+
+class EveryArrival : public Somewhere, public testing::WithParamInterface<Arrival> {
+protected:
+    /// From the moment that the game turns keys into signals.
+    void PressBackInEveryFrame() {
+        if (_pressing) return;
+        const auto keys = Engine::Scenes::FindAll<SystemSignalRouterService>();
+        if (!keys.empty()) _pressing = keys.front()->Owner()->AddComponent<BackKeyInEveryFrame>();
+    }
+
+    Ref<BackKeyInEveryFrame> _pressing;
+};
+
+/// From the step that sets off until the place is there and what comes by itself has come, a back key at each frame:
+/// each is swallowed, so that one run tries them all.
 TEST_P(EveryArrival, NeverAsksToQuitAndLeavesTheBackKeyToWhatComes) {
     const Arrival& arrival = GetParam();
     constexpr float FramesPerSecond = 60;  // As the driver steps.
     constexpr int MostFrames = 20 * FramesPerSecond;
     const std::string frame = fmt::format("wait {}", 1 / FramesPerSecond);
-    LaunchAt(std::string(arrival.at));
-    Play(fmt::format("{}; wait 1; tap {}", arrival.before, arrival.button));
+    BeginAt(arrival.at);
+    if (!arrival.before.empty()) Play(fmt::format("{}; wait 1", arrival.before));
+    if (!arrival.leave.empty()) Play(arrival.leave);
+    bool hasLeft = false;
+    const auto hasCome = [&] {
+        return hasLeft && Drive::HasArrived() && (arrival.comes.empty() || Sees(arrival.comes));
+    };
     int frames = 0;
-    for (; frames < MostFrames && Drive::HasArrived(); ++frames) Play(frame);
-    const auto hasCome = [&] { return Drive::HasArrived() && (arrival.comes.empty() || Sees(arrival.comes)); };
     for (; frames < MostFrames && !hasCome(); ++frames) {
-        Play("back; " + frame);
-        ASSERT_FALSE(AsksToQuit()) << "a back key " << frames << " frames after the tap";
+        PressBackInEveryFrame();
+        Play(frame);
+        ASSERT_FALSE(AsksToQuit()) << "a back key " << frames << " frames after setting off";
+        hasLeft |= !Drive::HasArrived();
     }
     EXPECT_LT(frames, MostFrames);
+    _pressing->SetEnabled(false);
     if (arrival.comes.empty()) return;
-    // What came answers the key itself: the worker's celebration goes on, the daily gift must be claimed.
+    // What came answers the key itself: the worker's celebration goes on, the daily gift must be claimed, the parcel
+    // waits for the next time, the story skips ahead.
     Play("wait 2; back; wait 1");
     EXPECT_FALSE(AsksToQuit());
 }
-INSTANTIATE_TEST_SUITE_P(Map, EveryArrival, testing::ValuesIn(Arrivals),
+INSTANTIATE_TEST_SUITE_P(Places, EveryArrival, testing::ValuesIn(Arrivals),
                          [](const auto& arrival) { return std::string(arrival.param.name); });
+
+void Nothing() {}
+
+/// A window with a Close or a No that EveryWayIn does not open: where it begins, what to do first in code, then by
+/// script and then in code again, something that is in sight only while it is open, and something that its Close or
+/// No leaves in sight.
+struct CloseOrNo {
+    std::string_view name;
+    std::string_view at;
+    void (*prepare)();
+    std::string before;
+    std::string_view opened;
+    std::string_view stays;
+    void (*thenPrepare)() = Nothing;
+};
+
+void PrintTo(const CloseOrNo& window, std::ostream* out) {
+    *out << window.name;
+}
+
+void Penniless() {
+    PlayerDataController::Get().SpendCoins(PlayerDataController::Get().Coins());
+}
+
+void AConflict() {
+    SyncConflictSceneData conflict;
+    conflict.localData = conflict.cloudData = std::make_shared<PlayerData>();
+    conflict.conflictResolutionAction = [](PlayFabSyncResolution) { ADD_FAILURE() << "the conflict was answered"; };
+    SceneBehaviour::LoadScenePromise(SceneType::SyncConflictUI, conflict);
+}
+
+void Gems() {
+    PlayerDataController::Get().EarnPremium(500);
+}
+
+void APatronToRaise() {
+    PatronDataController::Get().EarnPatronTokens("bart", 20);
+}
+
+void AVenueToUnlock() {
+    SceneBehaviour::LoadScenePromise(SceneType::VenueUnlockUI);
+}
+
+void ShowAVenueToUnlock() {
+    MessageBroker::Publish(ShowVenueUnlock{1});
+}
+
+void TooFewGems() {
+    MessageBroker::Publish(LoadNeedMoreGemsSignal{5});
+}
+
+void TooLittleMana() {
+    MessageBroker::Publish(LoadNeedMoreManaSignal{5});
+}
+
+void NoVideo() {
+    MessageBroker::Publish(ShowNoAvailableAdsSignal{});
+}
+
+void ASkippedVideo() {
+    MessageBroker::Publish(ShowFailedAdsSignal{});
+}
+
+const CloseOrNo ClosesOrNos[] = {
+    {"HouseRules", "", Nothing, fmt::format("{}; wait 1; tap Play", Title), "ImportantNoticeUI/Frame/Content/Accept",
+     "MainMenuUI/Buttons/Start/Play"},
+    {"QuiteSure", "map:1:12", AConflict, "wait 1; tap KeepLocal", "ConfirmSync/Cancel", "KeepLocal"},
+    {"AParcel", "", Nothing, "until ClaimParcel 20", "ClaimParcel", "MainMenuUI/Buttons/Start/Play"},
+    {"ALevelUp", "", Nothing, fmt::format("{}; wait 3; follow 3; wait 5; restart; until Collect 20", Title), "Collect",
+     "MapButtonsUI/Bar/NextLevel"},
+    {"ANewWorker", "1:5", Nothing,
+     "autoplay; wait 12; tap Results/Buttons/Next; loaded; until WorkerUnlock/Continue 10", "WorkerUnlock/Continue",
+     "MapButtonsUI/Bar/NextLevel"},
+    {"APatronsLevelUp", "map:1:12", APatronToRaise, "tap Patrons; wait 1; tap bart; wait 1; tap LevelUp",
+     "PatronLevelUp/Level", "PatronDetails/Frame/Close"},
+    {"AVenueToUnlock", "map:1:12", AVenueToUnlock, "wait 0.2", "VenueUnlockUI/Frame/Close",
+     "MapButtonsUI/Bar/NextLevel", ShowAVenueToUnlock},
+    {"TheBoost", "map:1:12", Nothing,
+     "tap Davezize/CoinBubble/Boost; wait 1; tap FurnishingsTab; tap coins; wait 1; tap ShopWindow/Boost",
+     "BoostWindow/Boosted/Amount", "ShopWindow/Frame/Close"},
+    {"ATrade", "map:1:12", Gems, R"(tap Market; wait 1; tap CoinsTab; wait 1; tap "Jingling Purse")",
+     "ConfirmTrade/Frame/Close", "MarketUI/Frame/Close"},
+    {"HowPartiesWork", "map:1:12", Nothing,
+     "tap Patrons; wait 1; tap PatronUI/Collection/Frame/Content/Host; wait 1; tap Potluck; wait 1; tap HowItWorks",
+     "Mechanics/Close", "HowItWorks"},
+    {"NeedMoreCoins", "map:1:12", Penniless,
+     "tap OpenVenue; wait 1; tap ShopTab; wait 1; tap single_tabletop; wait 1; tap ShopWindow/Frame/Content/Offer/Buy",
+     "NeedCoins/Frame/Close", "ShopWindow/Frame/Close"},
+    {"NeedMoreGems", "map:1:12", TooFewGems, "", "NeedGems/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+    {"NeedMoreMana", "map:1:12", TooLittleMana, "", "NeedMana/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+    {"NoVideo", "map:1:12", NoVideo, "", "NoAds/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+    {"ASkippedVideo", "map:1:12", ASkippedVideo, "", "FailedAd/Frame/Close", "MapButtonsUI/Bar/NextLevel"},
+};
+
+class EveryCloseOrNo : public Somewhere, public testing::WithParamInterface<CloseOrNo> {};
+
+TEST_P(EveryCloseOrNo, TheBackKeyPressesIt) {
+    const CloseOrNo& window = GetParam();
+    BeginAt(window.at);
+    window.prepare();
+    Play(window.before);
+    window.thenPrepare();
+    Play("wait 2");
+    ASSERT_TRUE(Sees(window.opened));
+    Play("back; wait 1.5");
+    EXPECT_FALSE(Sees(window.opened));
+    EXPECT_TRUE(Sees(window.stays));
+    EXPECT_FALSE(AsksToQuit());
+}
+INSTANTIATE_TEST_SUITE_P(Windows, EveryCloseOrNo, testing::ValuesIn(ClosesOrNos),
+                         [](const auto& window) { return std::string(window.param.name); });
 
 TEST_F(NavigationTest, RawTouchesAreHeldBackWhileLoading) {
     LaunchAt("map:1:9");

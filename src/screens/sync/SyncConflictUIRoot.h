@@ -34,7 +34,6 @@ public:
     void ShowConfirmation(const PlayerData& playerData, PlayFabSyncResolution resolutionType);
     void ConfirmSyncResolution();
     void CancelSyncResolution();
-    bool TryCloseWindow() override { return true; }
 
 private:
     Ref<SyncConflictUIRoot> _rootScene;

@@ -4,6 +4,7 @@
 #include "framework/scenes/SceneRoot.h"
 #include "framework/scenes/SceneStack.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/frames/BackButton.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -76,7 +77,7 @@ void BaseFrame::FinishHide(bool deactivate) {
 }
 
 bool SequenceFrame::TryCloseWindow() {
-    if (!IsShowing() && !IsHiding()) DidPressBack();
+    if (!IsShowing() && !IsHiding() && !PressBackButton(*this)) DidPressBack();
     return true;
 }
 

@@ -51,10 +51,12 @@ private:
             AnimatedHide, Hide, DidPressBack, DidFinishShow, DidFinishHide);
 };
 
-/// A frame that the back key closes. However it comes to be hidden, it stops taking the key.
+/// A frame that the back key closes, by its No or Back, or else its Close, if it shows one. However it comes to be
+/// hidden, it stops taking the key.
 class SequenceFrame : public BaseFrame, public ISequenceWindow {
 public:
-    /// Presses back, unless the frame is in the middle of showing or hiding. The key is swallowed either way.
+    /// Presses the frame's answer to the back key, or else back, unless it is in the middle of showing or hiding. The
+    /// key is swallowed either way.
     bool TryCloseWindow() override;
 
 protected:

@@ -36,9 +36,4 @@ void BaseModal::DidPressBack() {
     ReleaseBackKey();
 }
 
-bool BaseModal::TryCloseWindow() {
-    if (!IsShowing()) DidCancel();
-    return true;
-}
-
 }  // namespace Fizzwick2

@@ -7,7 +7,7 @@
 
 namespace Fizzwick2 {
 
-/// The confirm dialog. The back key cancels it.
+/// The confirm dialog. The back key presses its cancel.
 class BaseModal : public SequenceFrame {
 public:
     /// The cancel and close callbacks stay as they were.
@@ -18,7 +18,6 @@ public:
     void DidCancel() { Answer(_onCancelCallback); }
     void DidClose() { Answer(_onCloseCallback); }
     void DidPressBack() override;
-    bool TryCloseWindow() override;
 
 private:
     void Answer(Callback callback);

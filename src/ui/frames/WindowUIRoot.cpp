@@ -1,6 +1,8 @@
 #include "ui/frames/WindowUIRoot.h"
 
 #include "framework/QuillManager.h"
+#include "framework/scenes/Arrival.h"
+#include "ui/frames/BackButton.h"
 
 namespace Fizzwick2 {
 
@@ -16,14 +18,20 @@ void WindowUIRoot::Open() {
 
 void WindowUIRoot::Close(std::function<void()> then) {
     if (std::exchange(_isClosing, true)) return;
-    QuillManager::RemoveSequenceWindow(this);
-    HideUI([this, then = std::move(then)] { UnloadToLastMarked(then); });
+    HideUI([this, then = std::move(then)] {
+        // The screen is gone some frames before `then` runs, which may begin an arrival somewhere else.
+        auto leaving = std::make_shared<std::unique_ptr<Arrival>>(std::make_unique<Arrival>());
+        UnloadToLastMarked([then, leaving] {
+            if (then) then();
+            leaving->reset();
+        });
+    });
 }
 
 bool WindowUIRoot::TryCloseWindow() {
-    if (_mustBeAnswered || !_isOpen || IsShowing()) return true;
-    if (!IsOnTop()) return false;
-    DidPressBack();
+    if (!_isOpen || IsShowing() || _isClosing) return true;
+    if (!IsOnTop()) return _mustBeAnswered;
+    if (!PressBackButton(*this) && !_mustBeAnswered) DidPressBack();
     return true;
 }
 

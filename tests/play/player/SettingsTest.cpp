@@ -44,7 +44,7 @@ TEST_F(Settings, StartingOverWaitsFiveSeconds) {
 
     Play("wait 1; tap Parcel/Frame/Close; wait 1; tap Play; wait 1; back; wait 1");
     EXPECT_FALSE(Player().HasAcceptedTerms());
-    Play("tap Accept; wait 1");
+    Play("tap Play; wait 1; tap Accept; wait 1");
     EXPECT_TRUE(Player().HasAcceptedTerms());
 }
 

@@ -1,6 +1,5 @@
 #include "screens/map/world/MapCheckSequence.h"
 
-#include "framework/QuillManager.h"
 #include "framework/scenes/SceneRoot.h"
 #include "guidance/dialogue/DialogueSignals.h"
 #include "guidance/dialogue/LevelProgressionController.h"
@@ -92,15 +91,7 @@ Routine CheckAgePrompt() {
 
 }  // namespace
 
-MapArrival::MapArrival(Ref<SceneRoot> map) : _map(std::move(map)) {
-    QuillManager::RegisterSequenceWindow(this);
-}
-
-MapArrival::~MapArrival() {
-    QuillManager::RemoveSequenceWindow(this);
-}
-
-Routine OnLoadCheckSequence(Ref<Component> map, OnMapLoadChecks checks, std::unique_ptr<MapArrival> /*arrival*/) {
+Routine OnLoadCheckSequence(Ref<Component> map, OnMapLoadChecks checks, std::unique_ptr<Arrival> /*arrival*/) {
     co_await NextFrame();
     CheckInputLock();
     co_await Uncovered(map);

@@ -21,12 +21,12 @@ REGISTER_COMPONENT(MapRoot);
 
 Routine MapRoot::InitializeRoutine() {
     // Under the loading screen still, whose hiding is part of the arrival.
-    _arrival = std::make_unique<MapArrival>(this);
+    _arrival = std::make_unique<Arrival>(this);
     AddButtonHandler(ButtonType::Play, [this](const ButtonClickedSignal& button) { DidPressVenue(button.intValue); });
     Receive<Fizzwick2::UpdateMap>(&MapRoot::UpdateMap);
     Receive<DidShowMap>(&MapRoot::UpdateMap);
     Receive<OnMapLoadChecks>([this](const OnMapLoadChecks& checks) {
-        auto arrival = _arrival ? std::move(_arrival) : std::make_unique<MapArrival>(this);
+        auto arrival = _arrival ? std::move(_arrival) : std::make_unique<Arrival>(this);
         StartRoutine(OnLoadCheckSequence(this, checks, std::move(arrival)));
     });
     Receive<OnAppetizerCollected>([this](const OnAppetizerCollected& collected) {

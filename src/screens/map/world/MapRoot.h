@@ -19,7 +19,7 @@ class MapRoot : public UIRoot {
 
     Asset<Prefab> _appetizerVFX;
     std::vector<Ref<MapVenueItem>> _venueItems;  ///< By venue id.
-    std::unique_ptr<MapArrival> _arrival;        ///< From the map's loading until its checks begin.
+    std::unique_ptr<Arrival> _arrival;           ///< From the map's loading until its checks begin.
 
     REFLECT(MapRoot, UIRoot, _appetizerVFX, _venueItems);
 };
