@@ -153,10 +153,10 @@ TEST_F(Executable, RefusesAFolderThatAnotherRunningGameUsesUntilThatOneEnds) {
     const auto drive = Platform::ExecutableFolder() / "fizzwick-drive";
     const auto script = Testing::SourceFolder() / "tests/app/one_game_per_folder.sh";
     ASSERT_EQ(RunInWindow(fmt::format("env DRIVE='{}' '{}'", drive.string(), script.string())), 0) << output;
-    // The game tells it in a window too, and on the console as an error; the driver on the console alone.
+    // The game tells it in a window too, and on the console as an error; the driver as an error on the console alone.
     const auto refused = [this](std::string_view used, bool inWindow = true) {
-        return fmt::format("ended 1{}Another game that is running uses the folder {}; close that one first.",
-                           inWindow ? " in a window: error: " : ": ", (folder.Path() / used).string());
+        return fmt::format("ended 1{}: error: Another game that is running uses the folder {}; close that one first.",
+                           inWindow ? " in a window" : "", (folder.Path() / used).string());
     };
     const std::pair<std::string_view, std::string> cases[] = {
         {"first", "plays"},

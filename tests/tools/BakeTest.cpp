@@ -1,6 +1,8 @@
+#include <map>
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -250,7 +252,7 @@ TEST_F(Baking, ATableThatCannotBeReadOrIsOfAnotherKindEndsTheRunWithAnErrorThatN
              SwapWithDigests(bundle, {"tables/m", "tables/n"});
          },
          damaged},
-        {[&] { std::filesystem::resize_file(bundle, 20); }, "the bundle .*tables\\.[0-9]+x is missing or damaged"},
+        {[&] { std::filesystem::resize_file(bundle, 20); }, "the bundle .*tables\\.[0-9]+x is damaged"},
     };
     for (const auto& [damage, complaint] : damages) {
         damage();
@@ -288,12 +290,19 @@ TEST_F(Baking, AVitalTableThatTheCatalogueLacksEndsTheRunWithAnErrorThatNamesIt)
     }
     const std::string damaged[] = {leftOut, renamed, lines, std::string(sound.size(), '\0'),
                                    sound.substr(0, sound.size() / 2)};
-    for (const std::string& bytes : damaged) {
-        WriteFileAtomically(catalogue, bytes);
+    // Bytes that are not those of the catalogue, or no file at all where it should be.
+    std::vector<std::function<void()>> damages;
+    for (const std::string& bytes : damaged) damages.push_back([&] { WriteFileAtomically(catalogue, bytes); });
+    damages.push_back([&] { ASSERT_EQ(mkfifo(catalogue.c_str(), 0600), 0); });
+    damages.push_back([&] { std::filesystem::create_directory(catalogue); });
+    for (const auto& damage : damages) {
+        std::filesystem::remove(catalogue);
+        damage();
         EXPECT_THAT([&] { Assets::Mount(folders.output); },
                     testing::ThrowsMessage<ContentError>(
                         testing::MatchesRegex("The game cannot go on: its catalogue .*catalogue is damaged")));
     }
+    std::filesystem::remove(catalogue);
     WriteFileAtomically(catalogue, sound);
 }
 
@@ -325,27 +334,53 @@ TEST_F(Baking, ContentThatTheSystemWillNotLetBeReadEndsTheRunWithOneSentenceThat
     fs::permissions(tables, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(Baking, ADamagedBundleFailsTheLoadAndLeavesTheSceneStanding) {
+TEST_F(Baking, ABundleMissingOrDamagedAsAWholeIsToldOnceAndEndsTheRunIfTheGameCannotGoOnWithoutIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Write("scenes/A.yaml", "- name: a");
-    Write("scenes/B.yaml", "- name: b");
+    Write("templates/x.yaml", "{bundle: extras, name: x}");
+    Write("templates/y.yaml", "{bundle: extras, name: y}");
     ASSERT_EQ(BakeContent().mistakes, 0);
-    Scenes::Load("A", LoadSceneMode::Single);
-    Step();
+    const auto fileOf = [&](const std::string& bundle) {
+        return folders.output / (bundle + std::string(Assets::BundleSuffix));
+    };
+    const std::string vital = "scenes", other = "extras";
+    const std::map<std::string, std::string> sound = {{vital, ReadFile(fileOf(vital))},
+                                                      {other, ReadFile(fileOf(other))}};
+    // Each writes the bundle's file again, or leaves it out, given the bytes of the other bundle.
+    const std::pair<std::string, std::function<void(const std::string&, const std::string&)>> damages[] = {
+        {"missing", [&](const std::string& bundle, const std::string&) { std::filesystem::remove(fileOf(bundle)); }},
+        {"damaged",
+         [&](const std::string& bundle, const std::string&) {
+             WriteFileAtomically(fileOf(bundle), sound.at(bundle).substr(0, sound.at(bundle).size() / 2));
+         }},
+        {"damaged",
+         [&](const std::string& bundle, const std::string&) {
+             WriteFileAtomically(fileOf(bundle), std::string(sound.at(bundle).size(), '\0'));
+         }},
+        {"damaged: it holds none of its entries",
+         [&](const std::string& bundle, const std::string& another) {
+             WriteFileAtomically(fileOf(bundle), sound.at(another));
+         }},
+    };
+    for (const auto& [complaint, damage] : damages) {
+        Assets::Mount(folders.output);
+        damage(other, vital);
+        {
+            const Testing::ExpectedErrors errors;
+            EXPECT_EQ(Assets::Load<Prefab>("x"), nullptr);
+            EXPECT_EQ(Assets::Load<Prefab>("y"), nullptr);
+            EXPECT_EQ(Assets::OpenBundle(other), nullptr);
+            EXPECT_THAT(errors.Heard(), testing::ElementsAre(testing::MatchesRegex(
+                                            "the bundle .*/extras\\.[0-9]+x is " + complaint + " .while loading .*")));
+        }
+        WriteFileAtomically(fileOf(other), sound.at(other));
 
-    std::filesystem::resize_file(folders.output / ("scenes" + std::string(Assets::BundleSuffix)), 20);
-    const Testing::ExpectedErrors errors;
-    const Promise again = Scenes::Load("A", LoadSceneMode::Single);
-    Step();
-    EXPECT_TRUE(again.HasFailed());
-    EXPECT_TRUE(Scenes::IsLoaded("A"));
-
-    // The bundle is told of once, however many of its assets are wanted.
-    const Promise other = Scenes::Load("B", LoadSceneMode::Additive);
-    Step();
-    EXPECT_TRUE(other.HasFailed());
-    EXPECT_THAT(errors.Heard(),
-                testing::ElementsAre(testing::MatchesRegex(
-                    "the bundle .*scenes\\.[0-9]+x is missing or damaged \\(while loading scenes/A\\)")));
+        damage(vital, other);
+        EXPECT_EXIT(
+            Assets::Load<SceneFile>("A"), testing::ExitedWithCode(EXIT_FAILURE),
+            "The game cannot go on: the bundle .*/scenes\\.[0-9]+x is " + complaint + " \\(while loading scenes/A\\)");
+        WriteFileAtomically(fileOf(vital), sound.at(vital));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/developer/DeveloperLevel.h"
 #include "drive/Driver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
         std::ifstream file(scriptFile);
         succeeded = RunScript(driver, scriptFile.empty() ? std::cin : file);
     } catch (const std::exception& error) {
-        Engine::Log::PrintLine(error.what());
+        // As the game ends on it.
+        Engine::Log::Fatal(error);
     }
     return succeeded && !loggedError ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -44,6 +44,8 @@ public:
     };
 
     static constexpr std::string_view Kind = "animators";
+    /// Without them windows never open.
+    static constexpr bool IsVitalInItsBundle = true;
     static Asset<AnimatorController> Load(const AssetEntry& entry) { return FromContent(entry.ReadNode()); }
     static Asset<AnimatorController> FromContent(const Node& node);
 

@@ -73,6 +73,8 @@ Node Merge(const Node& base, const Node& changes) {
 Asset<Rig> Rig::FromContent(const Node& node, std::string name) {
     if (!node.IsMap()) node.Fail("expected a rig");
     const auto base = Read<Asset<Rig>>(node["base"]);
+    // Its want has been told, and the rest of a rig means nothing without it.
+    if (!base && !node["base"].IsNull()) throw Assets::AlreadyTold(fmt::format("{} lacks its base", name));
     if (base && base->_source.IsNull()) node["base"].Fail("a base must say 'abstract: true'");
 
     auto rig = std::make_shared<Rig>();

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -32,25 +33,33 @@ struct Library {
 
 Library library;
 
-/// A bundle that could not be opened, and was said so when it was first wanted.
-class UnusableBundle : public ContentError {
-public:
-    using ContentError::ContentError;
-};
-
 std::string EntryPath(std::string_view kind, std::string_view name) {
     return fmt::format("{}/{}", kind, name);
 }
 
-/// Throws a ContentError when the file is missing or damaged.
+/// Whether the file holds any of the entries that the catalogue puts in the bundle: one that holds none, such as
+/// another bundle's, is damaged as a whole. An entry that the one or the other lacks is missing on its own.
+bool IsOfBundle(const Bundle& bundle, std::string_view name) {
+    const auto isListed = [&](const std::string& entry) {
+        const auto found = library.bundleOfEntry.find(entry);
+        return found != library.bundleOfEntry.end() && found->second == name;
+    };
+    return bundle.Entries().empty() || std::ranges::any_of(bundle.Entries(), isListed);
+}
+
+/// Throws a ContentError when the file is missing or damaged, or holds none of the bundle's entries; an AlreadyTold
+/// once that has been said.
 std::shared_ptr<const Bundle> Open(std::string_view name) {
     if (const auto unusable = library.unusableBundles.find(name); unusable != library.unusableBundles.end())
-        throw UnusableBundle(unusable->second);
+        throw Assets::AlreadyTold(unusable->second);
     std::weak_ptr<const Bundle>& known = library.bundles[std::string(name)];
     std::shared_ptr<const Bundle> bundle = known.lock();
     if (bundle) return bundle;
     try {
-        known = bundle = std::make_shared<Bundle>(library.folder / std::string(name).append(Assets::BundleSuffix));
+        const fs::path file = library.folder / std::string(name).append(Assets::BundleSuffix);
+        bundle = std::make_shared<Bundle>(file);
+        Require(IsOfBundle(*bundle, name), "the bundle {} is damaged: it holds none of its entries", file.string());
+        known = bundle;
     } catch (const ContentError& error) {
         library.unusableBundles.emplace(name, error.what());
         throw;
@@ -70,8 +79,11 @@ std::string ReadCatalogue(const fs::path& folder) {
     try {
         text = ReadFile(file, LargestCatalogue);
     } catch (const fs::filesystem_error& error) {
-        if (error.code() != std::errc::no_such_file_or_directory) Assets::RefuseUnreadable(error);
-        throw Refusal({"refusals.noassets", "The game's assets are missing from {0}", {Plain(folder.string())}});
+        if (error.code() == std::errc::no_such_file_or_directory)
+            throw Refusal({"refusals.noassets", "The game's assets are missing from {0}", {Plain(folder.string())}});
+        // One that is no file at all, such as a folder or a pipe, holds no catalogue, as a damaged one does not.
+        const bool isNoFile = error.code() == std::errc::invalid_argument || error.code() == std::errc::is_a_directory;
+        if (!isNoFile) Assets::RefuseUnreadable(error);
     }
     const std::size_t last = text.rfind(DigestLine);
     const bool isSigned = last != std::string::npos && (last == 0 || text[last - 1] == '\n') &&
@@ -128,7 +140,7 @@ std::string Assets::SignCatalogue(std::string_view lines) {
 std::shared_ptr<const Bundle> Assets::OpenBundle(std::string_view name) {
     try {
         return Open(name);
-    } catch (const UnusableBundle&) {
+    } catch (const AlreadyTold&) {
     } catch (const std::exception& error) {
         Log::Error("Cannot open a bundle: {}", error.what());
     }
@@ -176,7 +188,7 @@ std::shared_ptr<const void> Assets::Obtain(std::string_view kind, std::string_vi
         if (endsTheRun) EndTheRun(complaint);
         library.toldOf.insert(path);
         // A bundle that cannot be opened was told of when it was first wanted, not again for each of its assets.
-        if (!dynamic_cast<const UnusableBundle*>(&error)) Log::Error(complaint);
+        if (!dynamic_cast<const AlreadyTold*>(&error)) Log::Error(complaint);
     }
     library.loading.erase(path);
     return asset;
@@ -188,7 +200,7 @@ void Assets::RefuseWrongKind(std::string_view kind, std::string_view name) {
 }
 
 bool Assets::IsToldOf(std::string_view kind, std::string_view name) {
-    return library.toldOf.contains(EntryPath(kind, name));
+    return library.toldOf.contains(EntryPath(kind, name)) || library.unusableBundles.contains(BundleOf(kind, name));
 }
 
 void Assets::ReportMissing(std::string_view name, const Origin& origin) {

@@ -58,7 +58,9 @@ zip* OpenArchive(const std::string& file) {
 }  // namespace
 
 Bundle::Bundle(const std::filesystem::path& file) : _file(file.string()), _archive(OpenArchive(_file), &zip_discard) {
-    Require(_archive != nullptr, "the bundle {} is missing or damaged", _file);
+    std::error_code unknown;
+    Require(_archive != nullptr, "the bundle {} is {}", _file,
+            std::filesystem::exists(file, unknown) ? "damaged" : "missing");
     for (zip_int64_t i = 0, count = zip_get_num_entries(_archive.get(), 0); i < count; ++i) {
         if (const char* name = zip_get_name(_archive.get(), i, 0)) _entries.emplace_back(name);
     }

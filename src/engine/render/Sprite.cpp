@@ -24,6 +24,10 @@ Asset<Sprite> Sprite::Named(std::string_view name) {
     return atlas ? atlas->GetSprite(name.substr(slash + 1)) : nullptr;
 }
 
+Assets::AssetName Sprite::HolderOf(std::string_view name) {
+    return {SpriteAtlas::Kind, name.substr(0, name.find('/'))};
+}
+
 Asset<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture) {
     if (!texture) return nullptr;
     const PixelRect area{0, 0, texture->Width(), texture->Height()};

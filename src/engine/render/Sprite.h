@@ -32,6 +32,8 @@ struct Sprite {
     std::vector<Rect> islands;
 
     static Asset<Sprite> Named(std::string_view name);
+    /// The sheet of a sprite that is named `sheet/sprite`.
+    static Assets::AssetName HolderOf(std::string_view name);
     /// All of a texture, a grid unit to a pixel, with its pivot in the middle.
     static Asset<Sprite> FromTexture(std::shared_ptr<const Texture> texture);
 

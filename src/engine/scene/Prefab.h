@@ -10,6 +10,7 @@ namespace Engine {
 class Prefab {
 public:
     static constexpr std::string_view Kind = "templates";
+    static constexpr bool IsVitalInItsBundle = true;
     static Asset<Prefab> Load(const AssetEntry& entry) { return FromContent(entry.ReadNode()); }
     static Asset<Prefab> FromContent(const Node& object);
 
@@ -23,6 +24,7 @@ private:
 class SceneFile {
 public:
     static constexpr std::string_view Kind = "scenes";
+    static constexpr bool IsVitalInItsBundle = true;
     static Asset<SceneFile> Load(const AssetEntry& entry);
 
     void BuildUnder(GameObject& holder) const;

@@ -9,6 +9,7 @@ namespace {
 class BakedFont : public FontFile {
 public:
     static constexpr std::string_view Kind = FontFiles::Kind;
+    static constexpr bool IsVital = true;
     static Asset<BakedFont> Load(const AssetEntry& entry) { return std::make_shared<BakedFont>(entry); }
 
     explicit BakedFont(AssetEntry entry)

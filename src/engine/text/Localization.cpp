@@ -17,7 +17,7 @@ constexpr size_t English = 0;
 
 struct State {
     const TermTable& Table(size_t language) {
-        if (!tables[language]) tables[language] = TermTable::Load(Languages[language].code);
+        if (!tables[language]) tables[language] = TermTable::Load(Languages[language].code, {}, TermTable::Want::All);
         return *tables[language];
     }
 

@@ -39,12 +39,13 @@ std::multiset<std::string> Tags(const std::string& text) {
 
 }  // namespace
 
-TermTable TermTable::Load(std::string_view languageCode, std::string_view area) {
+TermTable TermTable::Load(std::string_view languageCode, std::string_view area, Want want) {
     TermTable table;
     for (const std::string& name : Assets::Names(TextFile::Kind)) {
         const size_t slash = name.find('/');
         if (name.substr(0, slash) != languageCode || (!area.empty() && name.substr(slash + 1) != area)) continue;
-        if (const Asset<TextFile> file = Assets::Load<TextFile>(name)) table.Add(file->terms);
+        // Listed in the catalogue, so one that is not had has been told of.
+        if (const Asset<TextFile> file = Assets::Find<TextFile>(name, want == Want::All)) table.Add(file->terms);
     }
     return table;
 }

@@ -14,8 +14,10 @@ class Typesetter;
 /// Every term of one language.
 class TermTable {
 public:
-    /// From all the baked files of the language, or from the one of an area such as "system".
-    static TermTable Load(std::string_view languageCode, std::string_view area = {});
+    /// From all the baked files of the language, or from the one of an area such as "system". A game cannot be read
+    /// without its words: one that wants them all ends the run if a file cannot be had.
+    enum class Want { WhatThereIs, All };
+    static TermTable Load(std::string_view languageCode, std::string_view area = {}, Want want = Want::WhatThereIs);
 
     /// Adds a file of `dotted.term: Text` lines. Logs each line that is malformed or repeats a term, with its place.
     void Add(const Node& file);

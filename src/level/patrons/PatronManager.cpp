@@ -167,7 +167,9 @@ void PatronManager::SpawnPatron(PatronVisit visit, const Asset<Prefab>& figure) 
         seat.patron = Instantiate<Patron>(figure, Owner());
         seat.patron->Initialize(std::move(visit), *this, *_moduleManager);
     } else {
-        Log::Error("The patron {} could not be loaded", visit.patron->characterKey);
+        const std::string& figureName = visit.patron->skeletonKey.assetName;
+        if (!Assets::IsToldOf<Prefab>(figureName))
+            Log::Error("The patron {} could not be loaded", visit.patron->characterKey);
         SeatVacated(visit.seat);
     }
     // Even one who could not come counts, or the day would wait for them for ever.
