@@ -43,7 +43,7 @@ using Patience = std::optional<std::chrono::steady_clock::duration>;
 using Ticket = std::uint64_t;
 
 /// A queued job that the writer is done with: its outcome, or none when a newer job of the same file took its place
-/// before it began.
+/// before its bytes took the file's.
 struct Finished {
     Ticket ticket = 0;
     std::optional<SaveJob::Outcome> outcome;
