@@ -267,7 +267,8 @@ public:
         std::shared_ptr<WriterProcess> last;
         {
             std::unique_lock lock(_mutex);
-            _changed.wait(lock, [this] { return !IsBusyLocked(); });
+            // A job given up too, which has yet to delete its draft.
+            _changed.wait(lock, [this] { return !_underWay && _waiting.empty(); });
             last = _lastWriter;
         }
         if (last) last->HasEnded(std::nullopt);

@@ -64,7 +64,8 @@ Ticket Queue(SaveJob job);
 /// The queued jobs that the writer has finished since the last call, in the order it finished them.
 std::vector<Finished> TakeFinished();
 
-/// Waits until every queued job is written, and every writer process has ended, for as long as the disk takes.
+/// Waits until the thread that writes the queued jobs is done with them, and every writer process has ended, for as
+/// long as the disk takes.
 void AwaitQueued();
 /// Waits until the queued jobs are written, though not for one that has been under way for `patience`. Only for a
 /// game stepped ahead of real time, so that a save answers in the frames that it would take on a healthy disk.

@@ -1,8 +1,10 @@
 #include "persistence/DataManager.h"
 
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include <sys/resource.h>
@@ -323,6 +325,22 @@ TEST_F(SaveSlots, AQuitOnASlowDiskHandsEverySaveOnItsWayToAWriterThatOutlivesThe
                 if (entry.path().extension() == ".tmp") found.push_back(entry.path().filename());
         return found;
     };
+    const auto children = [] {
+        std::vector<pid_t> found;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string id = entry.path().filename();
+            if (!std::ranges::all_of(id, [](char digit) { return std::isdigit(digit); })) continue;
+            std::ifstream status(entry.path() / "stat");
+            std::string line((std::istreambuf_iterator<char>(status)), std::istreambuf_iterator<char>());
+            pid_t parent = 0;
+            std::string state;
+            const std::size_t nameEnd = line.rfind(')');
+            if (nameEnd != std::string::npos && std::istringstream(line.substr(nameEnd + 1)) >> state >> parent &&
+                parent == getpid())
+                found.push_back(std::stoi(id));
+        }
+        return found;
+    };
     const auto savedCoins = [] {
         PlayerData saved;
         const FilePlace place{DirectoryType::PersistentData, "saves", "player.dat"};
@@ -352,6 +370,8 @@ TEST_F(SaveSlots, AQuitOnASlowDiskHandsEverySaveOnItsWayToAWriterThatOutlivesThe
         SaveWithCoins(before + 3);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2.5s);
         disk.EndThisProcess();
+        // The hang-up of the game's terminal, which reaches its writers too.
+        for (const pid_t child : children()) kill(child, SIGHUP), kill(child, SIGTERM);
         EXPECT_TRUE(eventually([&] { return savedCoins() == before + 3; }, 3 * quit.delay + 10s));
         // Should the game live on, the save that its thread gave up never lands after the newer one.
         disk.LetGo();
