@@ -218,8 +218,8 @@ FileResult DataManager::SaveData(int slotNumber) {
         _queuedSaves[SaveWriter::Queue(std::move(job))] = slotNumber;
         return {true, "The save is on its way to the disk"};
     }
-    // Once the game is in the background or quitting, nobody waits for a disk that hangs; the save still ends by
-    // itself, leaving the file as it was or as it is now.
+    // Once the game is in the background or quitting, nobody waits for a disk that hangs; the save, and those still on
+    // their way, end by themselves, leaving the file as it was or as the newest of them made it.
     const auto patience = Application::IsInBackground() ? SaveWriter::Patience(BackgroundPatience) : std::nullopt;
     const SaveJob::Outcome outcome = SaveWriter::Write(job, patience);
     ReportQueuedSaves();  // Those before it, which it waited for.

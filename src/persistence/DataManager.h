@@ -30,7 +30,8 @@ struct DataFile {
 /// and ".lsl", the file as it was when it last loaded. A load tries the three in that order and otherwise makes a new
 /// record, which counts as one that replaces a lost save when the slot's files were there but none could be read.
 /// Every operation has finished, events included, when it returns, but for a save written behind; a save in the
-/// background or while quitting waits no longer than two seconds for the disk, which then finishes it by itself.
+/// background or while quitting waits no longer than two seconds for the disk, which then finishes it by itself, and
+/// the saves written behind that are still on their way with it.
 class DataManager : public SingletonBehaviour<DataManager> {
 public:
     using Record = Quillbyte::SaveData;

@@ -67,8 +67,8 @@ void Write(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-void WriteDated(const fs::path& path, std::string_view bytes, DateTime writtenAt) {
-    WriteFileAtomically(path, bytes);
+void WriteDated(const fs::path& path, std::string_view bytes, DateTime writtenAt, const PutInPlace& putInPlace) {
+    WriteFileAtomically(path, bytes, Readers::Anyone, putInPlace);
     std::error_code ignored;
     fs::last_write_time(path, std::chrono::file_clock::from_sys(ToSystemTime(writtenAt)), ignored);
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
 #include "engine/core/Reflect.h"
 
 namespace Engine {
@@ -59,8 +60,10 @@ FileResult CopyFile(const FilePlace& source, const FilePlace& destination);
 FileResult MoveAside(const FilePlace& place, std::string_view suffix);
 
 /// Replaces the file as a whole, and dates it by the game's clock, which need not be the file system's. Throws
-/// `std::filesystem::filesystem_error`, and logs nothing.
-void WriteDated(const std::filesystem::path& path, std::string_view bytes, Engine::DateTime writtenAt);
+/// `std::filesystem::filesystem_error`, and logs nothing. The new bytes take the file's place by `putInPlace`, as
+/// `Engine::WriteFileAtomically` says.
+void WriteDated(const std::filesystem::path& path, std::string_view bytes, Engine::DateTime writtenAt,
+                const Engine::PutInPlace& putInPlace = {});
 FileResult SaveBytes(const FilePlace& place, std::string_view bytes);
 FileResult SaveBinaryData(const FilePlace& place, const Engine::TypeInfo& type, const void* data);
 /// After a failure `data` may be half read. A file that is missing, or holds no such object, is logged as damaged; one

@@ -1,9 +1,11 @@
 #include "persistence/SaveWriter.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,70 +66,121 @@ SaveJob::Outcome Late() {
     return {.save = {false, "The disk has not finished writing the save yet; it goes on by itself", late}};
 }
 
-/// A process that does a job, so that this one can end however long the disk takes: a thread that waits on the disk
-/// would hold the process up until it is done.
+/// A descriptor that becomes readable once the process has ended, or -1.
+int EndOf(pid_t process) {
+    return static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+}
+
+/// Whether this system can tell one process when another has ended, which a writer process needs to keep to the order
+/// of the saves.
+bool CanAwaitOtherProcesses() {
+    static const bool can = [] {
+        const int self = EndOf(getpid());
+        return self >= 0 && close(self) == 0;
+    }();
+    return can;
+}
+
+/// A process that does jobs, so that this one can end however long the disk takes: a thread that waits on the disk
+/// would hold the process up until it is done, and the process's end would take the thread's work with it.
 class WriterProcess {
 public:
-    explicit WriterProcess(const SaveJob& job) {
+    /// It begins once `after`, if there is one, has ended.
+    WriterProcess(const std::vector<SaveJob>& jobs, const WriterProcess* after) {
+        if (!CanAwaitOtherProcesses()) return;
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) return;
         _id = fork();
         if (_id == 0) {
             close(ends[0]);
-            std::string bytes;
-            const SaveJob::Outcome outcome = job();
-            Put(bytes, outcome.backup);
-            Put(bytes, outcome.save);
-            for (std::string_view rest = bytes; !rest.empty();) {
-                const ssize_t count = write(ends[1], rest.data(), rest.size());
-                if (count <= 0) break;
-                rest.remove_prefix(count);
-            }
-            _exit(0);
+            Run(jobs, after, ends[1]);
         }
         close(ends[1]);
+        _end = _id > 0 ? EndOf(_id) : -1;
         _answer = _id > 0 ? ends[0] : (close(ends[0]), -1);
     }
     WriterProcess(const WriterProcess&) = delete;
     WriterProcess& operator=(const WriterProcess&) = delete;
     ~WriterProcess() {
         if (_answer >= 0) close(_answer);
+        if (_end >= 0) close(_end);
+        if (_id > 0) waitpid(_id, nullptr, WNOHANG);
     }
 
-    bool Started() const { return _id > 0; }
+    bool Started() const { return _id > 0 && _end >= 0; }
 
-    /// Nothing if the process has not answered by `deadline`; it then goes on by itself.
-    std::optional<SaveJob::Outcome> Await(std::optional<Clock::time_point> deadline) {
+    /// Whether the process has ended by `deadline`; without one, it waits as long as that takes. Any thread may ask,
+    /// and so may a later writer process.
+    bool HasEnded(std::optional<Clock::time_point> deadline) const {
+        for (;;) {
+            pollfd end{.fd = _end, .events = POLLIN};
+            const int ready = poll(&end, 1, Timeout(deadline));
+            if (ready >= 0 || errno != EINTR) return ready != 0;
+        }
+    }
+
+    /// The outcome of each job, in order, or nothing if the process has not answered by `deadline`; it then goes on by
+    /// itself. Only for whoever started it, and only once.
+    std::optional<std::vector<SaveJob::Outcome>> Answer(std::optional<Clock::time_point> deadline, std::size_t count) {
+        std::string bytes;
         for (std::array<char, 4096> block{};;) {
-            // Once the deadline has passed, only what is there already.
-            const auto left = deadline
-                                  ? std::max(std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()),
-                                             std::chrono::milliseconds(0))
-                                  : std::chrono::milliseconds(-1);
             pollfd answer{.fd = _answer, .events = POLLIN};
-            const int ready = poll(&answer, 1, static_cast<int>(left.count()));
+            const int ready = poll(&answer, 1, Timeout(deadline));
             if (ready == 0) return std::nullopt;
             if (ready < 0 && errno == EINTR) continue;
             if (ready < 0) break;
-            const ssize_t count = read(_answer, block.data(), block.size());
-            if (count > 0) {
-                _bytes.append(block.data(), count);
-            } else if (count == 0 || errno != EINTR) {
+            const ssize_t read = ::read(_answer, block.data(), block.size());
+            if (read > 0) {
+                bytes.append(block.data(), read);
+            } else if (read == 0 || errno != EINTR) {
                 break;
             }
         }
         waitpid(_id, nullptr, 0);
-        SaveJob::Outcome outcome;
-        std::string_view bytes = _bytes;
-        if (!Take(bytes, outcome.backup) || !Take(bytes, outcome.save))
-            outcome.save = {false, "The process that wrote the save ended without an answer"};
-        return outcome;
+        std::vector<SaveJob::Outcome> outcomes(count);
+        std::string_view rest = bytes;
+        for (SaveJob::Outcome& outcome : outcomes) {
+            if (!Take(rest, outcome.backup) || !Take(rest, outcome.save))
+                outcome.save = {false, "The process that wrote the save ended without an answer"};
+        }
+        return outcomes;
     }
 
 private:
+    /// Once the deadline has passed, only what is there already.
+    static int Timeout(std::optional<Clock::time_point> deadline) {
+        if (!deadline) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+        return static_cast<int>(std::max(left, std::chrono::milliseconds(0)).count());
+    }
+
+    [[noreturn]] static void Run(const std::vector<SaveJob>& jobs, const WriterProcess* after, int answer) {
+        // A hang-up or an interrupt of the game's terminal reaches the whole group, and must not cut a save off.
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGPIPE}) std::signal(signal, SIG_IGN);
+        if (after) after->HasEnded(std::nullopt);
+        std::string bytes;
+        for (const SaveJob& job : jobs) {
+            const SaveJob::Outcome outcome = job();
+            Put(bytes, outcome.backup);
+            Put(bytes, outcome.save);
+        }
+        // Those of the jobs that the game's thread gave up, and of a game killed before.
+        for (const SaveJob& job : jobs) {
+            SaveWriter::ClearStaleDrafts(job.file);
+            if (job.backup) SaveWriter::ClearStaleDrafts(*job.backup);
+        }
+        for (std::string_view rest = bytes; !rest.empty();) {
+            const ssize_t count = write(answer, rest.data(), rest.size());
+            if (count <= 0) break;
+            rest.remove_prefix(count);
+        }
+        _exit(0);
+    }
+
     pid_t _id = -1;
     int _answer = -1;
-    std::string _bytes;
+    /// Readable once the process has ended.
+    int _end = -1;
 };
 
 /// Whether the process or thread with this id is this game or works for it: one of its threads, or a writer process
@@ -193,38 +247,37 @@ public:
 
     bool IsBusy() {
         const std::scoped_lock lock(_mutex);
-        return _isWriting || !_waiting.empty();
+        return IsBusyLocked();
     }
 
-    /// Queues the job behind the others and waits for it until the deadline, if there is one: nothing if it is not
-    /// done by then, and it is then written later. Once a wait has given up on a job being written, the next waits
-    /// only for what is done already, so that the waits of one quit do not add up.
-    std::optional<SaveJob::Outcome> QueueAndAwait(SaveJob job, std::optional<Clock::time_point> deadline) {
+    /// Queues the job behind the others and waits until it is written.
+    SaveJob::Outcome QueueAndAwait(SaveJob job) {
         const SaveWriter::Ticket ticket = Queue(std::move(job));
         std::unique_lock lock(_mutex);
         const auto done = [&] { return std::ranges::find(_finished, ticket, &SaveWriter::Finished::ticket); };
-        const auto isDone = [&] { return done() != _finished.end(); };
-        if (!deadline) {
-            _changed.wait(lock, isDone);
-        } else if (!_changed.wait_until(lock, _hasKeptAWaitWaiting ? Clock::now() : *deadline, isDone)) {
-            _hasKeptAWaitWaiting = true;
-            return std::nullopt;
-        }
+        _changed.wait(lock, [&] { return done() != _finished.end(); });
         const auto found = done();
-        std::optional<SaveJob::Outcome> outcome = found->outcome;
+        // Only a job handed to a writer process is not written here, and only a save with patience hands it over.
+        SaveJob::Outcome outcome = found->outcome.value_or(Late());
         _finished.erase(found);
         return outcome;
     }
 
     void AwaitQueued() {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return !_isWriting && _waiting.empty(); });
+        std::shared_ptr<WriterProcess> last;
+        {
+            std::unique_lock lock(_mutex);
+            // A job given up too, which has yet to delete its draft.
+            _changed.wait(lock, [this] { return !_underWay && _waiting.empty(); });
+            last = _lastWriter;
+        }
+        if (last) last->HasEnded(std::nullopt);
     }
 
     void CatchUp(Clock::duration patience) {
         std::unique_lock lock(_mutex);
-        while (_isWriting || !_waiting.empty()) {
-            if (!_isWriting) {
+        while (IsBusyLocked()) {
+            if (!IsWritingOwnJob()) {
                 _changed.wait(lock);
             } else if (Clock::now() - _writingSince >= patience ||
                        _changed.wait_until(lock, _writingSince + patience) == std::cv_status::timeout) {
@@ -233,14 +286,55 @@ public:
         }
     }
 
-    /// The writer process that a wait gave up on: every later job waits for it first.
-    std::unique_ptr<WriterProcess> TakeUnfinished() {
+    std::shared_ptr<WriterProcess> LastWriter() {
         const std::scoped_lock lock(_mutex);
-        return std::move(_unfinished);
+        return _lastWriter;
     }
-    void KeepUnfinished(std::unique_ptr<WriterProcess> writer) {
+
+    /// What a writer process takes over: the queued jobs, the one under way among them, and then `job`, which takes
+    /// the place of those of its file.
+    struct HandedOver {
+        std::vector<SaveJob> jobs;
+        /// Of the jobs before `job`, which answer by `Finish`.
+        std::vector<SaveWriter::Ticket> tickets;
+        std::shared_ptr<WriterProcess> writer;
+        /// The writer before it, if it had not ended.
+        bool isBehindAnother = false;
+    };
+
+    /// Hands the queued jobs and `job` to a writer process, which begins once the last one has ended. The job under
+    /// way here is given up before its bytes take a file's place, unless they have already.
+    HandedOver HandOver(SaveJob job) {
         const std::scoped_lock lock(_mutex);
-        _unfinished = std::move(writer);
+        HandedOver handed;
+        const auto take = [&](SaveWriter::Ticket ticket, SaveJob taken) {
+            if (taken.file == job.file) {
+                _finished.push_back({ticket, std::nullopt});
+                return;
+            }
+            handed.tickets.push_back(ticket);
+            handed.jobs.push_back(std::move(taken));
+        };
+        if (_underWay && !_underWay->isGivenUp) {
+            const std::scoped_lock placing(_placing);
+            _underWay->isGivenUp = true;
+            take(_underWay->ticket, _underWay->job);
+        }
+        for (Waiting& waiting : _waiting) take(waiting.ticket, std::move(waiting.job));
+        _waiting.clear();
+        handed.jobs.push_back(std::move(job));
+        handed.isBehindAnother = _lastWriter && !_lastWriter->HasEnded(Clock::now());
+        handed.writer = std::make_shared<WriterProcess>(handed.jobs, _lastWriter.get());
+        if (handed.writer->Started()) _lastWriter = handed.writer;
+        _changed.notify_all();
+        return handed;
+    }
+
+    /// Tells how the jobs handed over went.
+    void Finish(const std::vector<SaveWriter::Ticket>& tickets, const std::vector<SaveJob::Outcome>& outcomes) {
+        const std::scoped_lock lock(_mutex);
+        for (std::size_t i = 0; i < tickets.size(); ++i) _finished.push_back({tickets[i], outcomes.at(i)});
+        _changed.notify_all();
     }
 
 private:
@@ -248,6 +342,16 @@ private:
         SaveWriter::Ticket ticket;
         SaveJob job;
     };
+    struct UnderWay {
+        SaveWriter::Ticket ticket;
+        SaveJob job;
+        /// Set, under `_placing`, once a writer process has taken the job over.
+        std::atomic<bool> isGivenUp = false;
+    };
+
+    /// A job given up goes on only until it sees so, and then leaves the files as they are.
+    bool IsWritingOwnJob() const { return _underWay && !_underWay->isGivenUp; }
+    bool IsBusyLocked() const { return IsWritingOwnJob() || !_waiting.empty(); }
 
     void Run() {
         std::unique_lock lock(_mutex);
@@ -255,36 +359,47 @@ private:
             _changed.wait(lock, [this] { return !_waiting.empty(); });
             Waiting next = std::move(_waiting.front());
             _waiting.pop_front();
-            _isWriting = true;
+            const auto underWay = std::make_shared<UnderWay>(next.ticket, std::move(next.job));
+            _underWay = underWay;
             _writingSince = Clock::now();
+            const std::shared_ptr<WriterProcess> before = _lastWriter;
             _changed.notify_all();
-            std::unique_ptr<WriterProcess> unfinished = std::move(_unfinished);
             lock.unlock();
-            if (unfinished) unfinished->Await(std::nullopt);
-            SaveJob::Outcome outcome = next.job();
+            if (before) before->HasEnded(std::nullopt);
+            std::optional<SaveJob::Outcome> outcome;
+            if (!underWay->isGivenUp)
+                outcome = underWay->job([&](const fs::path& draft, const fs::path& path) {
+                    const std::scoped_lock placing(_placing);
+                    if (underWay->isGivenUp)
+                        throw fs::filesystem_error("is written by another process", path,
+                                                   std::make_error_code(std::errc::operation_canceled));
+                    fs::rename(draft, path);
+                });
             lock.lock();
-            _isWriting = false;
-            _hasKeptAWaitWaiting = false;
-            _finished.push_back({next.ticket, std::move(outcome)});
+            _underWay.reset();
+            // A job given up is answered by the writer process that took it over.
+            if (!underWay->isGivenUp) _finished.push_back({underWay->ticket, std::move(outcome)});
             _changed.notify_all();
         }
     }
 
     std::mutex _mutex;
+    /// Held while the job under way puts a file in place, and while it is given up.
+    std::mutex _placing;
     std::condition_variable _changed;
     std::deque<Waiting> _waiting;
+    std::shared_ptr<UnderWay> _underWay;
     std::vector<SaveWriter::Finished> _finished;
-    std::unique_ptr<WriterProcess> _unfinished;
+    /// The writer process started last: every later job waits for it first.
+    std::shared_ptr<WriterProcess> _lastWriter;
     SaveWriter::Ticket _lastTicket = 0;
     Clock::time_point _writingSince;
     bool _isRunning = false;
-    bool _isWriting = false;
-    bool _hasKeptAWaitWaiting = false;
 };
 
 }  // namespace
 
-SaveJob::Outcome SaveJob::operator()() const {
+SaveJob::Outcome SaveJob::operator()(const Engine::PutInPlace& putInPlace) const {
     const auto touch = [&](const fs::path& path, Operation operation) {
         if (fault) fault(path, operation);
     };
@@ -295,12 +410,12 @@ SaveJob::Outcome SaveJob::operator()() const {
             if (!fs::is_regular_file(file)) return;  // Nothing sound to keep, and what is there is left.
             std::string last = Engine::ReadFile(file, LargestBackup);
             touch(*backup, Operation::Write);
-            FileHelper::WriteDated(*backup, last, writtenAt);
+            FileHelper::WriteDated(*backup, last, writtenAt, putInPlace);
         });
     }
     outcome.save = Attempt([&] {
         touch(file, Operation::Write);
-        FileHelper::WriteDated(file, bytes, writtenAt);
+        FileHelper::WriteDated(file, bytes, writtenAt, putInPlace);
     });
     return outcome;
 }
@@ -308,24 +423,28 @@ SaveJob::Outcome SaveJob::operator()() const {
 namespace SaveWriter {
 
 SaveJob::Outcome Write(const SaveJob& job, Patience patience) {
-    const auto deadline = patience ? std::optional(Clock::now() + *patience) : std::nullopt;
     Behind& behind = Behind::Get();
-    // Behind the queued saves, so that an older one never lands after this one.
-    if (behind.IsBusy()) return behind.QueueAndAwait(job, deadline).value_or(Late());
-    if (auto unfinished = behind.TakeUnfinished()) {
-        // A disk that has already kept one waiting is not waited for again until the game needs it.
-        if (!unfinished->Await(patience ? std::optional(Clock::now()) : std::nullopt)) {
-            behind.KeepUnfinished(std::move(unfinished));
-            return Late();
-        }
+    if (!patience) {
+        // Behind the queued saves and the writer processes, so that an older save never lands after this one.
+        if (behind.IsBusy()) return behind.QueueAndAwait(job);
+        if (const auto last = behind.LastWriter()) last->HasEnded(std::nullopt);
+        return job();
     }
-    if (!patience) return job();
-
-    auto writer = std::make_unique<WriterProcess>(job);
-    if (!writer->Started()) return job();
-    if (auto outcome = writer->Await(deadline)) return *outcome;
-    behind.KeepUnfinished(std::move(writer));
-    return Late();
+    const auto deadline = Clock::now() + *patience;
+    Behind::HandedOver handed = behind.HandOver(job);
+    std::optional<std::vector<SaveJob::Outcome>> outcomes;
+    if (handed.writer->Started()) {
+        // The waits of one quit do not add up: a writer still busy with an earlier save keeps this one waiting too.
+        outcomes = handed.writer->Answer(handed.isBehindAnother ? Clock::now() : deadline, handed.jobs.size());
+    } else {
+        // Without a process of its own, here, however long the disk takes.
+        AwaitQueued();
+        outcomes.emplace();
+        for (const SaveJob& each : handed.jobs) outcomes->push_back(each());
+    }
+    if (!outcomes) outcomes.emplace(handed.jobs.size(), Late());
+    behind.Finish(handed.tickets, *outcomes);
+    return outcomes->back();
 }
 
 Ticket Queue(SaveJob job) {

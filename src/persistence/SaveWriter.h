@@ -31,7 +31,8 @@ struct SaveJob {
     Engine::DateTime writtenAt;
     Fault fault;
 
-    Outcome operator()() const;
+    /// The new bytes of the backup and the file take their places by `putInPlace`, if there is one.
+    Outcome operator()(const Engine::PutInPlace& putInPlace = {}) const;
 };
 
 /// Does the saves' work on the disk, one job after another.
@@ -42,18 +43,19 @@ using Patience = std::optional<std::chrono::steady_clock::duration>;
 using Ticket = std::uint64_t;
 
 /// A queued job that the writer is done with: its outcome, or none when a newer job of the same file took its place
-/// before it began.
+/// before its bytes took the file's.
 struct Finished {
     Ticket ticket = 0;
     std::optional<SaveJob::Outcome> outcome;
 };
 
-/// Without patience the job is done here, for as long as the disk takes. With it, a process of its own does it, so
-/// that the game can end, when it must, without waiting for a disk that hangs: a wait that runs out leaves that
-/// process to finish by itself, leaving the file as it was or as it is now, and answers the save as failed with
-/// `std::errc::timed_out`. The next save waits for that process first, so that an older save never lands after it;
-/// one with patience does not wait at all, and is late too. Queued jobs go first: this one waits behind them, and
-/// with patience for no longer than that, after which the thread that writes them writes it too.
+/// Without patience the job is done here, for as long as the disk takes, after the queued jobs and the writer
+/// processes before it. With it, a process of its own does it, so that the game can end, when it must, without waiting
+/// for a disk that hangs. That process takes over the queued jobs too, the one under way among them, and outlives the
+/// game: whatever the game asked for is written, and of each file the newest bytes, which this job's are for its file.
+/// A wait that runs out leaves the process to finish by itself, and answers the save as failed with
+/// `std::errc::timed_out`. The next writer process waits for it first, so that an older save never lands after a newer
+/// one; while one is unfinished, a save with patience does not wait for its own at all, and is late too.
 SaveJob::Outcome Write(const SaveJob& job, Patience patience = {});
 
 /// Hands the job to a thread that writes the queued jobs in order, and returns at once. A job of the same file that
@@ -62,7 +64,8 @@ Ticket Queue(SaveJob job);
 /// The queued jobs that the writer has finished since the last call, in the order it finished them.
 std::vector<Finished> TakeFinished();
 
-/// Waits until every queued job is written, for as long as the disk takes.
+/// Waits until the thread that writes the queued jobs is done with them, and every writer process has ended, for as
+/// long as the disk takes.
 void AwaitQueued();
 /// Waits until the queued jobs are written, though not for one that has been under way for `patience`. Only for a
 /// game stepped ahead of real time, so that a save answers in the frames that it would take on a healthy disk.

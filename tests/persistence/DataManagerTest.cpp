@@ -1,8 +1,10 @@
 #include "persistence/DataManager.h"
 
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include <sys/resource.h>
@@ -18,6 +20,7 @@
 #include "persistence/nrbf/ObjectStream.h"
 #include "support/EngineTest.h"
 #include "support/OtherFiles.h"
+#include "support/SaveDisk.h"
 
 namespace Fizzwick2 {
 namespace {
@@ -301,6 +304,83 @@ TEST_F(SaveSlots, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
         // A damaged file would also log an error, which fails the test.
         ASSERT_THAT(Boot(), testing::AnyOf(saved, saved + 1));
     }
+}
+
+TEST_F(SaveSlots, AQuitOnASlowDiskHandsEverySaveOnItsWayToAWriterThatOutlivesTheGameAndTheNewestLands) {
+    using namespace std::chrono_literals;
+    const struct {
+        std::chrono::milliseconds delay;
+        /// How many of the first save's three operations (reading the file, writing the backup and the file) had
+        /// passed when the game quit.
+        double passed;
+        bool isAnotherWaiting;
+    } quits[] = {
+        {200ms, 0.5, false}, {200ms, 2.5, true}, {500ms, 1.5, true}, {1s, 0.5, true},
+        {1s, 2.5, false},    {3s, 0.5, true},    {3s, 2.5, true},
+    };
+    const auto drafts = [] {
+        std::vector<std::string> found;
+        for (const fs::path& folder : {Main().parent_path(), Backup("").parent_path()})
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".tmp") found.push_back(entry.path().filename());
+        return found;
+    };
+    const auto children = [] {
+        std::vector<pid_t> found;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string id = entry.path().filename();
+            if (!std::ranges::all_of(id, [](char digit) { return std::isdigit(digit); })) continue;
+            std::ifstream status(entry.path() / "stat");
+            std::string line((std::istreambuf_iterator<char>(status)), std::istreambuf_iterator<char>());
+            pid_t parent = 0;
+            std::string state;
+            const std::size_t nameEnd = line.rfind(')');
+            if (nameEnd != std::string::npos && std::istringstream(line.substr(nameEnd + 1)) >> state >> parent &&
+                parent == getpid())
+                found.push_back(std::stoi(id));
+        }
+        return found;
+    };
+    const auto savedCoins = [] {
+        PlayerData saved;
+        const FilePlace place{DirectoryType::PersistentData, "saves", "player.dat"};
+        return FileHelper::LoadBinaryData(place, TypeOf<PlayerData>(), &saved) ? saved.Resources().Coins() : -1;
+    };
+    const auto eventually = [](const std::function<bool()>& condition, std::chrono::steady_clock::duration patience) {
+        for (const auto end = std::chrono::steady_clock::now() + patience; !condition();) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    };
+    SaveWithCoins(1);
+    for (const auto& quit : quits) {
+        SCOPED_TRACE(fmt::format("{} ms an operation, quit after {} of them{}", quit.delay.count(), quit.passed,
+                                 quit.isAnotherWaiting ? ", with another save waiting" : ""));
+        const int before = Boot();
+        Testing::HangingSaveDisk disk(quit.delay);
+        _manager->writesBehind = true;
+        _manager->diskFault = disk.Fault();
+        SaveWithCoins(before + 1);
+        std::this_thread::sleep_for(quit.delay * quit.passed);
+        if (quit.isAnotherWaiting) SaveWithCoins(before + 2);
+
+        const auto start = std::chrono::steady_clock::now();
+        _runtime->SetInBackground(true);
+        SaveWithCoins(before + 3);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2.5s);
+        disk.EndThisProcess();
+        // The hang-up of the game's terminal, which reaches its writers too.
+        for (const pid_t child : children()) kill(child, SIGHUP), kill(child, SIGTERM);
+        EXPECT_TRUE(eventually([&] { return savedCoins() == before + 3; }, 3 * quit.delay + 10s));
+        // Should the game live on, the save that its thread gave up never lands after the newer one.
+        disk.LetGo();
+        SaveWriter::AwaitQueued();
+        EXPECT_TRUE(eventually([&] { return drafts().empty(); }, 10s)) << fmt::format("{}", fmt::join(drafts(), ", "));
+        EXPECT_EQ(savedCoins(), before + 3);
+        _runtime->SetInBackground(false);
+    }
+    EXPECT_EQ(Boot(), 1 + 3 * static_cast<int>(std::size(quits)));
 }
 
 TEST_F(SaveSlots, EachLoadIsAnnouncedOnceAndOnlyRealChangesNeedSaving) {

@@ -17,11 +17,10 @@ SaveJob::Fault RefusingSaveDisk(std::errc cause) {
     };
 }
 
-HangingSaveDisk::HangingSaveDisk(std::chrono::seconds delay) : _delay(delay) {
-    void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+HangingSaveDisk::HangingSaveDisk(std::chrono::milliseconds delay) : _delay(delay) {
+    void* shared = mmap(nullptr, sizeof(State), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw std::bad_alloc();
-    _isLetGo = {new (shared) std::atomic<bool>(false),
-                [](std::atomic<bool>* flag) { munmap(flag, sizeof(std::atomic<bool>)); }};
+    _state = {new (shared) State, [](State* state) { munmap(state, sizeof(State)); }};
 }
 
 HangingSaveDisk::~HangingSaveDisk() {
@@ -37,10 +36,13 @@ HangingSaveDisk::~HangingSaveDisk() {
 }
 
 SaveJob::Fault HangingSaveDisk::Fault() const {
-    return [isLetGo = _isLetGo, delay = _delay](const std::filesystem::path&, SaveJob::Operation) {
+    return [state = _state, delay = _delay](const std::filesystem::path&, SaveJob::Operation) {
         const auto end = std::chrono::steady_clock::now() + delay;
-        while (!isLetGo->load() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto isHeld = [&] {
+            return !state->isLetGo.load() &&
+                   (std::chrono::steady_clock::now() < end || state->endedProcess.load() == getpid());
+        };
+        while (isHeld()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
 }
 

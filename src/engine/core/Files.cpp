@@ -129,7 +129,7 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::uintmax_t larg
     }
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes, Readers readers) {
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, Readers readers, const PutInPlace& putInPlace) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path draft = DraftOf(path);
     fs::create_directories(folder);
@@ -139,7 +139,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, Readers r
                             readers == Readers::OwnerOnly ? ReadableByItsOwner : ReadableByAnyone);
         file.WriteAll(bytes);
         file.FlushToDisk();
-        fs::rename(draft, path);
+        putInPlace ? putInPlace(draft, path) : fs::rename(draft, path);
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
         fs::remove(draft, ignored);

@@ -25,8 +25,12 @@ enum class Readers { Anyone, OwnerOnly };
 
 /// Replaces a file, making its folder when needed. Whenever the process or the power stops, the file holds either its
 /// old bytes or all the new ones. Throws `std::filesystem::filesystem_error` and keeps the old bytes when the write
-/// fails, or when what is there is no regular file (a folder, a device, a pipe), which is left as it is.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Readers readers = Readers::Anyone);
+/// fails, or when what is there is no regular file (a folder, a device, a pipe), which is left as it is. The flushed
+/// draft takes the file's place by `putInPlace`, if there is one, and otherwise by a rename; what that throws leaves
+/// the old bytes too.
+using PutInPlace = std::function<void(const std::filesystem::path& draft, const std::filesystem::path& path)>;
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Readers readers = Readers::Anyone,
+                         const PutInPlace& putInPlace = {});
 
 /// Adds to the end of a file, making it and its folder when needed. Throws `std::filesystem::filesystem_error` when
 /// that fails or what is there is no regular file, which is never waited on.
