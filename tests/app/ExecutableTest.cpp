@@ -181,6 +181,19 @@ TEST_F(Executable, QuitsCleanlyOnATerminationAnInterruptOrAHangUp) {
     }
 }
 
+TEST_F(Executable, EndsTogetherWithTheWindowOfItsRefusalOnATerminationAnInterruptOrAHangUp) {
+    const std::string script = (Testing::SourceFolder() / "tests/app/refusal_ended_by_signal.sh").string();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"TERM game", "game ended 1"},   {"INT game", "game ended 1"},    {"HUP game", "game ended 1"},
+        {"KILL game", "game ended 137"}, {"TERM window", "game ended 1"}, {"HUP window", "game ended 1"},
+    };
+    for (const auto& [signal, ending] : cases) {
+        SCOPED_TRACE(signal);
+        EXPECT_EQ(RunInWindow(fmt::format("'{}' {}", script, signal)), 0) << output;
+        EXPECT_EQ(output, fmt::format("{}\nwindow gone\nits process ended\n", ending));
+    }
+}
+
 TEST_F(Executable, SaysOnceWhenVerboseHowItDrawsAndShowsFrames) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", "copying the parts that changed to the window."},

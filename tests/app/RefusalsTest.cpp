@@ -124,14 +124,16 @@ TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
                     "The game cannot read its save {0}: {1}.",
                     {Plain("player.dat"), CauseOf(std::make_error_code(std::errc::too_many_files_open))}});
     };
-    // The window's fonts may lack letters that are not Latin, so the English comes with them.
+    // The window's fonts lack the letters of Russian and Japanese, so those players are told in English alone; a
+    // folder's name, which is the same in every language, does not decide it.
+    const std::string english =
+        "shown as Fizzwick 2: The game cannot read its save player.dat: Too many open files\\.\n";
     const std::pair<std::string_view, std::string> cases[] = {
         {"es",
          "shown as Fizzwick 2: El juego no puede leer su partida guardada player.dat: hay demasiados archivos "
          "abiertos\\.\n"},
-        {"ja",
-         "shown as Fizzwick 2: ゲームがセーブデータ player.dat を読み込めません：開いているファイルが多すぎます。\n\n"
-         "The game cannot read its save player.dat: Too many open files\\.\n"},
+        {"ja", english},
+        {"ru", english},
     };
     for (const auto& [language, shown] : cases) {
         SCOPED_TRACE(language);
@@ -219,6 +221,22 @@ TEST(Refusals, AreBrokenIntoLinesThatFitTheWindowWhereTheLanguageAllows) {
         };
         EXPECT_EQ(letters(broken), letters(text));
         if (text.find("\n\n") != std::string::npos) EXPECT_THAT(broken, testing::HasSubstr("\n\n"));
+    }
+}
+
+TEST(Refusals, AreShownInTheWindowInLettersThatItCanDraw) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Le jeu ne peut pas écrire dans le dossier /home/zoë.\n\nÇa, c'est ça!", ""},
+        {"The game cannot write to the folder /proc/fizzwick\uFFFD.",
+         "The game cannot write to the folder /proc/fizzwick?."},
+        {"Игра не может", "???? ?? ?????"},
+        {"ゲームが /home/太郎 を", "???? /home/?? ?"},
+        {"\u201Cquoted\u201D \u2014 and œuvre\t", "?quoted? ? and ?uvre?"},
+    };
+    for (const auto& [text, drawable] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Platform::CanDraw(text), drawable.empty());
+        EXPECT_EQ(Platform::Drawable(text), drawable.empty() ? text : drawable);
     }
 }
 
