@@ -1,6 +1,7 @@
 #include "persistence/DataManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Refusal.h"
 #include "framework/SystemSignals.h"
@@ -237,6 +238,7 @@ SaveJob DataManager::MakeJob(int slotNumber) const {
 
 FileResult DataManager::Finish(int slotNumber, const SaveJob::Outcome& outcome) {
     const auto& [backup, save] = outcome;
+    Engine::RefuseWithoutDescriptors(PathOf(MainFile(dataFiles[slotNumber])), save.cause);
     // A failure that goes on is told once. A save that the disk is still writing is no failure yet.
     const bool isLate = save.cause == std::errc::timed_out;
     const bool isNews = !_failingSlots.contains(slotNumber);

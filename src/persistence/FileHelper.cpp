@@ -45,6 +45,7 @@ FileResult Attempt(Log::Level level, std::string_view logPrefix, const auto& ope
         operation();
         return Success();
     } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(error.path1(), error.code());
         return Failure(level, logPrefix, error, error.code());
     } catch (const std::exception& error) {
         return Failure(level, logPrefix, error);
@@ -68,7 +69,12 @@ void Write(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 void WriteDated(const fs::path& path, std::string_view bytes, DateTime writtenAt) {
-    WriteFileAtomically(path, bytes);
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(path, error.code());  // By the file's name, rather than its draft's.
+        throw;
+    }
     std::error_code ignored;
     fs::last_write_time(path, std::chrono::file_clock::from_sys(ToSystemTime(writtenAt)), ignored);
 }
@@ -163,6 +169,7 @@ FileResult LoadBinaryData(const FilePlace& place, const TypeInfo& type, void* da
         Log::Info("{}: File loaded", LogName);
         return Success();
     } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(error.path1(), error.code());
         if (!IsRefusal(error.code())) return Failure(Log::Level::Error, "IO error while loading data: ", error);
         Log::Info("{}: {}", LogName, error.what());
         return {false, error.what(), error.code()};

@@ -181,6 +181,16 @@ TEST_F(Executable, QuitsCleanlyOnATerminationAnInterruptOrAHangUp) {
     }
 }
 
+TEST_F(Executable, RefusesTooFewDescriptorsForARunAtOnceAndAlone) {
+    const std::string refused = (Testing::SourceFolder() / "tests/app/refused.sh").string();
+    // Known before the sound device, the files and the content have each failed, or waited, for want of them.
+    for (const int limit : {16, 46}) {
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(RunInWindow(fmt::format("'{}' sh -c 'ulimit -n {} && exec $GAME'", refused, limit)), 0) << output;
+        EXPECT_EQ(output, "error: The game cannot go on: Too many open files\nin a window\nended 1\n");
+    }
+}
+
 TEST_F(Executable, EndsTogetherWithTheWindowOfItsRefusalOnATerminationAnInterruptOrAHangUp) {
     const std::string script = (Testing::SourceFolder() / "tests/app/refusal_ended_by_signal.sh").string();
     const std::pair<std::string_view, std::string_view> cases[] = {
@@ -287,6 +297,11 @@ TEST_F(Executable, RefusesInOneSentence) {
         {"$GAME --data-dir /proc/fizzwick", "error: The game cannot write to the folder", true},
         {"env MESA_GLES_VERSION_OVERRIDE=2.0 $GAME", "error: The game needs OpenGL ES 3", true},
         {"sh -c 'cp $GAME alone && ./alone'", "error: The game's assets are missing", true},
+        // Too few descriptors for a run, known at once rather than after the sound device and the content have tried.
+        {"sh -c 'ulimit -n 16 && exec $GAME'", "\nerror: The game cannot go on: Too many open files\nin a window",
+         true},
+        {"sh -c 'ulimit -n 46 && exec $GAME'", "\nerror: The game cannot go on: Too many open files\nin a window",
+         true},
         // As the driver and the tests draw, with nobody to close a window.
         {"env SDL_VIDEODRIVER=offscreen $GAME --data-dir /proc/fizzwick", "error: The game cannot write to the folder",
          false},

@@ -11,6 +11,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Refusal.h"
 #include "engine/render/Bitmap.h"
 #include "framework/SystemSignals.h"
 #include "online/CacheFile.h"
@@ -244,6 +245,50 @@ TEST_F(SaveSlots, ASaveThatTheSystemWillNotLetBeReadIsLeftAsItIsAndEndsTheRun) {
         EXPECT_TRUE(after == before) << "The files were " << Names(before) << ", and are " << Names(after);
     }
     EXPECT_EQ(Boot(), 2);
+}
+
+/// Ends the run on `use` with no descriptor left, and says on standard error which warnings and errors were logged
+/// before the sentence that the run ended on, and that sentence.
+void UsedWithoutDescriptors(const std::function<void()>& use) {
+    std::string said;
+    const Log::Listener listener([&](Log::Level level, std::string_view message) {
+        if (level != Log::Level::Info) said += fmt::format("{}\n", message);
+    });
+    Log::SetRefusalHandler([&](const Engine::Sentence& sentence) {
+        said.resize(said.size() - sentence.English().size() - 1);
+        fmt::print(stderr, "said before: [{}]\nended on: {}\n", said, sentence.English());
+    });
+    UseUpDescriptors();
+    use();
+    std::_Exit(0);
+}
+
+TEST_F(SaveSlots, AFileThatCannotBeOpenedForWantOfDescriptorsEndsTheRunWithOneSentence) {
+    if (!CanUseUpDescriptors) GTEST_SKIP() << "The sanitizers need descriptors of their own to check a call";
+    GTEST_FLAG_SET(death_test_style, "fast");
+    SaveWithCoins(1);
+    const fs::path kept = Application::DataFolder() / "kept.json", object = Application::CacheFolder() / "object.dat";
+    WriteFileAtomically(kept, "{}");
+    const FilePlace place{DirectoryType::TemporaryCache, "", "object.dat"};
+    FileHelper::SaveBinaryData(place, std::string("an object"));
+    const struct {
+        std::string name;
+        std::function<void()> use;
+        fs::path file;
+    } cases[] = {
+        {"a kept file read", [&] { KeptFile(kept, LargestFileRead).Read(); }, kept},
+        {"a kept file written", [&] { KeptFile(kept, LargestFileRead).Write("{}"); }, kept},
+        {"a file read if it can be", [&] { TryReadFile(kept); }, kept},
+        {"an object read", [&] { FileHelper::LoadBinaryData<std::string>(place); }, object},
+        {"an object written", [&] { FileHelper::SaveBinaryData(place, std::string("another")); }, object},
+        {"the save", [&] { SaveWithCoins(2); }, Main()},
+    };
+    for (const auto& [name, use, file] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EXIT(UsedWithoutDescriptors(use), testing::ExitedWithCode(EXIT_FAILURE),
+                    fmt::format("said before: \\[\\]\nended on: The game cannot read {}: Too many open files\\.",
+                                file.string()));
+    }
 }
 
 TEST_F(SaveSlots, AFileThatFailedToLoadNeverReplacesAGoodBackup) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 
 namespace Engine {
 namespace {
@@ -122,6 +123,7 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::uintmax_t larg
     try {
         return ReadFile(path, largest);
     } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(path, error.code());
         if (error.code() != std::errc::no_such_file_or_directory) {
             Log::Warning("{} is left unread, as it {}; going on without it", path.string(), WhyRefused(error, largest));
         }
@@ -156,6 +158,11 @@ void OverwriteFile(const fs::path& path, std::string_view bytes) {
     WriteUnflushed(path, bytes, O_TRUNC);
 }
 
+void RefuseWithoutDescriptors(const fs::path& path, const std::error_code& cause) {
+    if (cause != std::errc::too_many_files_open && cause != std::errc::too_many_files_open_in_system) return;
+    Log::Fatal({"refusals.unreadable", "The game cannot read {0}: {1}.", {Plain(path.string()), CauseOf(cause)}});
+}
+
 void RequireRegularOrMissing(const fs::path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) == 0) RequireRegular(path, status);
@@ -167,6 +174,7 @@ std::optional<std::string> KeptFile::Read() {
         return ReadFile(_path, _largest);
     } catch (const fs::filesystem_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+        RefuseWithoutDescriptors(_path, error.code());
         _isLeftAlone = true;
         Warn(error, "read");
         return std::nullopt;
@@ -179,6 +187,7 @@ bool KeptFile::Change(const std::function<void(const fs::path&)>& change) {
         change(_path);
         return true;
     } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(_path, error.code());
         const auto kind = std::errc(error.code().value());
         _isLeftAlone = kind == std::errc::is_a_directory || kind == std::errc::invalid_argument;
         Warn(error, "written");
