@@ -52,6 +52,16 @@ std::string PathOf(const FilePlace& place) {
     return FileHelper::GetPath(place).value_or("").string();
 }
 
+/// Why what is at the place is no regular file, if it is not.
+std::error_code NoRegularFile(const FilePlace& place) {
+    try {
+        Engine::RequireRegularOrMissing(PathOf(place));
+        return {};
+    } catch (const std::filesystem::filesystem_error& error) {
+        return error.code();
+    }
+}
+
 /// Null when the file is missing or damaged. The run ends when the system will not let the file be read: it is left
 /// as it is, since the player's progress may well be in it, and a new game would be written over it.
 std::shared_ptr<SaveData> ReadRecord(const FilePlace& place, const RecordType& type) {
@@ -182,9 +192,20 @@ DataManager::Found DataManager::ReadWithFallback(int slotNumber) {
         return {record};
     }
     Print("Falling back to last successful save");
-    if (auto record = ReadRecord(LastSuccessfulSave(file), *type)) return {record};
-    Print("Falling back to last successful load");
-    if (auto record = ReadRecord(LastSuccessfulLoad(file), *type)) return {record};
+    auto record = ReadRecord(LastSuccessfulSave(file), *type);
+    if (!record) {
+        Print("Falling back to last successful load");
+        record = ReadRecord(LastSuccessfulLoad(file), *type);
+    }
+    if (record) {
+        // Something in the save's place that is no file, such as a folder or a pipe, is left as it is while a backup
+        // stands in for it. No save can be made there, which is said once.
+        if (const std::error_code inTheWay = NoRegularFile(MainFile(file))) {
+            Engine::WarnLeftAsItIs(PathOf(MainFile(file)), inTheWay);
+            _failingSlots.insert(slotNumber);
+        }
+        return {record};
+    }
 
     // Each was missing, or read and found damaged. A later version, or a person, may yet make something of them.
     bool setAside = false;

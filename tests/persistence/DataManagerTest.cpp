@@ -114,13 +114,11 @@ TEST_F(SaveSlots, AFolderADeviceOrAPipeInAFilesPlaceIsLeftAsItIs) {
                     named.emplace_back(message);
             });
             if (file == Main()) {
-                // Taken for a damaged save, which the one before it stands in for; no save can be made there.
-                const ExpectedErrors told("while loading");
-                const ExpectedErrors refused("Error saving data");
+                // The save before it stands in for it; no save can be made there, which is said once.
                 EXPECT_EQ(Boot(), 2);
                 EXPECT_FALSE(SaveWithCoins(4));
                 EXPECT_FALSE(SaveWithCoins(5));
-                EXPECT_THAT(named, testing::SizeIs(2));
+                EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("is left as it is")));
             } else {
                 // A backup, which the saves do without, saying so once.
                 EXPECT_EQ(Boot(), 3);
@@ -133,6 +131,20 @@ TEST_F(SaveSlots, AFolderADeviceOrAPipeInAFilesPlaceIsLeftAsItIs) {
             fs::remove_all(file);
             Boot();
         }
+        // With no save to stand in for it, it is set aside as a damaged save is, saying so once, and the saves go on.
+        SCOPED_TRACE(fmt::format("a new player's save as {}", kind));
+        for (const std::string suffix : {".lss", ".lsl"}) fs::remove(Backup(suffix));
+        fs::remove(Main());
+        make(Main());
+        std::vector<std::string> said;
+        const Log::Listener listener([&](Log::Level level, std::string_view message) {
+            if (level != Log::Level::Info) said.emplace_back(message);
+        });
+        EXPECT_EQ(Boot(), 0);
+        EXPECT_TRUE(SaveWithCoins(6));
+        EXPECT_EQ(Boot(), 6);
+        EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr("Moved player.dat aside")));
+        fs::remove_all(fs::path(Main()) += ".1.unreadable");
     }
 }
 
@@ -153,6 +165,8 @@ TEST_F(SaveSlots, ACachedFileThatCannotBeReadIsNamedOnceAndLeftAsItIs) {
         for (int round = 0; round < 2; ++round) {
             EXPECT_FALSE(cached.ReadBytes(always));
             cached.WriteBytes("Robin");
+            EXPECT_FALSE(cached.ReadObject<std::string>());
+            cached.WriteObject(std::string("Robin"));
         }
         EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("is left as it is")));
         EXPECT_TRUE(isLeft(path));
@@ -267,10 +281,11 @@ TEST_F(SaveSlots, AFileThatCannotBeOpenedForWantOfDescriptorsEndsTheRunWithOneSe
     if (!CanUseUpDescriptors) GTEST_SKIP() << "The sanitizers need descriptors of their own to check a call";
     GTEST_FLAG_SET(death_test_style, "fast");
     SaveWithCoins(1);
-    const fs::path kept = Application::DataFolder() / "kept.json", object = Application::CacheFolder() / "object.dat";
+    const fs::path kept = Application::DataFolder() / "kept.json";
     WriteFileAtomically(kept, "{}");
-    const FilePlace place{DirectoryType::TemporaryCache, "", "object.dat"};
-    FileHelper::SaveBinaryData(place, std::string("an object"));
+    const auto cached = CacheFile::Named("Objects", "object.dat").value();
+    const fs::path object = Application::CacheFolder() / "Objects/object.dat";
+    cached.WriteObject(std::string("an object"));
     const struct {
         std::string name;
         std::function<void()> use;
@@ -279,8 +294,8 @@ TEST_F(SaveSlots, AFileThatCannotBeOpenedForWantOfDescriptorsEndsTheRunWithOneSe
         {"a kept file read", [&] { KeptFile(kept, LargestFileRead).Read(); }, kept},
         {"a kept file written", [&] { KeptFile(kept, LargestFileRead).Write("{}"); }, kept},
         {"a file read if it can be", [&] { TryReadFile(kept); }, kept},
-        {"an object read", [&] { FileHelper::LoadBinaryData<std::string>(place); }, object},
-        {"an object written", [&] { FileHelper::SaveBinaryData(place, std::string("another")); }, object},
+        {"a cached object read", [&] { cached.ReadObject<std::string>(); }, object},
+        {"a cached object written", [&] { cached.WriteObject(std::string("another")); }, object},
         {"the save", [&] { SaveWithCoins(2); }, Main()},
     };
     for (const auto& [name, use, file] : cases) {
