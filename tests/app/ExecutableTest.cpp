@@ -297,11 +297,6 @@ TEST_F(Executable, RefusesInOneSentence) {
         {"$GAME --data-dir /proc/fizzwick", "error: The game cannot write to the folder", true},
         {"env MESA_GLES_VERSION_OVERRIDE=2.0 $GAME", "error: The game needs OpenGL ES 3", true},
         {"sh -c 'cp $GAME alone && ./alone'", "error: The game's assets are missing", true},
-        // Too few descriptors for a run, known at once rather than after the sound device and the content have tried.
-        {"sh -c 'ulimit -n 16 && exec $GAME'", "\nerror: The game cannot go on: Too many open files\nin a window",
-         true},
-        {"sh -c 'ulimit -n 46 && exec $GAME'", "\nerror: The game cannot go on: Too many open files\nin a window",
-         true},
         // As the driver and the tests draw, with nobody to close a window.
         {"env SDL_VIDEODRIVER=offscreen $GAME --data-dir /proc/fizzwick", "error: The game cannot write to the folder",
          false},

@@ -105,7 +105,7 @@ TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
     GTEST_FLAG_SET(death_test_style, "fast");
     const Platform::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "settings");
-    const auto refused = [&](std::string_view language) {
+    const auto refused = [&](std::string_view language, const std::string& file) {
         WriteFileAtomically(folder.Path() / "settings" / Preferences::FileName,
                             fmt::format(R"({{"language": "{}"}})", language));
         setenv("DISPLAY", ":99", 1);
@@ -122,22 +122,27 @@ TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
         setrlimit(RLIMIT_NOFILE, &limit);
         Log::Fatal({"refusals.save",
                     "The game cannot read its save {0}: {1}.",
-                    {Plain("player.dat"), CauseOf(std::make_error_code(std::errc::too_many_files_open))}});
+                    {Plain(file), CauseOf(std::make_error_code(std::errc::too_many_files_open))}});
     };
     // The window's fonts lack the letters of Russian and Japanese, so those players are told in English alone; a
     // folder's name, which is the same in every language, does not decide it.
     const std::string english =
         "shown as Fizzwick 2: The game cannot read its save player.dat: Too many open files\\.\n";
-    const std::pair<std::string_view, std::string> cases[] = {
-        {"es",
+    const struct {
+        std::string_view language;
+        std::string file, shown;
+    } cases[] = {
+        {"es", "player.dat",
          "shown as Fizzwick 2: El juego no puede leer su partida guardada player.dat: hay demasiados archivos "
          "abiertos\\.\n"},
-        {"ja", english},
-        {"ru", english},
+        {"ja", "player.dat", english},
+        {"ru", "player.dat", english},
+        {"fr", "太郎.dat",
+         "shown as Fizzwick 2: Le jeu ne peut pas lire sa sauvegarde 太郎.dat : trop de fichiers ouverts\\.\n"},
     };
-    for (const auto& [language, shown] : cases) {
+    for (const auto& [language, file, shown] : cases) {
         SCOPED_TRACE(language);
-        EXPECT_EXIT(refused(language), testing::ExitedWithCode(EXIT_FAILURE), shown);
+        EXPECT_EXIT(refused(language, file), testing::ExitedWithCode(EXIT_FAILURE), shown);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/Files.h"
 #include "persistence/CryptoHelper.h"
 #include "persistence/DataManager.h"
@@ -244,6 +246,8 @@ TEST_F(SyncTest, AGameBegunBecauseTheSaveWasLostTakesTheAccountsCopyUnaskedAndSa
         std::function<void()> lose;
         /// The game ended after the loss before it could sync, and starts again.
         bool startsAgain = false;
+        /// A damaged file is among what is lost, rather than only something that is no file.
+        bool isDamaged = true;
     } losses[] = {
         {"damaged", [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); }},
         {"a folder in the save's place",
@@ -255,7 +259,8 @@ TEST_F(SyncTest, AGameBegunBecauseTheSaveWasLostTakesTheAccountsCopyUnaskedAndSa
          [&] {
              fs::remove(main()), fs::create_symlink("/dev/zero", main());
              fs::remove(backup(".lss")), fs::remove(backup(".lsl"));
-         }},
+         },
+         false, false},
         {"lost at the start before", [&] { Damage(main()), Damage(backup(".lss")), Damage(backup(".lsl")); }, true},
     };
     for (const auto& loss : losses) {
@@ -267,7 +272,9 @@ TEST_F(SyncTest, AGameBegunBecauseTheSaveWasLostTakesTheAccountsCopyUnaskedAndSa
         ASSERT_TRUE(fs::exists(main()) && fs::exists(backup(".lss")) && fs::exists(backup(".lsl")));
         loss.lose();
         {
-            const Testing::ExpectedErrors damaged("while loading");
+            // Something that is no file is set aside with a warning alone.
+            std::optional<Testing::ExpectedErrors> damaged;
+            if (loss.isDamaged) damaged.emplace("while loading");
             Open(loss.device);
         }
         if (loss.startsAgain) Open(loss.device);
