@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
 #include "support/EngineTest.h"
+#include "support/OtherFiles.h"
 #include "support/OwnFolders.h"
 
 namespace {
@@ -182,6 +183,7 @@ TEST_F(Executable, QuitsCleanlyOnATerminationAnInterruptOrAHangUp) {
 }
 
 TEST_F(Executable, RefusesTooFewDescriptorsForARunAtOnceAndAlone) {
+    if (!Testing::CanUseUpDescriptors) GTEST_SKIP() << "The sanitizers need descriptors of their own to check a call";
     const std::string refused = (Testing::SourceFolder() / "tests/app/refused.sh").string();
     // Known before the sound device, the files and the content have each failed, or waited, for want of them.
     for (const int limit : {16, 46}) {

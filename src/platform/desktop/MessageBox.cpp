@@ -45,8 +45,20 @@ bool CanDraw(UChar32 letter) {
 /// Stands for a letter that the window cannot draw.
 constexpr char Undrawable = '?';
 
-/// The signals by which the player or the system ends a program, which end the window and the game together.
-constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+/// Lets the signals by which the player or the system ends a program (a termination, an interrupt, a hang-up) be
+/// handled so, save one that is ignored, as by a player who started the game to outlive a hang-up. Safe in a signal
+/// handler.
+void HandleEndingSignals(void (*handler)(int)) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction ending {};
+        sigaction(signal, nullptr, &ending);
+        if (ending.sa_handler == SIG_IGN) continue;
+        ending.sa_handler = handler;
+        sigemptyset(&ending.sa_mask);
+        ending.sa_flags = 0;
+        sigaction(signal, &ending, nullptr);
+    }
+}
 
 /// SDL shows the window from a process that it forks, and waits for it. That process is made to end with the game,
 /// and on the signals that end the game, which in turn ends it: neither is left without the other.
@@ -59,22 +71,14 @@ public:
         process->_parent = getpid();
         process->_thread = pthread_self();
         process->_isShowing = true;
-        for (const int signal : EndingSignals) {
-            struct sigaction ending {};
-            sigaction(signal, nullptr, &ending);
-            if (ending.sa_handler == SIG_IGN) continue;  // As a player who started the game to outlive a hang-up.
-            ending.sa_handler = EndTheWindow;
-            sigemptyset(&ending.sa_mask);
-            ending.sa_flags = 0;
-            sigaction(signal, &ending, nullptr);
-        }
+        HandleEndingSignals(EndTheWindow);
         show();
         process->_isShowing = false;
     }
 
 private:
-    /// Shared with the forked process, which says its id here. It needs no descriptor, so that it can be had when the
-    /// run has used up its own.
+    /// Shared with the forked process, which says its id here, for the rest of the run. It needs no descriptor, so that
+    /// it can be had when the run has used up its own.
     static WindowProcess* Made() {
         void* shared = mmap(nullptr, sizeof(WindowProcess), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (shared == MAP_FAILED) return nullptr;
@@ -94,13 +98,7 @@ private:
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The game may have ended before that took hold.
         if (getppid() != _parent) _exit(EXIT_FAILURE);
-        for (const int signal : EndingSignals) {
-            struct sigaction ending {};
-            sigaction(signal, nullptr, &ending);
-            if (ending.sa_handler == SIG_IGN) continue;
-            ending.sa_handler = SIG_DFL;
-            sigaction(signal, &ending, nullptr);
-        }
+        HandleEndingSignals(SIG_DFL);
         _child = getpid();
         // A signal that the game had before the id was known.
         if (_isEnding) _exit(EXIT_FAILURE);
