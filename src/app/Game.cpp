@@ -7,6 +7,7 @@
 #include "engine/audio/OpenAlDevice.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/Folders.h"
 #include "platform/desktop/Window.h"
 
 namespace Fizzwick2 {
@@ -25,6 +26,7 @@ Game::Game(LaunchOptions options) {
     // decoded for uploading, a few MB each, come from the heap, where the room they leave between what lives on stays
     // with the process: half of a level's heap, 50 MB, was such room. A bound that is set stays where it is.
     mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
+    Platform::RequireDescriptors();
     Assets::Mount(Platform::AssetFolder());
     if (!options.level.empty()) {
         DeveloperLevel::Parse(options.level);  // A mistake should be told now, not after start-up.
@@ -54,6 +56,7 @@ Game::Game(LaunchOptions options) {
 }
 
 void Game::ClaimFolders(const LaunchOptions& options) {
+    Platform::RequireDescriptors();
     if (!options.level.empty()) return;  // A level is tried in a folder of its own.
     ApplicationInfo info;
     Platform::ChooseFolders(info, options.dataFolder);

@@ -35,8 +35,9 @@ public:
     /// another running game, or the level asked for does not exist.
     explicit Game(LaunchOptions options);
 
-    /// Chooses and keeps the folders that a game on these options plays in, as the constructor does, so that a game
-    /// that cannot have them says so before it opens a window. Throws the same sentences.
+    /// Chooses and keeps the folders that a game on these options plays in, and the descriptors that it needs, as the
+    /// constructor does, so that a game that cannot have them says so before it opens a window. Throws the same
+    /// sentences.
     static void ClaimFolders(const LaunchOptions& options);
 
     static std::string Version();

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <unicode/unistr.h>
-#include <unicode/uscript.h>
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
@@ -56,24 +54,18 @@ std::optional<Engine::TermTable> RefusalTexts(std::string_view languageCode) {
     }
 }
 
-/// Whether the text has letters of another script than the Latin, which the message window may lack: its fonts are the
-/// window system's own, which often have only the Latin letters.
-bool HasOtherLetters(const std::string& text) {
-    const icu::UnicodeString letters = icu::UnicodeString::fromUTF8(text);
-    for (int32_t at = 0; at < letters.length(); at = letters.moveIndex32(at, 1)) {
-        UErrorCode status = U_ZERO_ERROR;
-        const UScriptCode script = uscript_getScript(letters.char32At(at), &status);
-        if (U_SUCCESS(status) && script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED)
-            return true;
-    }
-    return false;
+/// The sentence without what stands the same in every language, such as a folder's name: its language's own words.
+Engine::Sentence WordsOf(const Engine::Sentence& sentence) {
+    Engine::Sentence words = sentence;
+    for (Engine::Sentence& place : words.places) place = place.term.empty() ? Engine::Plain("") : WordsOf(place);
+    return words;
 }
 
-/// In the player's language, and in English too where the window may not be able to show the letters of theirs.
+/// In the player's language where the window can draw its words, and in English where it cannot.
 std::string ForTheWindow(const Engine::Sentence& sentence, std::string_view languageCode) {
+    const bool canDraw = Platform::CanDraw(Told(WordsOf(sentence), languageCode));
     // A folder's name in it may not be UTF-8, which the window takes its text in.
-    const std::string told = Engine::Log::WellFormed(Told(sentence, languageCode));
-    return HasOtherLetters(told) ? fmt::format("{}\n\n{}", told, Engine::Log::WellFormed(sentence.English())) : told;
+    return Engine::Log::WellFormed(canDraw ? Told(sentence, languageCode) : sentence.English());
 }
 
 }  // namespace

@@ -38,18 +38,24 @@ bool CacheFile::IsYoungerThan(TimeSpan life) const {
 }
 
 std::optional<std::string> CacheFile::ReadBytes(TimeSpan life) const {
-    const std::filesystem::path path = *FileHelper::GetPath(_place);
-    auto& left = Runtime::Get<LeftCacheFiles>().paths;
-    if (!IsYoungerThan(life) || left.contains(path)) return std::nullopt;
-    KeptFile file(path, FileHelper::LargestCachedPicture);
-    auto bytes = file.Read();
-    if (!bytes && FileHelper::FileExists(_place)) left.insert(path);  // and said once, by the read
-    return bytes;
+    return IsYoungerThan(life) ? Read(FileHelper::LargestCachedPicture) : std::nullopt;
 }
 
 void CacheFile::WriteBytes(std::string_view bytes) const {
-    if (!Runtime::Get<LeftCacheFiles>().paths.contains(*FileHelper::GetPath(_place)))
-        FileHelper::SaveBytes(_place, bytes);
+    if (!IsLeft()) FileHelper::SaveBytes(_place, bytes);
+}
+
+std::optional<std::string> CacheFile::Read(std::uintmax_t largest) const {
+    if (IsLeft()) return std::nullopt;
+    KeptFile file(*FileHelper::GetPath(_place), largest);
+    auto bytes = file.Read();
+    if (!bytes && FileHelper::FileExists(_place))
+        Runtime::Get<LeftCacheFiles>().paths.insert(file.Path());  // and said once, by the read
+    return bytes;
+}
+
+bool CacheFile::IsLeft() const {
+    return Runtime::Get<LeftCacheFiles>().paths.contains(*FileHelper::GetPath(_place));
 }
 
 Picture CacheFile::ReadPicture(TimeSpan life) const {

@@ -27,11 +27,12 @@ public:
 
     template <class T>
     std::optional<T> ReadObject() const {
-        return FileHelper::FileExists(_place) ? FileHelper::LoadBinaryData<T>(_place) : std::nullopt;
+        const auto bytes = Read(FileHelper::LargestObjectFile);
+        return bytes ? FileHelper::DecodeBinaryData<T>(*bytes) : std::nullopt;
     }
     template <class T>
     void WriteObject(const T& object) const {
-        FileHelper::SaveBinaryData(_place, object);
+        if (!IsLeft()) FileHelper::SaveBinaryData(_place, object);
     }
 
     std::optional<std::string> ReadBytes(Engine::TimeSpan life) const;
@@ -41,6 +42,10 @@ public:
 
 private:
     explicit CacheFile(FilePlace place) : _place(std::move(place)) {}
+
+    /// Nothing when the file is missing, larger than `largest` or left as it is.
+    std::optional<std::string> Read(std::uintmax_t largest) const;
+    bool IsLeft() const;
 
     FilePlace _place;
 };

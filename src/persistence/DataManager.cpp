@@ -1,6 +1,7 @@
 #include "persistence/DataManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Refusal.h"
 #include "framework/SystemSignals.h"
@@ -49,6 +50,16 @@ const RecordType* FindRecordType(std::string_view typeName) {
 
 std::string PathOf(const FilePlace& place) {
     return FileHelper::GetPath(place).value_or("").string();
+}
+
+/// Why what is at the place is no regular file, if it is not.
+std::error_code NoRegularFile(const FilePlace& place) {
+    try {
+        Engine::RequireRegularOrMissing(PathOf(place));
+        return {};
+    } catch (const std::filesystem::filesystem_error& error) {
+        return error.code();
+    }
 }
 
 /// Null when the file is missing or damaged. The run ends when the system will not let the file be read: it is left
@@ -181,9 +192,20 @@ DataManager::Found DataManager::ReadWithFallback(int slotNumber) {
         return {record};
     }
     Print("Falling back to last successful save");
-    if (auto record = ReadRecord(LastSuccessfulSave(file), *type)) return {record};
-    Print("Falling back to last successful load");
-    if (auto record = ReadRecord(LastSuccessfulLoad(file), *type)) return {record};
+    auto record = ReadRecord(LastSuccessfulSave(file), *type);
+    if (!record) {
+        Print("Falling back to last successful load");
+        record = ReadRecord(LastSuccessfulLoad(file), *type);
+    }
+    if (record) {
+        // Something in the save's place that is no file, such as a folder or a pipe, is left as it is while a backup
+        // stands in for it. No save can be made there, which is said once.
+        if (const std::error_code inTheWay = NoRegularFile(MainFile(file))) {
+            Engine::WarnLeftAsItIs(PathOf(MainFile(file)), inTheWay);
+            _failingSlots.insert(slotNumber);
+        }
+        return {record};
+    }
 
     // Each was missing, or read and found damaged. A later version, or a person, may yet make something of them.
     bool setAside = false;
@@ -237,6 +259,7 @@ SaveJob DataManager::MakeJob(int slotNumber) const {
 
 FileResult DataManager::Finish(int slotNumber, const SaveJob::Outcome& outcome) {
     const auto& [backup, save] = outcome;
+    Engine::RefuseWithoutDescriptors(PathOf(MainFile(dataFiles[slotNumber])), save.cause);
     // A failure that goes on is told once. A save that the disk is still writing is no failure yet.
     const bool isLate = save.cause == std::errc::timed_out;
     const bool isNews = !_failingSlots.contains(slotNumber);

@@ -19,14 +19,16 @@ using namespace Engine;
 namespace fs = std::filesystem;
 
 constexpr std::string_view LogName = "Quillbyte.Fragments.IO.FileHelper";
-/// Hundreds of times the largest save.
-constexpr uintmax_t LargestObjectFile = 8 * 1024 * 1024;
 
-/// Whether the system kept a file from being opened or read, rather than the file being one that no save can be: a
-/// folder, a device or pipe, or far too large.
+/// Whether what is there is no regular file: a folder, a device or a pipe.
+bool IsNoRegularFile(const std::error_code& code) {
+    return code == std::errc::is_a_directory || code == std::errc::invalid_argument;
+}
+
+/// Whether the system kept a file from being opened or read, rather than the file being one that no save can be: no
+/// regular file, or far too large.
 bool IsRefusal(const std::error_code& code) {
-    return code != std::errc::is_a_directory && code != std::errc::invalid_argument &&
-           code != std::errc::file_too_large;
+    return !IsNoRegularFile(code) && code != std::errc::file_too_large;
 }
 
 FileResult Success() {
@@ -45,6 +47,7 @@ FileResult Attempt(Log::Level level, std::string_view logPrefix, const auto& ope
         operation();
         return Success();
     } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(error.path1(), error.code());
         return Failure(level, logPrefix, error, error.code());
     } catch (const std::exception& error) {
         return Failure(level, logPrefix, error);
@@ -68,7 +71,12 @@ void Write(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 void WriteDated(const fs::path& path, std::string_view bytes, DateTime writtenAt, const PutInPlace& putInPlace) {
-    WriteFileAtomically(path, bytes, Readers::Anyone, putInPlace);
+    try {
+        WriteFileAtomically(path, bytes, Readers::Anyone, putInPlace);
+    } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(path, error.code());  // By the file's name, rather than its draft's.
+        throw;
+    }
     std::error_code ignored;
     fs::last_write_time(path, std::chrono::file_clock::from_sys(ToSystemTime(writtenAt)), ignored);
 }
@@ -159,13 +167,25 @@ FileResult LoadBinaryData(const FilePlace& place, const TypeInfo& type, void* da
         const fs::path path = RequirePath(place);
         Log::Info("{}: Loading binary data file: {}", LogName, path.string());
         if (!fs::exists(path)) return {false, "File does not exist"};
-        Nrbf::Deserialize(ReadFile(path, LargestObjectFile), type, data);
-        Log::Info("{}: File loaded", LogName);
-        return Success();
+        return DecodeBinaryData(ReadFile(path, LargestObjectFile), type, data);
     } catch (const fs::filesystem_error& error) {
+        if (IsNoRegularFile(error.code())) {  // Which holds no object: the caller says what becomes of it.
+            Log::Info("{}: {}", LogName, error.what());
+            return {false, error.what()};
+        }
         if (!IsRefusal(error.code())) return Failure(Log::Level::Error, "IO error while loading data: ", error);
         Log::Info("{}: {}", LogName, error.what());
         return {false, error.what(), error.code()};
+    } catch (const std::exception& error) {
+        return Failure(Log::Level::Error, "Generic error while loading data: ", error);
+    }
+}
+
+FileResult DecodeBinaryData(std::string_view bytes, const TypeInfo& type, void* data) {
+    try {
+        Nrbf::Deserialize(bytes, type, data);
+        Log::Info("{}: File loaded", LogName);
+        return Success();
     } catch (const Nrbf::WrongRootError& error) {
         return Failure(Log::Level::Error, "Invalid Cast Exception while loading: ", error);
     } catch (const Nrbf::FormatError& error) {

@@ -66,9 +66,14 @@ void WriteDated(const std::filesystem::path& path, std::string_view bytes, Engin
                 const Engine::PutInPlace& putInPlace = {});
 FileResult SaveBytes(const FilePlace& place, std::string_view bytes);
 FileResult SaveBinaryData(const FilePlace& place, const Engine::TypeInfo& type, const void* data);
+/// The most that an object file may take: hundreds of times the largest save.
+constexpr std::uintmax_t LargestObjectFile = 8 * 1024 * 1024;
 /// After a failure `data` may be half read. A file that is missing, or holds no such object, is logged as damaged; one
-/// that the system would not let be read is only answered, with its cause.
+/// that the system would not let be read is only answered, with its cause, and so is one that is no regular file, whose
+/// caller says what becomes of it.
 FileResult LoadBinaryData(const FilePlace& place, const Engine::TypeInfo& type, void* data);
+/// The object in bytes that a file held, logged as `LoadBinaryData` logs a file that holds no such object.
+FileResult DecodeBinaryData(std::string_view bytes, const Engine::TypeInfo& type, void* data);
 
 /// Writes a reflected record, a list or a `std::string` as an object stream.
 template <class T>
@@ -81,6 +86,14 @@ template <class T>
 std::optional<T> LoadBinaryData(const FilePlace& place) {
     std::optional<T> data(std::in_place);
     if (!LoadBinaryData(place, Engine::TypeOf<T>(), &*data)) data.reset();
+    return data;
+}
+
+/// Nothing when the bytes hold no such object.
+template <class T>
+std::optional<T> DecodeBinaryData(std::string_view bytes) {
+    std::optional<T> data(std::in_place);
+    if (!DecodeBinaryData(bytes, Engine::TypeOf<T>(), &*data)) data.reset();
     return data;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
 #include "support/EngineTest.h"
+#include "support/OtherFiles.h"
 #include "support/OwnFolders.h"
 
 namespace {
@@ -178,6 +179,30 @@ TEST_F(Executable, QuitsCleanlyOnATerminationAnInterruptOrAHangUp) {
     for (const std::string_view signal : {"TERM", "INT", "HUP", "HUP minimised", "TERM minimised"}) {
         SCOPED_TRACE(signal);
         EXPECT_EQ(RunInWindow(fmt::format("timeout 200 '{}' {}", script, signal)), 0) << output;
+    }
+}
+
+TEST_F(Executable, RefusesTooFewDescriptorsForARunAtOnceAndAlone) {
+    if (!Testing::CanUseUpDescriptors) GTEST_SKIP() << "The sanitizers need descriptors of their own to check a call";
+    const std::string refused = (Testing::SourceFolder() / "tests/app/refused.sh").string();
+    // Known before the sound device, the files and the content have each failed, or waited, for want of them.
+    for (const int limit : {16, 46}) {
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(RunInWindow(fmt::format("'{}' sh -c 'ulimit -n {} && exec $GAME'", refused, limit)), 0) << output;
+        EXPECT_EQ(output, "error: The game cannot go on: Too many open files\nin a window\nended 1\n");
+    }
+}
+
+TEST_F(Executable, EndsTogetherWithTheWindowOfItsRefusalOnATerminationAnInterruptOrAHangUp) {
+    const std::string script = (Testing::SourceFolder() / "tests/app/refusal_ended_by_signal.sh").string();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"TERM game", "game ended 1"},   {"INT game", "game ended 1"},    {"HUP game", "game ended 1"},
+        {"KILL game", "game ended 137"}, {"TERM window", "game ended 1"}, {"HUP window", "game ended 1"},
+    };
+    for (const auto& [signal, ending] : cases) {
+        SCOPED_TRACE(signal);
+        EXPECT_EQ(RunInWindow(fmt::format("'{}' {}", script, signal)), 0) << output;
+        EXPECT_EQ(output, fmt::format("{}\nwindow gone\nits process ended\n", ending));
     }
 }
 

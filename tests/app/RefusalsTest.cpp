@@ -105,7 +105,7 @@ TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
     GTEST_FLAG_SET(death_test_style, "fast");
     const Platform::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "settings");
-    const auto refused = [&](std::string_view language) {
+    const auto refused = [&](std::string_view language, const std::string& file) {
         WriteFileAtomically(folder.Path() / "settings" / Preferences::FileName,
                             fmt::format(R"({{"language": "{}"}})", language));
         setenv("DISPLAY", ":99", 1);
@@ -122,20 +122,27 @@ TEST(Refusals, AreShownInTheChosenLanguageWhenTheRunHasNoDescriptorLeft) {
         setrlimit(RLIMIT_NOFILE, &limit);
         Log::Fatal({"refusals.save",
                     "The game cannot read its save {0}: {1}.",
-                    {Plain("player.dat"), CauseOf(std::make_error_code(std::errc::too_many_files_open))}});
+                    {Plain(file), CauseOf(std::make_error_code(std::errc::too_many_files_open))}});
     };
-    // The window's fonts may lack letters that are not Latin, so the English comes with them.
-    const std::pair<std::string_view, std::string> cases[] = {
-        {"es",
+    // The window's fonts lack the letters of Russian and Japanese, so those players are told in English alone; a
+    // folder's name, which is the same in every language, does not decide it.
+    const std::string english =
+        "shown as Fizzwick 2: The game cannot read its save player.dat: Too many open files\\.\n";
+    const struct {
+        std::string_view language;
+        std::string file, shown;
+    } cases[] = {
+        {"es", "player.dat",
          "shown as Fizzwick 2: El juego no puede leer su partida guardada player.dat: hay demasiados archivos "
          "abiertos\\.\n"},
-        {"ja",
-         "shown as Fizzwick 2: ゲームがセーブデータ player.dat を読み込めません：開いているファイルが多すぎます。\n\n"
-         "The game cannot read its save player.dat: Too many open files\\.\n"},
+        {"ja", "player.dat", english},
+        {"ru", "player.dat", english},
+        {"fr", "太郎.dat",
+         "shown as Fizzwick 2: Le jeu ne peut pas lire sa sauvegarde 太郎.dat : trop de fichiers ouverts\\.\n"},
     };
-    for (const auto& [language, shown] : cases) {
+    for (const auto& [language, file, shown] : cases) {
         SCOPED_TRACE(language);
-        EXPECT_EXIT(refused(language), testing::ExitedWithCode(EXIT_FAILURE), shown);
+        EXPECT_EXIT(refused(language, file), testing::ExitedWithCode(EXIT_FAILURE), shown);
     }
 }
 
@@ -219,6 +226,22 @@ TEST(Refusals, AreBrokenIntoLinesThatFitTheWindowWhereTheLanguageAllows) {
         };
         EXPECT_EQ(letters(broken), letters(text));
         if (text.find("\n\n") != std::string::npos) EXPECT_THAT(broken, testing::HasSubstr("\n\n"));
+    }
+}
+
+TEST(Refusals, AreShownInTheWindowInLettersThatItCanDraw) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Le jeu ne peut pas écrire dans le dossier /home/zoë.\n\nÇa, c'est ça!", ""},
+        {"The game cannot write to the folder /proc/fizzwick\uFFFD.",
+         "The game cannot write to the folder /proc/fizzwick?."},
+        {"Игра не может", "???? ?? ?????"},
+        {"ゲームが /home/太郎 を", "???? /home/?? ?"},
+        {"\u201Cquoted\u201D \u2014 and œuvre\t", "?quoted? ? and ?uvre?"},
+    };
+    for (const auto& [text, drawable] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Platform::CanDraw(text), drawable.empty());
+        EXPECT_EQ(Platform::Drawable(text), drawable.empty() ? text : drawable);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/Files.h"
 #include "persistence/CryptoHelper.h"
 #include "persistence/DataManager.h"
@@ -267,6 +269,8 @@ TEST_F(SyncTest, AGameThatHoldsNothingOfThePlayersTakesTheAccountsCopyUnaskedAnd
         bool lost = true;
         bool plays = false;
         int accountCoins = 149;
+        /// Something that is no file is set aside with a warning alone, where a damaged file is an error.
+        bool isDamaged = true;
     } paths[] = {
         {"damaged", damage},
         {"a folder in the save's place",
@@ -278,7 +282,12 @@ TEST_F(SyncTest, AGameThatHoldsNothingOfThePlayersTakesTheAccountsCopyUnaskedAnd
          [&] {
              fs::remove(main()), fs::create_symlink("/dev/zero", main());
              fs::remove(backup(".lss")), fs::remove(backup(".lsl"));
-         }},
+         },
+         {},
+         true,
+         false,
+         149,
+         false},
         {"all three deleted", remove, {}, false},
         {"all three dangling links",
          [&] {
@@ -327,8 +336,9 @@ TEST_F(SyncTest, AGameThatHoldsNothingOfThePlayersTakesTheAccountsCopyUnaskedAnd
         ASSERT_TRUE(fs::exists(main()) && fs::exists(backup(".lss")) && fs::exists(backup(".lsl")));
         path.lose();
         {
-            Testing::ExpectedErrors damaged("while loading");
-            if (!path.lost) damaged.MayStaySilent();
+            std::optional<Testing::ExpectedErrors> damaged;
+            if (path.isDamaged) damaged.emplace("while loading");
+            if (damaged && !path.lost) damaged->MayStaySilent();
             Open(device);
         }
         if (path.then) path.then(device);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Refusal.h"
 #include "engine/render/Bitmap.h"
 #include "framework/SystemSignals.h"
 #include "online/CacheFile.h"
@@ -116,13 +117,11 @@ TEST_F(SaveSlots, AFolderADeviceOrAPipeInAFilesPlaceIsLeftAsItIs) {
                     named.emplace_back(message);
             });
             if (file == Main()) {
-                // Taken for a damaged save, which the one before it stands in for; no save can be made there.
-                const ExpectedErrors told("while loading");
-                const ExpectedErrors refused("Error saving data");
+                // The save before it stands in for it; no save can be made there, which is said once.
                 EXPECT_EQ(Boot(), 2);
                 EXPECT_FALSE(SaveWithCoins(4));
                 EXPECT_FALSE(SaveWithCoins(5));
-                EXPECT_THAT(named, testing::SizeIs(2));
+                EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("is left as it is")));
             } else {
                 // A backup, which the saves do without, saying so once.
                 EXPECT_EQ(Boot(), 3);
@@ -135,6 +134,20 @@ TEST_F(SaveSlots, AFolderADeviceOrAPipeInAFilesPlaceIsLeftAsItIs) {
             fs::remove_all(file);
             Boot();
         }
+        // With no save to stand in for it, it is set aside as a damaged save is, saying so once, and the saves go on.
+        SCOPED_TRACE(fmt::format("a new player's save as {}", kind));
+        for (const std::string suffix : {".lss", ".lsl"}) fs::remove(Backup(suffix));
+        fs::remove(Main());
+        make(Main());
+        std::vector<std::string> said;
+        const Log::Listener listener([&](Log::Level level, std::string_view message) {
+            if (level != Log::Level::Info) said.emplace_back(message);
+        });
+        EXPECT_EQ(Boot(), 0);
+        EXPECT_TRUE(SaveWithCoins(6));
+        EXPECT_EQ(Boot(), 6);
+        EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr("Moved player.dat aside")));
+        fs::remove_all(fs::path(Main()) += ".1.unreadable");
     }
 }
 
@@ -155,6 +168,8 @@ TEST_F(SaveSlots, ACachedFileThatCannotBeReadIsNamedOnceAndLeftAsItIs) {
         for (int round = 0; round < 2; ++round) {
             EXPECT_FALSE(cached.ReadBytes(always));
             cached.WriteBytes("Robin");
+            EXPECT_FALSE(cached.ReadObject<std::string>());
+            cached.WriteObject(std::string("Robin"));
         }
         EXPECT_THAT(named, testing::ElementsAre(testing::HasSubstr("is left as it is")));
         EXPECT_TRUE(isLeft(path));
@@ -247,6 +262,51 @@ TEST_F(SaveSlots, ASaveThatTheSystemWillNotLetBeReadIsLeftAsItIsAndEndsTheRun) {
         EXPECT_TRUE(after == before) << "The files were " << Names(before) << ", and are " << Names(after);
     }
     EXPECT_EQ(Boot(), 2);
+}
+
+/// Ends the run on `use` with no descriptor left, and says on standard error which warnings and errors were logged
+/// before the sentence that the run ended on, and that sentence.
+void UsedWithoutDescriptors(const std::function<void()>& use) {
+    std::string said;
+    const Log::Listener listener([&](Log::Level level, std::string_view message) {
+        if (level != Log::Level::Info) said += fmt::format("{}\n", message);
+    });
+    Log::SetRefusalHandler([&](const Engine::Sentence& sentence) {
+        said.resize(said.size() - sentence.English().size() - 1);
+        fmt::print(stderr, "said before: [{}]\nended on: {}\n", said, sentence.English());
+    });
+    UseUpDescriptors();
+    use();
+    std::_Exit(0);
+}
+
+TEST_F(SaveSlots, AFileThatCannotBeOpenedForWantOfDescriptorsEndsTheRunWithOneSentence) {
+    if (!CanUseUpDescriptors) GTEST_SKIP() << "The sanitizers need descriptors of their own to check a call";
+    GTEST_FLAG_SET(death_test_style, "fast");
+    SaveWithCoins(1);
+    const fs::path kept = Application::DataFolder() / "kept.json";
+    WriteFileAtomically(kept, "{}");
+    const auto cached = CacheFile::Named("Objects", "object.dat").value();
+    const fs::path object = Application::CacheFolder() / "Objects/object.dat";
+    cached.WriteObject(std::string("an object"));
+    const struct {
+        std::string name;
+        std::function<void()> use;
+        fs::path file;
+    } cases[] = {
+        {"a kept file read", [&] { KeptFile(kept, LargestFileRead).Read(); }, kept},
+        {"a kept file written", [&] { KeptFile(kept, LargestFileRead).Write("{}"); }, kept},
+        {"a file read if it can be", [&] { TryReadFile(kept); }, kept},
+        {"a cached object read", [&] { cached.ReadObject<std::string>(); }, object},
+        {"a cached object written", [&] { cached.WriteObject(std::string("another")); }, object},
+        {"the save", [&] { SaveWithCoins(2); }, Main()},
+    };
+    for (const auto& [name, use, file] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EXIT(UsedWithoutDescriptors(use), testing::ExitedWithCode(EXIT_FAILURE),
+                    fmt::format("said before: \\[\\]\nended on: The game cannot read {}: Too many open files\\.",
+                                file.string()));
+    }
 }
 
 TEST_F(SaveSlots, AFileThatFailedToLoadNeverReplacesAGoodBackup) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Refusal.h"
 
 namespace Engine {
 namespace {
@@ -91,12 +92,12 @@ fs::path DraftOf(const fs::path& path) {
 }
 
 /// Why a file was refused, in words that finish a sentence about it.
-std::string WhyRefused(const fs::filesystem_error& error, std::uintmax_t largest, std::string_view failing = "read") {
-    switch (std::errc(error.code().value())) {
+std::string WhyRefused(const std::error_code& cause, std::uintmax_t largest, std::string_view failing = "read") {
+    switch (std::errc(cause.value())) {
         case std::errc::is_a_directory: return "is a folder";
         case std::errc::invalid_argument: return "is not a regular file";
         case std::errc::file_too_large: return fmt::format("holds more than {} bytes", largest);
-        default: return fmt::format("cannot be {}: {}", failing, error.code().message());
+        default: return fmt::format("cannot be {}: {}", failing, cause.message());
     }
 }
 
@@ -122,8 +123,10 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::uintmax_t larg
     try {
         return ReadFile(path, largest);
     } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(path, error.code());
         if (error.code() != std::errc::no_such_file_or_directory) {
-            Log::Warning("{} is left unread, as it {}; going on without it", path.string(), WhyRefused(error, largest));
+            Log::Warning("{} is left unread, as it {}; going on without it", path.string(),
+                         WhyRefused(error.code(), largest));
         }
         return std::nullopt;
     }
@@ -156,6 +159,15 @@ void OverwriteFile(const fs::path& path, std::string_view bytes) {
     WriteUnflushed(path, bytes, O_TRUNC);
 }
 
+void WarnLeftAsItIs(const fs::path& path, const std::error_code& cause) {
+    Log::Warning("{} is left as it is, as it {}; going on without it", path.string(), WhyRefused(cause, 0));
+}
+
+void RefuseWithoutDescriptors(const fs::path& path, const std::error_code& cause) {
+    if (cause != std::errc::too_many_files_open && cause != std::errc::too_many_files_open_in_system) return;
+    Log::Fatal({"refusals.unreadable", "The game cannot read {0}: {1}.", {Plain(path.string()), CauseOf(cause)}});
+}
+
 void RequireRegularOrMissing(const fs::path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) == 0) RequireRegular(path, status);
@@ -167,6 +179,7 @@ std::optional<std::string> KeptFile::Read() {
         return ReadFile(_path, _largest);
     } catch (const fs::filesystem_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+        RefuseWithoutDescriptors(_path, error.code());
         _isLeftAlone = true;
         Warn(error, "read");
         return std::nullopt;
@@ -179,6 +192,7 @@ bool KeptFile::Change(const std::function<void(const fs::path&)>& change) {
         change(_path);
         return true;
     } catch (const fs::filesystem_error& error) {
+        RefuseWithoutDescriptors(_path, error.code());
         const auto kind = std::errc(error.code().value());
         _isLeftAlone = kind == std::errc::is_a_directory || kind == std::errc::invalid_argument;
         Warn(error, "written");
@@ -212,7 +226,7 @@ void KeptFile::Warn(const fs::filesystem_error& error, std::string_view failing)
     const fs::path& cause = error.path1();
     const std::string subject = cause.empty() || cause == _path || cause == DraftOf(_path) ? "it" : cause.string();
     Log::Warning("{} {}, as {} {}; going on without it", _path.string(), outcome, subject,
-                 WhyRefused(error, _largest, failing));
+                 WhyRefused(error.code(), _largest, failing));
 }
 
 bool IsSafeFileName(std::string_view name) {

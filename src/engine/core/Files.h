@@ -67,6 +67,14 @@ private:
     bool _hasWarned = false;
 };
 
+/// Says in the log, as a warning, that the file is left as it is, since `cause`, which `RequireRegularOrMissing` threw,
+/// found no regular file there.
+void WarnLeftAsItIs(const std::filesystem::path& path, const std::error_code& cause);
+
+/// Ends the run when `cause` is that the run, or the system, has no descriptor left to open `path` with: the run can go
+/// on with no file after it either, and is ended before it takes the file for one that cannot be used.
+void RefuseWithoutDescriptors(const std::filesystem::path& path, const std::error_code& cause);
+
 /// Throws `std::filesystem::filesystem_error` when something is at `path` that is no regular file: a folder
 /// (`is_a_directory`) or a device, pipe or socket (`invalid_argument`). Follows links.
 void RequireRegularOrMissing(const std::filesystem::path& path);

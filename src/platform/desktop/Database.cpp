@@ -165,14 +165,9 @@ std::vector<std::string> Database::Columns(std::string_view table) {
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    // A process with no descriptors left can go on with nothing, whatever file it was opening: the run ends as it does
-    // for the save and the content, before the file is taken for one that cannot be used.
-    if (const int cause = sqlite3_system_errno(_connection.get()); cause == EMFILE || cause == ENFILE) {
-        Engine::Log::Fatal(
-            {"refusals.unreadable",
-             "The game cannot read {0}: {1}.",
-             {Engine::Plain(_file.string()), Engine::CauseOf(std::error_code(cause, std::generic_category()))}});
-    }
+    // Before the file is taken for one that cannot be used.
+    Engine::RefuseWithoutDescriptors(_file,
+                                     std::error_code(sqlite3_system_errno(_connection.get()), std::generic_category()));
     using enum DatabaseError::Trouble;
     constexpr std::array Passes{SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_NOMEM, SQLITE_INTERRUPT};
     constexpr std::array Spoils{SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM};

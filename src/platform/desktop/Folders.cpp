@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,6 +95,18 @@ void ChooseFolders(Engine::ApplicationInfo& info, const fs::path& root) {
 
 void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info) {
     for (const fs::path& folder : {info.dataFolder, info.cacheFolder, info.settingsFolder}) KeepToThisProcess(folder);
+}
+
+void RequireDescriptors() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= DescriptorsNeeded) return;
+    if (limit.rlim_max >= DescriptorsNeeded) {
+        limit.rlim_cur = DescriptorsNeeded;
+        if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
+    }
+    throw Engine::Refusal({"refusals.content",
+                           "The game cannot go on: {0}",
+                           {Engine::CauseOf(std::make_error_code(std::errc::too_many_files_open))}});
 }
 
 namespace {

@@ -23,6 +23,14 @@ std::filesystem::path SettingsFolder(const std::filesystem::path& root = {});
 /// never blocks the next. Throws a sentence for the player when another running game holds one of them.
 void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info);
 
+/// The descriptors that a run may have open at once, which it needs from its start: it holds some 55 at most.
+constexpr unsigned DescriptorsNeeded = 64;
+
+/// Lets the process have `DescriptorsNeeded` open at once, where the system allows it. Throws a sentence for the player
+/// when it does not: the run would otherwise fail at whichever file comes first, perhaps after long waits for devices
+/// that cannot be opened either.
+void RequireDescriptors();
+
 /// A new, empty folder that is removed with all it holds.
 class TemporaryFolder {
 public:
