@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -50,17 +51,21 @@ private:
         int screenSize = -1;  // The uniform's location.
     };
 
-    static Program Link(const char* defines);
-    static void Make(Surface& surface, TexturePool::Shape shape);
+    static Program Link(const std::string& preamble, const char* defines);
+    void Make(Surface& surface, TexturePool::Shape shape);
     /// Makes and deletes surfaces until they have the pool's shapes.
     void Match(const TexturePool& pool);
     void UploadQuads(const DrawList& list, const FramePlan& plan);
     void AddCopy(const PixelRect& area);
-    void Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
+    void Carry(const DrawList& list, const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
     void KeepScreen();
     /// Binds the texture in every unit, so that the driver lets go of any other, before a copy or after a deletion.
-    void BindAlone(unsigned texture) const;
-    void DrawRun(const FramePlan::Run& run);
+    void BindAlone(unsigned texture);
+    void Bind(int unit, unsigned texture);
+    void DrawRun(const DrawList::Batch& batch, const FramePlan::Run& run);
+
+    /// Not a texture's name: what a unit holds after a texture in it was deleted is not known here.
+    static constexpr unsigned Unknown = ~0u;
 
     void* _context;
     Program _plain;
@@ -72,6 +77,7 @@ private:
     std::vector<unsigned> _indices;
     std::vector<Copies> _copies;  // By pass.
     std::vector<Surface> _surfaces;
+    std::array<unsigned, DrawList::PagesPerBatch> _bound;  ///< By unit.
     int _width = 0, _height = 0;
     Layer _layer;
 };
