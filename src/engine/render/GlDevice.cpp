@@ -92,20 +92,21 @@ bool DrawsOnTheProcessor() {
 /// The processor reads a page chosen by each pixel for no more than the cost of one read, as a sampler array indexed
 /// by it, where a choice by branches would cost a read for each branch. A graphics card is promised the right page only
 /// by branches, which cost it little; an explicit level lets them read outside uniform control flow.
-std::string Preamble() {
+std::string Preamble(int pages) {
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    const std::string pages = "#define PAGES " + std::to_string(Pages) + "\n";
+    const std::string count = "#define PAGES " + std::to_string(pages) + "\n";
+    if (pages == 1) return "#version 300 es\n" + count + "#define READ return texture(pages[0], vec3(at, 0.0));\n";
     if (DrawsOnTheProcessor() && major * 10 + minor >= 32) {
-        return "#version 320 es\n" + pages + "#define READ return texture(pages[page], vec3(at, 0.0));\n";
+        return "#version 320 es\n" + count + "#define READ return texture(pages[page], vec3(at, 0.0));\n";
     }
     std::string read = "#define READ switch (page) {";
-    for (int page = 0; page < Pages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         const std::string unit = std::to_string(page);
         read += " case " + unit + ": return textureLod(pages[" + unit + "], vec3(at, 0.0), 0.0);";
     }
-    return "#version 300 es\n" + pages + read + " } return vec4(0.0);\n";
+    return "#version 300 es\n" + count + read + " } return vec4(0.0);\n";
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& preamble, const char* defines, const char* source) {
@@ -128,10 +129,7 @@ void Describe(GLuint attribute, GLint size, GLenum type, size_t offset) {
 
 }  // namespace
 
-GlDevice::GlDevice()
-    : _context(SDL_GL_GetCurrentContext()),
-      _plain(Link(Preamble(), "")),
-      _filtered(Link(Preamble(), "#define FILTERED\n")) {
+GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _programs(Programs()) {
     glGenVertexArrays(1, &_vertexArray);
     glGenVertexArrays(1, &_bareVertexArray);
     glGenBuffers(_buffers.size(), _buffers.data());
@@ -153,8 +151,10 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteVertexArrays(1, &_bareVertexArray);
-    glDeleteProgram(_plain.name);
-    glDeleteProgram(_filtered.name);
+    for (const auto& [plain, filtered] : _programs) {
+        glDeleteProgram(plain.name);
+        glDeleteProgram(filtered.name);
+    }
 }
 
 void GlDevice::Draw(const DrawList& list, TexturePool& pool, const FramePlan& plan, int width, int height,
@@ -189,7 +189,21 @@ void GlDevice::Finish() const {
     glFinish();
 }
 
-GlDevice::Program GlDevice::Link(const std::string& preamble, const char* defines) {
+auto GlDevice::Programs() -> std::array<Shadings, PageCounts.size()> {
+    std::array<Shadings, PageCounts.size()> programs;
+    for (size_t size = 0; size < PageCounts.size(); ++size) {
+        const std::string preamble = Preamble(PageCounts[size]);
+        programs[size] = {Link(preamble, PageCounts[size], ""), Link(preamble, PageCounts[size], "#define FILTERED\n")};
+    }
+    return programs;
+}
+
+const GlDevice::Program& GlDevice::ProgramFor(Shading shading, int pages) const {
+    const auto& [plain, filtered] = _programs[std::ranges::lower_bound(PageCounts, pages) - PageCounts.begin()];
+    return shading == Shading::Filtered ? filtered : plain;
+}
+
+GlDevice::Program GlDevice::Link(const std::string& preamble, int pages, const char* defines) {
     const GLuint program = glCreateProgram();
     if (!program) throw std::runtime_error("Drawing needs a current OpenGL ES 3 context");
     Attach(program, GL_VERTEX_SHADER, preamble, defines, VertexShader);
@@ -203,7 +217,7 @@ GlDevice::Program GlDevice::Link(const std::string& preamble, const char* define
         throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
     }
     glUseProgram(program);
-    for (int page = 0; page < Pages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         glUniform1i(glGetUniformLocation(program, ("pages[" + std::to_string(page) + "]").c_str()), page);
     }
     return {program, glGetUniformLocation(program, "screenSize")};
@@ -294,8 +308,9 @@ void GlDevice::AddCopy(const PixelRect& area) {
 void GlDevice::Carry(const DrawList& list, const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies) {
     if (copies.count > 0) {
         // Unblended, pixel for pixel: the copy has no filtering to blur it. Its texels are of the first page.
-        glUseProgram(_plain.name);
-        glUniform2f(_plain.screenSize, static_cast<float>(_width), static_cast<float>(_height));
+        const Program& copy = ProgramFor(Shading::Plain, 1);
+        glUseProgram(copy.name);
+        glUniform2f(copy.screenSize, static_cast<float>(_width), static_cast<float>(_height));
         glDisable(GL_BLEND);
         Bind(0, _layer.texture);
         glDrawElements(GL_TRIANGLES, copies.count * static_cast<int>(QuadIndices.size()), GL_UNSIGNED_INT,
@@ -356,7 +371,8 @@ void GlDevice::Bind(int unit, unsigned texture) {
 }
 
 void GlDevice::DrawRun(const DrawList::Batch& batch, const FramePlan::Run& run) {
-    const Program& program = batch.shading == Shading::Filtered ? _filtered : _plain;
+    // The fewer pages a program reads from, the less the software driver makes ready for each draw.
+    const Program& program = ProgramFor(batch.shading, batch.pageCount);
     glUseProgram(program.name);
     glUniform2f(program.screenSize, static_cast<float>(_width), static_cast<float>(_height));
     (batch.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);

@@ -51,7 +51,18 @@ private:
         int screenSize = -1;  // The uniform's location.
     };
 
-    static Program Link(const std::string& preamble, const char* defines);
+    struct Shadings {
+        Program plain, filtered;
+    };
+
+    /// How many pages each size of program reads from.
+    static constexpr std::array<int, 5> PageCounts = {1, 2, 4, 8, DrawList::PagesPerBatch};
+
+    /// A program of each size.
+    static std::array<Shadings, PageCounts.size()> Programs();
+    static Program Link(const std::string& preamble, int pages, const char* defines);
+    /// The one that reads from the fewest pages, but at least so many.
+    const Program& ProgramFor(Shading shading, int pages) const;
     void Make(Surface& surface, TexturePool::Shape shape);
     /// Makes and deletes surfaces until they have the pool's shapes.
     void Match(const TexturePool& pool);
@@ -68,8 +79,7 @@ private:
     static constexpr unsigned Unknown = ~0u;
 
     void* _context;
-    Program _plain;
-    Program _filtered;
+    std::array<Shadings, PageCounts.size()> _programs;
     unsigned _vertexArray = 0;
     unsigned _bareVertexArray = 0;       ///< With no attributes, for a draw that reads nothing.
     std::array<unsigned, 2> _buffers{};  // Vertices, indices.
