@@ -39,7 +39,6 @@ public:
     struct Mask {
         Affine screenToTexel;
         int surface;
-        int layer;
     };
 
     /// A region is made of patches that do not overlap.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -9,9 +10,9 @@
 
 namespace Engine {
 
-/// A place in a surface: across and down in 65535ths, and the layer.
+/// A place in a page: across and down in 65535ths, and which of its batch's pages it lies in.
 struct Texel {
-    uint16_t u = 0, v = 0, layer = 0;
+    uint16_t u = 0, v = 0, page = 0;
 };
 
 struct Vertex {
@@ -30,22 +31,35 @@ enum class Shading : uint8_t {
     Filtered,  ///< With mask, sepia, grey and silhouette. It can draw whatever Plain can, at twice the cost.
 };
 
-/// What the device must be set to for a run of quads.
+/// What a quad is drawn with: the shading, and the surfaces of the pages that it reads.
 struct DrawState {
     Shading shading = Shading::Plain;
     int surface = 0;
-    int maskSurface = 0;
+    int maskSurface = 0;  ///< Read only by Filtered shading.
 
     bool operator==(const DrawState&) const = default;
 };
 
-/// A frame's quads in the order of drawing, gathered into as few draw calls as is worth while.
+/// A frame's quads in the order of drawing, gathered into as few draw calls as is worth while. A draw call binds
+/// several pages at once, each to a texture unit of its own, and each quad says which of them it reads, so that a
+/// change of page ends a batch only when all the units are taken.
 class DrawList {
 public:
+    /// The fewest texture units that OpenGL ES 3 gives a fragment shader.
+    static constexpr int PagesPerBatch = 16;
+
     struct Batch {
-        DrawState state;
+        Shading shading = Shading::Plain;
+        std::array<int, PagesPerBatch> pages{};  ///< Surfaces, by unit.
+        int pageCount = 0;
         int firstQuad = 0;
         int quadCount = 0;
+
+        /// The state of a quad of the batch, from one of its corners.
+        DrawState StateOf(const Vertex& corner) const {
+            return {shading, pages[corner.texel.page], pages[corner.mask.page]};
+        }
+        std::span<const int> Pages() const { return std::span(pages).first(pageCount); }
     };
 
     void Clear() {
@@ -53,14 +67,17 @@ public:
         _quadCount = 0;
     }
 
-    /// Four vertices to fill in, for a quad that covers about `area` pixels.
-    std::span<Vertex, 4> AddQuad(DrawState state, float area);
+    /// Adds a quad that covers about `area` pixels. Its corners' texels and mask are taken to lie in the state's
+    /// pages; which of the batch's pages those are is filled in here.
+    void AddQuad(DrawState state, float area, const std::array<Vertex, 4>& corners);
 
     std::span<const Vertex> Vertices() const { return std::span(_vertices).first(4 * _quadCount); }
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
-    bool CanRideAlong(DrawState state, float area);
+    bool Fits(const DrawState& state) const;
+    bool CanRideAlong(const DrawState& state, float area);
+    static uint16_t Bind(Batch& batch, int surface);
 
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;

@@ -65,7 +65,16 @@ uint64_t HashBytes(const void* data, size_t size, uint64_t seed) {
 uint64_t HashOf(const DrawState& state) {
     uint64_t hash = Mix(2 ^ static_cast<uint64_t>(state.shading));
     hash = Mix(hash ^ static_cast<uint32_t>(state.surface));
-    return Mix(hash ^ static_cast<uint32_t>(state.maskSurface));
+    return Mix(hash ^ static_cast<uint32_t>(state.shading == Shading::Filtered ? state.maskSurface : -1));
+}
+
+/// Of the pages that the quad reads, not of the texture units that they are bound to, which depend on what comes before
+/// it in its batch: the same pages give the same pixels whatever the units.
+uint64_t HashOf(std::span<const Vertex, 4> corners, const DrawState& state) {
+    std::array<Vertex, 4> unbound;
+    std::ranges::copy(corners, unbound.begin());
+    for (Vertex& corner : unbound) corner.texel.page = corner.mask.page = 0;
+    return HashBytes(unbound.data(), sizeof unbound, HashOf(state));
 }
 
 bool Contains(const PixelRect& outer, const PixelRect& inner) {
@@ -120,7 +129,7 @@ struct TexelMap {
 };
 
 std::optional<TexelMap> MapOf(std::span<const Vertex, 4> corners, const DrawState& state, const TexturePool& pool) {
-    const PoolPage* page = pool.PageAt(state.surface, corners[0].texel.layer);
+    const PoolPage* page = pool.PageAt(state.surface, 0);
     if (state.shading == Shading::Opaque || !page) return {};
     const Vec2 perTexel = Vec2(page->width, page->height) / TexelRange;
     TexelMap map{page};
@@ -201,11 +210,11 @@ PixelRect InnerBounds(std::span<const Vertex, 4> corners) {
     return {left, bottom, static_cast<int>(std::floor(high.x)) - left, static_cast<int>(std::floor(high.y)) - bottom};
 }
 
-/// Whether the quad reads any texel of the part of a surface's layer that an upload replaces.
+/// Whether the quad reads any texel of the part of a page that an upload replaces.
 bool Reads(std::span<const Vertex, 4> corners, const DrawState& state, const TexturePool::Upload& upload,
            const TexturePool& pool) {
     const auto reads = [&](int surface, auto texelOf) {
-        if (surface != upload.surface || texelOf(corners[0]).layer != upload.layer) return false;
+        if (surface != upload.surface) return false;
         const auto shape = pool.ShapeOf(surface);
         Vec2 low(TexelRange), high(0);
         for (const Vertex& corner : corners) {
@@ -283,35 +292,36 @@ void FramePlanner::Hash(const DrawList& list, const TexturePool& pool) {
     _quadBounds.resize(quadCount);
     _inks.resize(quadCount);
     _inkBounds.resize(quadCount);
-    _quadStates.resize(quadCount);
+    _quadBatches.resize(quadCount);
     _pieces.resize(quadCount);
     _occluders.clear();
     uint64_t prefix = _backgroundHash;
-    for (const auto& batch : list.Batches()) {
-        const uint64_t stateHash = HashOf(batch.state);
+    for (int batchIndex = 0; const auto& batch : list.Batches()) {
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const auto corners = CornersOf(list, quad);
-            uint64_t hash = HashBytes(corners.data(), corners.size_bytes(), stateHash);
+            const DrawState state = batch.StateOf(corners[0]);
+            uint64_t hash = HashOf(corners, state);
             // A picture replaced under a quad changes it as much as a move would, and what was kept of it is stale.
             for (const auto& upload : pool.Uploads()) {
-                if (!Reads(corners, batch.state, upload, pool)) continue;
+                if (!Reads(corners, state, upload, pool)) continue;
                 hash = Mix(hash ^ ++_uploadsSeen);
                 if (quad <= _kept.end) _kept = {};
             }
             _quadHashes[quad] = hash;
             _prefixHashes[quad] = prefix = Mix(prefix ^ hash);
             _quadBounds[quad] = OuterBounds(Outline(corners), _width, _height);
-            const auto map = MapOf(corners, batch.state, pool);
+            const auto map = MapOf(corners, state, pool);
             _inks[quad] = InkedOutline(corners, map);
             _inkBounds[quad] = OuterBounds(_inks[quad], _width, _height);
             // A quad drawn in pieces has its shape counted as its ink's, which they follow to a 65535th of the page.
             _pieces[quad] = {static_cast<int>(_plan.pieces.size() / 4), 0};
-            if (map && batch.state.shading == Shading::Plain && WorthPieces(Outline(corners), _inks[quad])) {
+            if (map && state.shading == Shading::Plain && WorthPieces(Outline(corners), _inks[quad])) {
                 _pieces[quad].count = AppendPieces(corners, *map, _plan.pieces);
             }
-            _quadStates[quad] = batch.state;
-            if (batch.state.shading == Shading::Opaque && Area(InnerBounds(corners)) > 0) _occluders.push_back(quad);
+            _quadBatches[quad] = batchIndex;
+            if (state.shading == Shading::Opaque && Area(InnerBounds(corners)) > 0) _occluders.push_back(quad);
         }
+        ++batchIndex;
     }
 }
 
@@ -564,7 +574,8 @@ void FramePlanner::AddPass(FramePlan::Base base, bool keep, std::span<const Pixe
             AddShape(quad);
             const ConvexPolygon drawn = _pieces[quad].count > 0 ? _inks[quad] : Outline(CornersOf(*_list, quad));
             const float covered = drawn.Intersection(outline).Area() / screenArea;
-            (_plan.runs.back().state.shading == Shading::Opaque ? _plan.cost.opaque : _plan.cost.blended) += covered;
+            const Shading shading = _list->Batches()[_plan.runs.back().batch].shading;
+            (shading == Shading::Opaque ? _plan.cost.opaque : _plan.cost.blended) += covered;
         }
     }
 }
@@ -618,11 +629,11 @@ void FramePlanner::AddShape(int quad) {
 }
 
 void FramePlanner::AddRun(int quad, int drawn) {
-    const DrawState& state = _quadStates[quad];
+    const int batch = _quadBatches[quad];
     FramePlan::Region& region = _plan.regions.back();
-    if (region.runCount == 0 || !(_plan.runs.back().state == state) ||
+    if (region.runCount == 0 || _plan.runs.back().batch != batch ||
         _plan.runs.back().first + _plan.runs.back().count != static_cast<int>(_plan.quads.size())) {
-        _plan.runs.push_back({state, static_cast<int>(_plan.quads.size()), 0});
+        _plan.runs.push_back({batch, static_cast<int>(_plan.quads.size()), 0});
         ++region.runCount;
     }
     _plan.quads.push_back(static_cast<uint32_t>(drawn < 0 ? quad : drawn));

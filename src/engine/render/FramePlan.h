@@ -28,9 +28,9 @@ struct FramePlan {
         Drawn,       ///< It keeps what the pass before drew.
     };
 
-    /// Quads of one draw state, as a span of `quads`.
+    /// Quads of one of the list's batches, as a span of `quads`.
     struct Run {
-        DrawState state;
+        int batch = 0;
         int first = 0;
         int count = 0;
     };
@@ -128,7 +128,7 @@ private:
     std::vector<PixelRect> _quadBounds;
     std::vector<ConvexPolygon> _inks;  // Where each quad can change the pixels under it.
     std::vector<PixelRect> _inkBounds;
-    std::vector<DrawState> _quadStates;
+    std::vector<int> _quadBatches;
     struct Pieces {
         int first = 0;  // Of the plan's pieces.
         int count = 0;  // None: the quad is drawn whole.

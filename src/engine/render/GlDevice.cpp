@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL_video.h>
@@ -21,49 +22,55 @@ layout(location = 2) in vec4 inMaskAndGrey;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in vec4 inSilhouette;
 out vec2 texel;
-flat out float layer;
+flat out int page;
 flat out vec4 color;
 #ifdef FILTERED
 out vec2 mask;
-flat out vec3 maskLayerSepiaAndGrey;
+flat out int maskPage;
+flat out vec2 sepiaAndGrey;
 flat out vec4 silhouette;
 #endif
 void main() {
     gl_Position = vec4(inPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
     texel = inTexel.xy / 65535.0;
-    layer = inTexel.z;
+    page = int(inTexel.z);
     color = inColor;
 #ifdef FILTERED
     mask = inMaskAndGrey.xy / 65535.0;
-    maskLayerSepiaAndGrey = vec3(inMaskAndGrey.z, inTexel.w / 65535.0, inMaskAndGrey.w / 65535.0);
+    maskPage = int(inMaskAndGrey.z);
+    sepiaAndGrey = vec2(inTexel.w, inMaskAndGrey.w) / 65535.0;
     silhouette = inSilhouette;
 #endif
 })";
 
+// PAGES and READ come before: how many pages are bound, and how one of them is read.
 constexpr const char* FragmentShader = R"(
 precision highp float;
-uniform lowp sampler2DArray picture;
+uniform lowp sampler2DArray pages[PAGES];
 in vec2 texel;
-flat in float layer;
+flat in int page;
 flat in vec4 color;
 #ifdef FILTERED
-uniform lowp sampler2DArray maskPicture;
 in vec2 mask;
-flat in vec3 maskLayerSepiaAndGrey;
+flat in int maskPage;
+flat in vec2 sepiaAndGrey;
 flat in vec4 silhouette;
 #endif
 out vec4 result;
+vec4 Read(int page, vec2 at) {
+    READ
+}
 void main() {
-    vec4 pixel = texture(picture, vec3(texel, layer));
+    vec4 pixel = Read(page, texel);
 #ifdef FILTERED
     const vec3 lightness = vec3(0.3, 0.59, 0.11);
     float light = dot(pixel.rgb, lightness);
-    pixel.rgb = mix(pixel.rgb, light * vec3(0.86, 0.72, 0.52) + pixel.a * vec3(0.12, 0.07, 0.05), maskLayerSepiaAndGrey.y);
+    pixel.rgb = mix(pixel.rgb, light * vec3(0.86, 0.72, 0.52) + pixel.a * vec3(0.12, 0.07, 0.05), sepiaAndGrey.x);
     pixel.rgb = mix(pixel.rgb, silhouette.rgb * pixel.a, silhouette.a);
-    pixel *= texture(maskPicture, vec3(mask, maskLayerSepiaAndGrey.x)).a;
+    pixel *= Read(maskPage, mask).a;
     result = pixel * color;
     // After the tint, so that a tinted picture loses its tint's colour as well.
-    result.rgb = mix(result.rgb, vec3(dot(result.rgb, lightness)), maskLayerSepiaAndGrey.z);
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, lightness)), sepiaAndGrey.y);
 #else
     result = pixel * color;
 #endif
@@ -72,9 +79,39 @@ void main() {
 constexpr std::array<GLuint, 6> QuadIndices = {0, 1, 2, 0, 2, 3};
 constexpr double TexelRange = 65535;
 
-void Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
+constexpr int Pages = DrawList::PagesPerBatch;
+
+/// Whether the processor draws, as Mesa's software rasterizers do.
+bool DrawsOnTheProcessor() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+/// What the shaders begin with: the language, how many pages are bound and how the fragment shader reads one of them.
+/// The processor reads a page chosen by each pixel for no more than the cost of one read, as a sampler array indexed
+/// by it, where a choice by branches would cost a read for each branch. A graphics card is promised the right page only
+/// by branches, which cost it little; an explicit level lets them read outside uniform control flow.
+std::string Preamble(int pages) {
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    const std::string count = "#define PAGES " + std::to_string(pages) + "\n";
+    if (pages == 1) return "#version 300 es\n" + count + "#define READ return texture(pages[0], vec3(at, 0.0));\n";
+    if (DrawsOnTheProcessor() && major * 10 + minor >= 32) {
+        return "#version 320 es\n" + count + "#define READ return texture(pages[page], vec3(at, 0.0));\n";
+    }
+    std::string read = "#define READ switch (page) {";
+    for (int page = 0; page < pages; ++page) {
+        const std::string unit = std::to_string(page);
+        read += " case " + unit + ": return textureLod(pages[" + unit + "], vec3(at, 0.0), 0.0);";
+    }
+    return "#version 300 es\n" + count + read + " } return vec4(0.0);\n";
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& preamble, const char* defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    const std::array parts = {"#version 300 es\n", defines, source};
+    const std::array parts = {preamble.c_str(), defines, source};
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -92,13 +129,14 @@ void Describe(GLuint attribute, GLint size, GLenum type, size_t offset) {
 
 }  // namespace
 
-GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _plain(Link("")), _filtered(Link("#define FILTERED\n")) {
+GlDevice::GlDevice() : _context(SDL_GL_GetCurrentContext()), _programs(Programs()) {
     glGenVertexArrays(1, &_vertexArray);
     glGenVertexArrays(1, &_bareVertexArray);
     glGenBuffers(_buffers.size(), _buffers.data());
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+    _bound.fill(Unknown);
     Describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
     Describe(1, 4, GL_UNSIGNED_SHORT, offsetof(Vertex, texel));
     Describe(2, 4, GL_UNSIGNED_SHORT, offsetof(Vertex, mask));  // And the grey beside it.
@@ -113,8 +151,10 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(_buffers.size(), _buffers.data());
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteVertexArrays(1, &_bareVertexArray);
-    glDeleteProgram(_plain.name);
-    glDeleteProgram(_filtered.name);
+    for (const auto& [plain, filtered] : _programs) {
+        glDeleteProgram(plain.name);
+        glDeleteProgram(filtered.name);
+    }
 }
 
 void GlDevice::Draw(const DrawList& list, TexturePool& pool, const FramePlan& plan, int width, int height,
@@ -129,7 +169,7 @@ void GlDevice::Draw(const DrawList& list, TexturePool& pool, const FramePlan& pl
     glViewport(0, 0, width, height);
     glClearColor(background.r, background.g, background.b, 1);
     for (size_t pass = 0; pass < plan.passes.size(); ++pass) {
-        Carry(plan, plan.passes[pass], _copies[pass]);
+        Carry(list, plan, plan.passes[pass], _copies[pass]);
         if (plan.passes[pass].keep) KeepScreen();
     }
 }
@@ -149,11 +189,25 @@ void GlDevice::Finish() const {
     glFinish();
 }
 
-GlDevice::Program GlDevice::Link(const char* defines) {
+auto GlDevice::Programs() -> std::array<Shadings, PageCounts.size()> {
+    std::array<Shadings, PageCounts.size()> programs;
+    for (size_t size = 0; size < PageCounts.size(); ++size) {
+        const std::string preamble = Preamble(PageCounts[size]);
+        programs[size] = {Link(preamble, PageCounts[size], ""), Link(preamble, PageCounts[size], "#define FILTERED\n")};
+    }
+    return programs;
+}
+
+const GlDevice::Program& GlDevice::ProgramFor(Shading shading, int pages) const {
+    const auto& [plain, filtered] = _programs[std::ranges::lower_bound(PageCounts, pages) - PageCounts.begin()];
+    return shading == Shading::Filtered ? filtered : plain;
+}
+
+GlDevice::Program GlDevice::Link(const std::string& preamble, int pages, const char* defines) {
     const GLuint program = glCreateProgram();
     if (!program) throw std::runtime_error("Drawing needs a current OpenGL ES 3 context");
-    Attach(program, GL_VERTEX_SHADER, defines, VertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, defines, FragmentShader);
+    Attach(program, GL_VERTEX_SHADER, preamble, defines, VertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, preamble, defines, FragmentShader);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -163,7 +217,9 @@ GlDevice::Program GlDevice::Link(const char* defines) {
         throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
     }
     glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "maskPicture"), 1);
+    for (int page = 0; page < pages; ++page) {
+        glUniform1i(glGetUniformLocation(program, ("pages[" + std::to_string(page) + "]").c_str()), page);
+    }
     return {program, glGetUniformLocation(program, "screenSize")};
 }
 
@@ -171,7 +227,7 @@ void GlDevice::Make(Surface& surface, TexturePool::Shape shape) {
     surface = {0, shape};
     if (shape.layers == 0) return;
     glGenTextures(1, &surface.name);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, surface.name);
+    Bind(0, surface.name);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, shape.width, shape.height, shape.layers);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -190,7 +246,10 @@ void GlDevice::Match(const TexturePool& pool) {
         glDeleteTextures(1, &_surfaces[i].name);
         _surfaces[i] = {};
     }
-    if (deleted) BindAlone(0);
+    if (deleted) {
+        _bound.fill(Unknown);
+        BindAlone(0);
+    }
     _surfaces.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const TexturePool::Shape shape = pool.ShapeOf(static_cast<int>(i));
@@ -201,7 +260,7 @@ void GlDevice::Match(const TexturePool& pool) {
 void GlDevice::Upload(const TexturePool& pool, TexturePool::Upload& upload) {
     if (upload.pixels.Pixels().empty()) return;
     Match(pool);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[upload.surface].name);
+    Bind(0, _surfaces[upload.surface].name);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, upload.x, upload.y, upload.layer, upload.width, upload.height, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, upload.pixels.Pixels().data());
     upload.pixels = {};
@@ -246,14 +305,14 @@ void GlDevice::AddCopy(const PixelRect& area) {
     for (const GLuint corner : QuadIndices) _indices.push_back(first + corner);
 }
 
-void GlDevice::Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies) {
+void GlDevice::Carry(const DrawList& list, const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies) {
     if (copies.count > 0) {
-        // Unblended, pixel for pixel: the copy has no filtering to blur it.
-        glUseProgram(_plain.name);
-        glUniform2f(_plain.screenSize, static_cast<float>(_width), static_cast<float>(_height));
+        // Unblended, pixel for pixel: the copy has no filtering to blur it. Its texels are of the first page.
+        const Program& copy = ProgramFor(Shading::Plain, 1);
+        glUseProgram(copy.name);
+        glUniform2f(copy.screenSize, static_cast<float>(_width), static_cast<float>(_height));
         glDisable(GL_BLEND);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, _layer.texture);
+        Bind(0, _layer.texture);
         glDrawElements(GL_TRIANGLES, copies.count * static_cast<int>(QuadIndices.size()), GL_UNSIGNED_INT,
                        BufferOffset(copies.first * sizeof(QuadIndices)));
     }
@@ -266,7 +325,9 @@ void GlDevice::Carry(const FramePlan& plan, const FramePlan::Pass& pass, const C
             glClear(GL_COLOR_BUFFER_BIT);
         }
         glScissor(area.x, area.y, area.width, area.height);
-        for (const FramePlan::Run& run : std::span(plan.runs).subspan(firstRun, runCount)) DrawRun(run);
+        for (const FramePlan::Run& run : std::span(plan.runs).subspan(firstRun, runCount)) {
+            DrawRun(list.Batches()[run.batch], run);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -274,13 +335,14 @@ void GlDevice::Carry(const FramePlan& plan, const FramePlan::Pass& pass, const C
 void GlDevice::KeepScreen() {
     if (!_layer.texture || _layer.width != _width || _layer.height != _height) {
         glDeleteTextures(1, &_layer.texture);
+        _bound.fill(Unknown);
         // A copy of the screen can hold only the channels that the screen has.
         GLint alphaBits = 0;
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
                                               &alphaBits);
         _layer = {0, _width, _height};
         glGenTextures(1, &_layer.texture);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, _layer.texture);
+        Bind(0, _layer.texture);
         glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, _width, _height, 1);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -289,14 +351,11 @@ void GlDevice::KeepScreen() {
     glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, 0, 0, _width, _height);
 }
 
-void GlDevice::BindAlone(unsigned texture) const {
+void GlDevice::BindAlone(unsigned texture) {
     // Mesa's software driver copies by a draw of its own, after which it holds on for good to the textures that were
     // bound for drawing: a surface that a copy saw bound stayed in memory after another had replaced it. Binding what
     // the copy writes to, what is kept for good, or nothing once surfaces are deleted, leaves it nothing else to hold.
-    for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
-        glActiveTexture(unit);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-    }
+    for (int unit = Pages - 1; unit >= 0; --unit) Bind(unit, texture);
     // A driver takes up what is bound when it next draws; this draw reads no buffer and reaches no pixel.
     glBindVertexArray(_bareVertexArray);
     glEnable(GL_RASTERIZER_DISCARD);
@@ -305,15 +364,19 @@ void GlDevice::BindAlone(unsigned texture) const {
     glBindVertexArray(_vertexArray);
 }
 
-void GlDevice::DrawRun(const FramePlan::Run& run) {
-    const Program& program = run.state.shading == Shading::Filtered ? _filtered : _plain;
+void GlDevice::Bind(int unit, unsigned texture) {
+    // The unit is made the active one even so, for what follows to act on the texture.
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (std::exchange(_bound[unit], texture) != texture) glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+}
+
+void GlDevice::DrawRun(const DrawList::Batch& batch, const FramePlan::Run& run) {
+    // The fewer pages a program reads from, the less the software driver makes ready for each draw.
+    const Program& program = ProgramFor(batch.shading, batch.pageCount);
     glUseProgram(program.name);
     glUniform2f(program.screenSize, static_cast<float>(_width), static_cast<float>(_height));
-    (run.state.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[run.state.maskSurface].name);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, _surfaces[run.state.surface].name);
+    (batch.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
+    for (int unit = 0; unit < batch.pageCount; ++unit) Bind(unit, _surfaces[batch.pages[unit]].name);
     glDrawElements(GL_TRIANGLES, run.count * static_cast<int>(QuadIndices.size()), GL_UNSIGNED_INT,
                    BufferOffset(run.first * sizeof(QuadIndices)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -50,21 +51,35 @@ private:
         int screenSize = -1;  // The uniform's location.
     };
 
-    static Program Link(const char* defines);
-    static void Make(Surface& surface, TexturePool::Shape shape);
+    struct Shadings {
+        Program plain, filtered;
+    };
+
+    /// How many pages each size of program reads from.
+    static constexpr std::array<int, 5> PageCounts = {1, 2, 4, 8, DrawList::PagesPerBatch};
+
+    /// A program of each size.
+    static std::array<Shadings, PageCounts.size()> Programs();
+    static Program Link(const std::string& preamble, int pages, const char* defines);
+    /// The one that reads from the fewest pages, but at least so many.
+    const Program& ProgramFor(Shading shading, int pages) const;
+    void Make(Surface& surface, TexturePool::Shape shape);
     /// Makes and deletes surfaces until they have the pool's shapes.
     void Match(const TexturePool& pool);
     void UploadQuads(const DrawList& list, const FramePlan& plan);
     void AddCopy(const PixelRect& area);
-    void Carry(const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
+    void Carry(const DrawList& list, const FramePlan& plan, const FramePlan::Pass& pass, const Copies& copies);
     void KeepScreen();
     /// Binds the texture in every unit, so that the driver lets go of any other, before a copy or after a deletion.
-    void BindAlone(unsigned texture) const;
-    void DrawRun(const FramePlan::Run& run);
+    void BindAlone(unsigned texture);
+    void Bind(int unit, unsigned texture);
+    void DrawRun(const DrawList::Batch& batch, const FramePlan::Run& run);
+
+    /// Not a texture's name: what a unit holds after a texture in it was deleted is not known here.
+    static constexpr unsigned Unknown = ~0u;
 
     void* _context;
-    Program _plain;
-    Program _filtered;
+    std::array<Shadings, PageCounts.size()> _programs;
     unsigned _vertexArray = 0;
     unsigned _bareVertexArray = 0;       ///< With no attributes, for a draw that reads nothing.
     std::array<unsigned, 2> _buffers{};  // Vertices, indices.
@@ -72,6 +87,7 @@ private:
     std::vector<unsigned> _indices;
     std::vector<Copies> _copies;  // By pass.
     std::vector<Surface> _surfaces;
+    std::array<unsigned, DrawList::PagesPerBatch> _bound;  ///< By unit.
     int _width = 0, _height = 0;
     Layer _layer;
 };

@@ -20,9 +20,9 @@ uint8_t ToByte(float share) {
     return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f);
 }
 
-Texel ToTexel(Vec2 at, int layer) {
+Texel ToTexel(Vec2 at) {
     const auto round = [](float value) { return static_cast<uint16_t>(std::clamp(value, 0.f, TexelRange) + 0.5f); };
-    return {round(at.x), round(at.y), static_cast<uint16_t>(layer)};
+    return {round(at.x), round(at.y)};
 }
 
 /// Takes the unit square to the rectangle.
@@ -83,7 +83,8 @@ void Painter::BeginFrame(int width, int height) {
     _list.Clear();
     _pool.BeginFrame();
     const Source white = Prepare(_white, {0, 0, 2, 2}, 0, {});
-    _whiteTexel = ToTexel(white.bottomLeft + white.size / 2.f, white.vertex.texel.layer);
+    _whiteTexel = ToTexel(white.bottomLeft + white.size / 2.f);
+    _whiteSurface = white.state.surface;
     SetView({});
 }
 
@@ -229,10 +230,9 @@ Painter::Source Painter::Prepare(const Texture& texture, PixelRect area, int lev
     const Color flat = material.silhouetteColor;
     const bool filtered = material.sepia > 0 || material.grey > 0 || material.silhouette > 0;
     return {
-        .state = {filtered ? Shading::Filtered : Shading::Plain, page->surface},
+        .state = {filtered ? Shading::Filtered : Shading::Plain, page->surface, _whiteSurface},
         .level = level,
-        .vertex = {.texel = {.layer = static_cast<uint16_t>(page->layer)},
-                   .sepia = static_cast<uint16_t>(Clamp01(material.sepia) * TexelRange),
+        .vertex = {.sepia = static_cast<uint16_t>(Clamp01(material.sepia) * TexelRange),
                    .mask = _whiteTexel,
                    .grey = static_cast<uint16_t>(Clamp01(material.grey) * TexelRange),
                    .color = {ToByte(color.r * color.a), ToByte(color.g * color.a), ToByte(color.b * color.a),
@@ -322,14 +322,15 @@ void Painter::Emit(const Source& source, const Rect& rect, const Rect& part) {
         return;
     }
 
-    const Texel low = ToTexel(from, source.vertex.texel.layer), high = ToTexel(to, low.layer);
-    const std::array texels = {low, Texel{high.u, low.v, low.layer}, high, Texel{low.u, high.v, low.layer}};
-    const auto vertices = _list.AddQuad(source.state, area);
+    const Texel low = ToTexel(from), high = ToTexel(to);
+    const std::array texels = {low, Texel{high.u, low.v}, high, Texel{low.u, high.v}};
+    std::array<Vertex, 4> vertices;
     for (size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] = source.vertex;
         vertices[i].position = corners[i];
         vertices[i].texel = texels[i];
     }
+    _list.AddQuad(source.state, area, vertices);
 }
 
 void Painter::EmitIslands(const Sprite& sprite, const Source& source, const Rect& rect, const Rect& part) {
@@ -343,7 +344,7 @@ void Painter::EmitIslands(const Sprite& sprite, const Source& source, const Rect
 
 void Painter::EmitClipped(const Source& source, const ConvexPolygon& shape, const Affine& screenToTexel) {
     if (_recordingMask) {
-        _clips.Add(shape, ClipStack::Mask{screenToTexel, source.state.surface, source.vertex.texel.layer});
+        _clips.Add(shape, ClipStack::Mask{screenToTexel, source.state.surface});
     } else if (_clips.IsOpen()) {
         EmitPatch(source, {shape}, screenToTexel);
     } else {
@@ -360,13 +361,14 @@ void Painter::EmitPatch(const Source& source, const ClipStack::Patch& patch, con
     // A fan of quads; with an odd count of corners the last one is a triangle.
     for (size_t next = 1; next + 1 < corners.size(); next += 2) {
         const std::array<size_t, 4> indices = {0, next, next + 1, std::min(next + 2, corners.size() - 1)};
-        const auto vertices = _list.AddQuad(state, next == 1 ? patch.shape.Area() : 0);
+        std::array<Vertex, 4> vertices;
         for (size_t i = 0; i < vertices.size(); ++i) {
             Vertex& vertex = vertices[i] = source.vertex;
             vertex.position = corners[indices[i]];
-            vertex.texel = ToTexel(screenToTexel * vertex.position, vertex.texel.layer);
-            if (mask) vertex.mask = ToTexel(mask->screenToTexel * vertex.position, mask->layer);
+            vertex.texel = ToTexel(screenToTexel * vertex.position);
+            if (mask) vertex.mask = ToTexel(mask->screenToTexel * vertex.position);
         }
+        _list.AddQuad(state, next == 1 ? patch.shape.Area() : 0, vertices);
     }
 }
 

@@ -90,6 +90,7 @@ private:
     ClipStack _fill;  // Apart from the clips, so that a filled picture can be a mask.
     Texture _white{Bitmap(2, 2, {255, 255, 255, 255})};
     Texel _whiteTexel;
+    int _whiteSurface = 0;                            ///< Of the page that the white texel lies in.
     std::vector<std::pair<Rect, Rect>> _solidPieces;  // Where, and what share of the source.
     Vec2 _screen{};
     Affine _view;

@@ -240,6 +240,39 @@ TEST_F(DrawingTest, MasksAndClipsNest) {
     EXPECT_EQ(DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, PicturesFromManyPagesShareADrawCallAndEachReadsItsOwn) {
+    // A page each for the large ones, as the pictures of a screen may have; the small one shares the painter's, as
+    // letters and icons do. Drawn in turns, plain, then grey within a mask from another page.
+    std::vector<Sprite> large;
+    for (const Pixel color : {Red, Green, Blue}) large.push_back(Plain(color, 2048));
+    const Sprite small = Plain(White);
+    const Material grey = *Material::Named("grey");
+    Shoot([&](Painter& painter) {
+        for (int i = 0; i < 6; ++i) {
+            const Sprite& picture = large[i % 3];
+            const Rect place = Rect::Around({35.f * i - 90, 60}, {30, 30});
+            painter.DrawTexture(*picture.texture, picture.area, place);
+            painter.DrawTexture(*small.texture, small.area, Rect::Around(place.Center() - Vec2(0, 30), {10, 10}));
+        }
+        painter.BeginMask();
+        painter.DrawTexture(*large[2].texture, large[2].area, {{-100, -100}, {100, -20}});
+        painter.EndMask();
+        for (int i = 0; i < 4; ++i) {
+            const Sprite& picture = large[i % 2];
+            painter.DrawTexture(*picture.texture, picture.area, Rect::Around({50.f * i - 75, -60}, {30, 30}),
+                                {{}, grey});
+        }
+        painter.PopClip();
+    });
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_THAT((std::array{At(-90, 60), At(-55, 60), At(-20, 60), At(15, 60), At(50, 60), At(85, 60)}),
+                testing::ElementsAre(Red, Green, Blue, Red, Green, Blue));
+    EXPECT_THAT((std::array{At(-90, 30), At(-20, 30), At(85, 30)}), testing::ElementsAre(White, White, White));
+    EXPECT_THAT(
+        (std::array{At(-75, -60), At(-25, -60), At(25, -60), At(-75, -30)}),
+        testing::ElementsAre(Looks(Pixel{77, 77, 77}), Looks(Pixel{150, 150, 150}), Looks(Pixel{77, 77, 77}), Black));
+}
+
 TEST_F(DrawingTest, ASpriteMaskTurnsWithItsObject) {
     const auto mask = Add<SpriteMask>(Plain(Blue, 60));
     mask->Owner()->SetLocalRotation(45);
@@ -365,7 +398,7 @@ TEST_F(DrawingTest, AnOpaqueScreenIsUnblendedAndHidesTheWorkUnderIt) {
     const auto cover = Add(backdrop);
     const DrawList& list = Runtime::Get<RenderSystem>().Paint();
     ASSERT_EQ(list.Vertices().size(), 4u);
-    EXPECT_EQ(list.Batches()[0].state.shading, Shading::Opaque);
+    EXPECT_EQ(list.Batches()[0].shading, Shading::Opaque);
 
     cover->SetColor(Color::White().WithAlpha(0.5f));
     Shoot();

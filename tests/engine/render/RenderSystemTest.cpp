@@ -47,6 +47,40 @@ TEST_F(RenderSystemTest, PixelsAreFetchedOnlyOnceInView) {
     EXPECT_EQ(fetches, 1);
 }
 
+TEST(DrawListTest, ABatchBindsPagesUntilItsUnitsAreTakenAndEachQuadSaysWhichItReads) {
+    using enum Shading;
+    struct Quad {
+        DrawState state;
+        int batch;
+    };
+    std::vector<Quad> quads;
+    // Every page drawn from in turn with the first, as pictures are with the letters over them.
+    for (int page = 0; page < DrawList::PagesPerBatch; ++page)
+        quads.push_back({{Plain, page}, 0}), quads.push_back({{Plain, 0}, 0});
+    quads.push_back({{Plain, DrawList::PagesPerBatch}, 1});
+    quads.push_back({{Plain, 3}, 1});
+    quads.push_back({{Filtered, 3, 7}, 2});  // A mask takes a unit too.
+    quads.push_back({{Plain, 5, 9}, 2});     // Riding along, it reads its white from its own mask's page.
+    quads.push_back({{Opaque, 5}, 3});
+    DrawList list;
+    for (const Quad& quad : quads) list.AddQuad(quad.state, 10, {});
+
+    const auto batches = list.Batches();
+    ASSERT_EQ(batches.size(), 4u);
+    EXPECT_EQ(batches[0].pageCount, DrawList::PagesPerBatch);
+    EXPECT_EQ(batches[2].pageCount, 4);
+    for (int i = 0; const Quad& quad : quads) {
+        const DrawList::Batch& batch = batches[quad.batch];
+        EXPECT_GE(i, batch.firstQuad);
+        EXPECT_LT(i, batch.firstQuad + batch.quadCount);
+        for (const Vertex& corner : list.Vertices().subspan(4 * i++, 4)) {
+            const DrawState read = batch.StateOf(corner);
+            EXPECT_EQ(read.surface, quad.state.surface) << "quad " << i - 1;
+            if (batch.shading == Filtered) EXPECT_EQ(read.maskSurface, quad.state.maskSurface) << "quad " << i - 1;
+        }
+    }
+}
+
 TEST(BitmapTest, FilesComeBackWholeOrNotAtAll) {
     Bitmap picture(16, 8, {200, 100, 50, 255});
     picture.At(15, 7) = {64, 0, 128, 128};
