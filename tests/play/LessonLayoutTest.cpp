@@ -364,8 +364,8 @@ protected:
         CheckHand(display, step, name, named, others, faults);
     }
 
-    /// Whether the hand could press somewhere on `target`, reaching in from any side, with room to spare and hiding
-    /// none of `words`.
+    /// Whether the hand could press somewhere on `target`, reaching in from any side, with room to spare, at least half
+    /// of it on the screen and hiding none of `words`.
     static bool HasClearSpot(const TutorialHand& hand, const Affine& toScreen, const Rect& target,
                              const std::vector<Sight>& words) {
         constexpr int Steps = 12;
@@ -379,6 +379,7 @@ protected:
                     for (int row = 0; row <= Steps; ++row) {
                         const Vec2 tip = reach.min + reach.Size() * Vec2(float(column), float(row)) / float(Steps);
                         Rect place = toScreen.Bounds(hand.CoverAt(tip, {fromAbove, fromLeft}));
+                        if (!ShowsHalf(place)) continue;
                         place = {place.min - Spare, place.max + Spare};
                         if (std::ranges::none_of(words, [&](const Sight& word) { return Hides(place, word.rect); }))
                             return true;
@@ -389,8 +390,15 @@ protected:
         return false;
     }
 
-    /// The hand hides nothing of what it presses, never a badge, and no more than a sliver of any other word unless it
-    /// must. The face of what it presses is what it presses.
+    /// Whether at least half of `rect` is on the screen.
+    static bool ShowsHalf(const Rect& rect) {
+        const Rect seen = rect.Intersection({{0, 0}, Screen::Size()});
+        return !seen.IsEmpty() && 2 * seen.Width() * seen.Height() >= rect.Width() * rect.Height();
+    }
+
+    /// The hand shows, it may reach in from beyond the screen's edge, as long as half of it does. It hides nothing of
+    /// what it presses, and no more than a sliver of any badge or other word unless it must. The face of what it
+    /// presses is what it presses.
     void CheckHand(const TutorialDisplay& display, const TutorialData& step, const std::string& name,
                    std::vector<Sight> named, const std::vector<Sight>& others, std::vector<std::string>& faults) {
         const bool points = step.hand.gesture == TutorialHandGesture::Pointing;
@@ -411,7 +419,7 @@ protected:
         for (const Rect& badge : TutorialKeepClear::Badges(*display.GetComponentInParent<Canvas>()))
             badges.push_back({BadgeAt(badge).what, badge});
         std::optional<Rect> hand;
-        std::vector<std::string> pressedHidden, hidden;
+        std::vector<std::string> pressedHidden, hidden, onBadges;
         // The ring about the finger belongs to a tap.
         for (const char* part : {"Glove", "Ripple"}) {
             const auto shown = ShownRect(display.Hand()->Owner()->Find(part));
@@ -419,11 +427,12 @@ protected:
             hand = hand ? hand->Union(*shown) : *shown;
             const Sight cover{fmt::format("the hand's {}", part), *shown};
             Note(faults, name, cover, pointed);
-            Note(faults, name, cover, badges);
+            Note(onBadges, name, cover, badges);
             Note(pressedHidden, name, cover, named);
             Note(hidden, name, cover, others);
         }
         if (!hand) return;
+        if (!ShowsHalf(*hand)) faults.push_back(fmt::format("{}: the hand leaves the screen", name));
         const Affine toScreen = display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
         const Vec2 tip = toScreen * display.Hand()->Owner()->Position();
         // Whether it could have pressed somewhere hiding none of `words`, nor what the guide keeps clear with them.
@@ -438,7 +447,13 @@ protected:
                 return HasClearSpot(*display.Hand(), toScreen, target.rect, words);
             });
         };
-        // Where every spot would touch a word, of what it presses or of the rest, the hand may touch some.
+        // Where every spot would touch a badge, a word of what it presses or of the rest, the hand may touch some.
+        if (!onBadges.empty()) {
+            const bool couldClearBadges = std::ranges::any_of(lit, [&](const Sight& target) {
+                return target.rect.Contains(tip) && HasClearSpot(*display.Hand(), toScreen, target.rect, badges);
+            });
+            Judge(couldClearBadges, onBadges, name + " (the hand, on a badge)", faults);
+        }
         if (!pressedHidden.empty())
             Judge(couldClear(named, true), pressedHidden, name + " (the hand, on what it presses)", faults);
         if (!hidden.empty()) {

@@ -227,9 +227,16 @@ TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) c
     if (_hand->Gesture() == TutorialHandGesture::Pointing) kept.named.push_back(toLocal.Bounds(reach));
     // From below and the right if it can, as a right hand on a screen reaches in; from another side if only that
     // hides less.
+    // Before all, the hand shows: it may reach in from beyond the screen's edge, but no further than this share of it.
+    constexpr float MayLeave = 0.5f;
+    const Rect screen = screenToLocal.Bounds({{0, 0}, Screen::Size()});
     const auto spotFrom = [&](HandReach way) {
         const auto coverAt = [&](Vec2 spot) {
-            return CoverOf(toLocal.Bounds(_hand->CoverAt(spot, way)), kept).ForHand();
+            const Rect cover = toLocal.Bounds(_hand->CoverAt(spot, way));
+            const Rect seen = cover.Intersection(screen);
+            const float unseen =
+                seen.IsEmpty() ? 1 : 1 - seen.Width() * seen.Height() / (cover.Width() * cover.Height());
+            return std::tuple_cat(std::tuple(std::max(unseen - MayLeave, 0.0f)), CoverOf(cover, kept).ForHand());
         };
         const Vec2 spot = LeastHiding(reach, middle, coverAt);
         return std::pair{Spot{spot, way}, coverAt(spot)};
@@ -308,6 +315,15 @@ void TutorialDisplay::PlaceGuide() {
         if (clear) {
             const Stand nearest = standAt(*clear);
             if (rank(nearest) < rank(best)) best = nearest;
+        }
+        // Where every place hides a word, each of the places that hide only one, however narrow.
+        for (std::size_t word = kept.named.size(); !clear && word < wordsWithin.size(); ++word) {
+            std::vector<Rect> others = wordsWithin;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(word));
+            if (const std::optional<Vec2> spot = NearestClearPlace(parts, others, room, inRoom)) {
+                const Stand beside = standAt(*spot);
+                if (rank(beside) < rank(best)) best = beside;
+            }
         }
         return std::pair{best, false};
     };
