@@ -8,6 +8,7 @@
 #include "drive/autoplay/Newcomer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClearPlace.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "framework/NavigationSignals.h"
@@ -97,10 +98,14 @@ protected:
             for (const Rect& area : TutorialMaterialSwitcher::LitAreas())
                 lit.push_back({"focus", toScreen.Bounds(area)});
         }
+        // What it lights in a list's entry, such as the button that claims a quest, names the whole entry.
+        for (const Rect& entry : TutorialMaterialSwitcher::LitEntries())
+            lit.push_back({"the entry of the list that holds what it lights", toScreen.Bounds(entry)});
         return lit;
     }
 
-    /// Every word and figure of the screens that are open, and the results' tally, figures and stars.
+    /// Every word and figure of the screens that are open, every badge and picture that the guide keeps clear, such as
+    /// the results' tally, figures and stars.
     static std::vector<Sight> Words(const TutorialDisplay& display) {
         const Canvas& lesson = *display.GetComponentInParent<Canvas>();
         std::vector<Sight> words;
@@ -125,7 +130,23 @@ protected:
             if (shown && shown->IsActiveInHierarchy())
                 words.push_back({fmt::format("the results' {}", star), toScreen.Bounds(shown->WorldRect()), WordRim});
         }
+        for (const Rect& badge : TutorialKeepClear::Badges(lesson)) words.push_back(BadgeAt(badge));
+        for (const Rect& picture : TutorialKeepClear::ScreenWords(lesson)) {
+            if (std::ranges::none_of(words, [&](const Sight& word) { return Near(word.rect, picture); }))
+                words.push_back({fmt::format("a picture kept clear at {:.0f},{:.0f}", picture.min.x,
+                                             Screen::Size().y - picture.max.y),
+                                 picture, WordRim});
+        }
         return words;
+    }
+
+    static Sight BadgeAt(const Rect& badge) {
+        return {fmt::format("the badge at {:.0f},{:.0f}", badge.min.x, Screen::Size().y - badge.max.y), badge, WordRim};
+    }
+
+    static bool Near(const Rect& one, const Rect& other) {
+        return glm::all(glm::lessThan(glm::abs(one.min - other.min), Vec2(1))) &&
+               glm::all(glm::lessThan(glm::abs(one.max - other.max), Vec2(1)));
     }
 
     /// Of `words`, those on what the step names, which may not be hidden at all, and the rest.
@@ -171,7 +192,7 @@ protected:
     /// white as they open: what shows through the flash is in sight already.
     void CheckStep(const TutorialOverlay& overlay, const TutorialData& step, std::vector<std::string>& faults) {
         constexpr int SettleSamples = 6;
-        constexpr int ReadSamples = 30;
+        constexpr std::array ReadSamples{30, 80};  // As she is read, and once the results have risen under her.
         constexpr int MostSamples = 40;
         const std::string name = step.bubble.textID.path.empty() ? "a step without words" : step.bubble.textID.path;
         for (int sample = 0; (sample < SettleSamples || Sees("Results/WhiteFlash")) && sample < MostSamples; ++sample) {
@@ -186,10 +207,11 @@ protected:
         CheckMove(overlay, step, name, faults);
         // A step that waits for a tap may see its screen change under it, as the results rise.
         const bool waitsForATap = step.bubble.show && step.bubble.style == OverlayBubbleStyle::Caret;
-        for (int sample = SettleSamples; waitsForATap && sample < ReadSamples; ++sample) {
+        for (int sample = SettleSamples; waitsForATap && sample < ReadSamples.back(); ++sample) {
             Play("wait 0.1");
             if (overlay.CurrentStep() != &step) break;
-            if (sample + 1 == ReadSamples) CheckLayout(*overlay.MainDisplay(), step, name + " as it is read", faults);
+            if (std::ranges::count(ReadSamples, sample + 1) > 0)
+                CheckLayout(*overlay.MainDisplay(), step, name + " as it is read", faults);
         }
         ++checked;
     }
@@ -257,45 +279,51 @@ protected:
         return std::accumulate(parts.begin(), parts.end(), parts.front(), std::mem_fn(&Rect::Union));
     }
 
-    /// Whether the guide, in one of her `shapes`, could stand somewhere within her margins, each of her parts with
-    /// room to spare, hiding none of `kept`. Where she could, the nearest such move.
+    /// Whether the guide, in one of her `shapes`, could stand somewhere within her margins hiding none of `kept`, every
+    /// place tried; where she could, the nearest such move.
     static std::optional<Vec2> ClearPlace(const TutorialDisplay& display, const std::vector<std::vector<Rect>>& shapes,
                                           const std::vector<Sight>& kept) {
-        constexpr float Spare = 4;  // Whatever the guide's own search steps over, a place this roomy it finds.
-        constexpr float Step = 2 * Spare;
         const Affine toScreen =
             display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen() * display.Owner()->LocalToWorld();
         const float margin = std::max(ScreenMargin, GuideMargin * glm::length(toScreen.x));
+        // What a part may overlap by no more than `Slack` hides nothing.
+        std::vector<Rect> within;
+        for (const Sight& sight : kept)
+            within.push_back({sight.rect.min + Slack, glm::max(sight.rect.min + Slack, sight.rect.max - Slack)});
         std::optional<Vec2> nearest;
         for (const std::vector<Rect>& parts : shapes) {
             const Rect extent = Bounds(parts);
-            const Vec2 first = Vec2(margin) - extent.min;
-            const Vec2 last = Screen::Size() - margin - extent.max;
-            if (last.x < first.x || last.y < first.y) continue;
-            const glm::ivec2 steps = glm::ceil((last - first) / Step);
-            for (int column = 0; column <= steps.x; ++column) {
-                for (int row = 0; row <= steps.y; ++row) {
-                    const Vec2 shift = glm::min(first + Step * Vec2(float(column), float(row)), last);
-                    const auto hides = [&](const Rect& part) {
-                        const Rect place{part.min + shift - Spare, part.max + shift + Spare};
-                        return std::ranges::any_of(kept, [&](const Sight& sight) { return Hides(place, sight.rect); });
-                    };
-                    if (std::ranges::none_of(parts, hides) && (!nearest || glm::length(shift) < glm::length(*nearest)))
-                        nearest = shift;
-                }
-            }
+            const Rect room{Vec2(margin) - extent.min, Screen::Size() - margin - extent.max};
+            const std::optional<Vec2> shift = Engine::NearestClearPlace(parts, within, room, Vec2(0));
+            if (shift && (!nearest || glm::length(*shift) < glm::length(*nearest))) nearest = shift;
         }
         return nearest;
     }
 
+    /// The faces of the buttons on what is open, but for what the step lights.
+    static std::vector<Sight> Faces(const TutorialDisplay& display, const std::vector<Sight>& lit) {
+        std::vector<Sight> faces;
+        for (const Rect& face : TutorialKeepClear::Faces(*display.GetComponentInParent<Canvas>())) {
+            if (std::ranges::none_of(lit, [&](const Sight& piece) { return piece.rect.Contains(face.Center()); }))
+                faces.push_back(
+                    {fmt::format("the face of the button at {:.0f},{:.0f}", face.min.x, Screen::Size().y - face.max.y),
+                     face, WordRim});
+        }
+        return faces;
+    }
+
     /// What the guide must leave in sight on the step that shows: what it names, the screen's words, what she keeps
-    /// clear beyond them, and the hand.
-    static std::vector<Sight> KeptFromTheGuide(const TutorialDisplay& display, const TutorialData& step) {
+    /// clear beyond them, the hand, and unless only the words count, the faces of buttons.
+    static std::vector<Sight> KeptFromTheGuide(const TutorialDisplay& display, const TutorialData& step,
+                                               bool withFaces = true) {
         std::vector<Sight> kept = Lit(display, step);
         const auto [named, others] = Named(Words(display), kept);
         kept.insert(kept.end(), named.begin(), named.end());
         kept.insert(kept.end(), others.begin(), others.end());
-        AddWhatTheGuideKeeps(display, kept);
+        if (withFaces) {
+            const std::vector<Sight> faces = Faces(display, Lit(display, step));
+            kept.insert(kept.end(), faces.begin(), faces.end());
+        }
         // The hand, as far as its gesture takes it.
         const Affine toScreen = display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
         if (display.Hand()->Owner()->IsActiveInHierarchy()) {
@@ -312,27 +340,32 @@ protected:
         const std::vector<Sight> guide = Guide(display);
         starsChecked +=
             std::ranges::any_of(others, [](const Sight& word) { return word.what.starts_with("the results' Star"); });
-        std::vector<std::string> hidden;
+        const std::vector<Sight> faces = Faces(display, Lit(display, step));
+        std::vector<std::string> hidden, hiddenFaces;
         for (const Sight& part : guide) {
             Note(faults, name, part, lit);
             Note(hidden, name, part, others);
+            Note(hiddenFaces, name, part, faces);
             NoteOutside(faults, name, part);
         }
         // Where every place, in every shape, would hide a word, the guide may hide some, though never what the step
-        // names.
-        if (!hidden.empty()) {
-            const std::optional<Vec2> away = ClearPlace(display, Shapes(display), KeptFromTheGuide(display, step));
+        // names; and where every place that hides no word would hide a button's face, she may hide that.
+        for (const bool withFaces : {false, true}) {
+            std::vector<std::string>& covered = withFaces ? hiddenFaces : hidden;
+            if (covered.empty() || (withFaces && !hidden.empty())) continue;
+            const std::optional<Vec2> away =
+                ClearPlace(display, Shapes(display), KeptFromTheGuide(display, step, withFaces));
             if (away)
-                hidden.front() += fmt::format(" (a clear place is {:.0f} px away, by {:.0f},{:.0f})",
-                                              glm::length(*away), away->x, away->y);
-            Judge(away.has_value(), hidden, name, faults);
+                covered.front() += fmt::format(" (a clear place is {:.0f} px away, by {:.0f},{:.0f})",
+                                               glm::length(*away), away->x, away->y);
+            Judge(away.has_value(), covered, name + (withFaces ? " (the faces of buttons)" : ""), faults);
             if (away) coveredWithAClearPlace.insert(name);
         }
         CheckHand(display, step, name, named, others, faults);
     }
 
-    /// Whether the hand could press somewhere on `target`, reaching in from any side, with room to spare and hiding
-    /// none of `words`.
+    /// Whether the hand could press somewhere on `target`, reaching in from any side, with room to spare, at least half
+    /// of it on the screen and hiding none of `words`.
     static bool HasClearSpot(const TutorialHand& hand, const Affine& toScreen, const Rect& target,
                              const std::vector<Sight>& words) {
         constexpr int Steps = 12;
@@ -346,6 +379,7 @@ protected:
                     for (int row = 0; row <= Steps; ++row) {
                         const Vec2 tip = reach.min + reach.Size() * Vec2(float(column), float(row)) / float(Steps);
                         Rect place = toScreen.Bounds(hand.CoverAt(tip, {fromAbove, fromLeft}));
+                        if (!ShowsHalf(place)) continue;
                         place = {place.min - Spare, place.max + Spare};
                         if (std::ranges::none_of(words, [&](const Sight& word) { return Hides(place, word.rect); }))
                             return true;
@@ -356,20 +390,36 @@ protected:
         return false;
     }
 
-    /// The hand hides nothing of what it presses, and no more than a sliver of any other word unless it must.
+    /// Whether at least half of `rect` is on the screen.
+    static bool ShowsHalf(const Rect& rect) {
+        const Rect seen = rect.Intersection({{0, 0}, Screen::Size()});
+        return !seen.IsEmpty() && 2 * seen.Width() * seen.Height() >= rect.Width() * rect.Height();
+    }
+
+    /// The hand shows, it may reach in from beyond the screen's edge, as long as half of it does. It hides nothing of
+    /// what it presses, and no more than a sliver of any badge or other word unless it must. The face of what it
+    /// presses is what it presses.
     void CheckHand(const TutorialDisplay& display, const TutorialData& step, const std::string& name,
-                   const std::vector<Sight>& named, const std::vector<Sight>& others,
-                   std::vector<std::string>& faults) {
+                   std::vector<Sight> named, const std::vector<Sight>& others, std::vector<std::string>& faults) {
         const bool points = step.hand.gesture == TutorialHandGesture::Pointing;
         const std::vector<Sight> lit = Lit(display, step);
+        std::erase_if(named, [&](const Sight& word) {
+            return std::ranges::any_of(lit, [&](const Sight& target) {
+                const Rect inner{target.rect.min + Slack, glm::max(target.rect.min + Slack, target.rect.max - Slack)};
+                return word.rect.Intersection(inner) == inner;
+            });
+        });
         std::vector<Sight> pointed;
         // A hand that points, rather than presses, leaves what it points at in sight but for its rim.
         for (Sight target : points ? lit : std::vector<Sight>{}) {
             target.rim = PointedRim;
             if (target.what == "lit " + step.hand.over) pointed.push_back(target);
         }
+        std::vector<Sight> badges;
+        for (const Rect& badge : TutorialKeepClear::Badges(*display.GetComponentInParent<Canvas>()))
+            badges.push_back({BadgeAt(badge).what, badge});
         std::optional<Rect> hand;
-        std::vector<std::string> pressedHidden, hidden;
+        std::vector<std::string> pressedHidden, hidden, onBadges;
         // The ring about the finger belongs to a tap.
         for (const char* part : {"Glove", "Ripple"}) {
             const auto shown = ShownRect(display.Hand()->Owner()->Find(part));
@@ -377,10 +427,12 @@ protected:
             hand = hand ? hand->Union(*shown) : *shown;
             const Sight cover{fmt::format("the hand's {}", part), *shown};
             Note(faults, name, cover, pointed);
+            Note(onBadges, name, cover, badges);
             Note(pressedHidden, name, cover, named);
             Note(hidden, name, cover, others);
         }
         if (!hand) return;
+        if (!ShowsHalf(*hand)) faults.push_back(fmt::format("{}: the hand leaves the screen", name));
         const Affine toScreen = display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen();
         const Vec2 tip = toScreen * display.Hand()->Owner()->Position();
         // Whether it could have pressed somewhere hiding none of `words`, nor what the guide keeps clear with them.
@@ -395,7 +447,13 @@ protected:
                 return HasClearSpot(*display.Hand(), toScreen, target.rect, words);
             });
         };
-        // Where every spot would touch a word, of what it presses or of the rest, the hand may touch some.
+        // Where every spot would touch a badge, a word of what it presses or of the rest, the hand may touch some.
+        if (!onBadges.empty()) {
+            const bool couldClearBadges = std::ranges::any_of(lit, [&](const Sight& target) {
+                return target.rect.Contains(tip) && HasClearSpot(*display.Hand(), toScreen, target.rect, badges);
+            });
+            Judge(couldClearBadges, onBadges, name + " (the hand, on a badge)", faults);
+        }
         if (!pressedHidden.empty())
             Judge(couldClear(named, true), pressedHidden, name + " (the hand, on what it presses)", faults);
         if (!hidden.empty()) {

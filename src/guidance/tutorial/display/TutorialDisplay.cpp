@@ -12,22 +12,32 @@ namespace {
 
 /// What the guide or the hand would hide of a step's screen.
 struct Cover {
-    int namedParts = 0;  ///< How many of the things that the step lights, points at or names it touches.
-    float named = 0;     ///< How much of them it hides.
-    int words = 0;       ///< How many of the screen's other words and figures it touches.
-    float share = 0;     ///< How much of them it hides, each as a share of itself.
+    int badges = 0;       ///< How many badges it touches.
+    int namedParts = 0;   ///< How many of the things that the step lights, points at or names it touches.
+    float named = 0;      ///< How much of them it hides.
+    int words = 0;        ///< How many of the screen's other words and figures it touches.
+    float share = 0;      ///< How much of them it hides, each as a share of itself.
+    int faces = 0;        ///< How many faces of buttons it touches.
+    float faceShare = 0;  ///< How much of them it hides, each as a share of itself.
 
-    bool IsClear() const { return namedParts == 0 && words == 0; }
-    /// Worst first for the guide: what is lit is never to be hidden, and of it as little as she may.
-    auto ForGuide() const { return std::tuple(named, words, share); }
-    /// Worst first for the hand, which touches the words of what it presses as few as it may, and then the others.
-    auto ForHand() const { return std::tuple(namedParts, words, named, share); }
+    bool IsClear() const { return badges == 0 && namedParts == 0 && words == 0 && faces == 0; }
+    /// Worst first for the guide: what is lit is never to be hidden, and of it as little as she may; then the words,
+    /// and then the faces of buttons.
+    auto ForGuide() const { return std::tuple(named, words, share, faces, faceShare); }
+    /// Worst first for the hand, which touches no badge where it can help it, the words of what it presses as few as
+    /// it may, and then the others.
+    auto ForHand() const { return std::tuple(badges, namedParts, words, named, share); }
 };
 
+constexpr float Slack = 2;  // A rim's shadow touching a word hides nothing of it.
+
 Cover CoverOf(std::span<const Rect> parts, const TutorialDisplay::Kept& kept) {
-    constexpr float Slack = 2;  // A rim's shadow touching a word hides nothing of it.
     const auto touches = [&](const Rect& overlap) { return overlap.Width() > Slack && overlap.Height() > Slack; };
     Cover result;
+    for (const Rect& badge : kept.badges) {
+        result.badges +=
+            std::ranges::any_of(parts, [&](const Rect& cover) { return touches(badge.Intersection(cover)); });
+    }
     for (const Rect& part : kept.named) {
         bool touched = false;
         for (const Rect& cover : parts) {
@@ -38,16 +48,20 @@ Cover CoverOf(std::span<const Rect> parts, const TutorialDisplay::Kept& kept) {
         }
         result.namedParts += touched;
     }
-    for (const Rect& word : kept.words) {
-        bool touched = false;
-        for (const Rect& cover : parts) {
-            const Rect overlap = word.Intersection(cover);
-            if (!touches(overlap)) continue;
-            touched = true;
-            result.share += overlap.Width() * overlap.Height() / (word.Width() * word.Height());
+    const auto count = [&](const std::vector<Rect>& seen, int& touchedCount, float& share) {
+        for (const Rect& each : seen) {
+            bool touched = false;
+            for (const Rect& cover : parts) {
+                const Rect overlap = each.Intersection(cover);
+                if (!touches(overlap)) continue;
+                touched = true;
+                share += overlap.Width() * overlap.Height() / (each.Width() * each.Height());
+            }
+            touchedCount += touched;
         }
-        result.words += touched;
-    }
+    };
+    count(kept.words, result.words, result.share);
+    count(kept.faces, result.faces, result.faceShare);
     return result;
 }
 
@@ -196,22 +210,33 @@ TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) c
     // Measured in the display's units, as the guide is.
     const Affine toLocal = Owner()->LocalToWorld().Inverse();
     const Rect pressed = toLocal.Bounds(target);
+    const Rect inner{pressed.min + Slack, glm::max(pressed.min + Slack, pressed.max - Slack)};
     Kept kept;
     const auto keep = [&](const Rect& rect) {
+        // The face of what it presses is what it presses.
+        if (rect.Intersection(inner) == inner) return;
         (pressed.Contains(rect.Center()) ? kept.named : kept.words).push_back(rect);
     };
     for (const Rect& mark : TutorialKeepClear::Areas(std::span(&target, 1))) keep(toLocal.Bounds(mark));
     const Affine screenToLocal = ScreenToLocal();
-    for (const Rect& word : TutorialKeepClear::ScreenWords(*Owner()->GetComponentInParent<Canvas>()))
-        keep(screenToLocal.Bounds(word));
+    const Canvas& lesson = *Owner()->GetComponentInParent<Canvas>();
+    for (const Rect& word : TutorialKeepClear::ScreenWords(lesson)) keep(screenToLocal.Bounds(word));
+    for (const Rect& badge : TutorialKeepClear::Badges(lesson)) kept.badges.push_back(screenToLocal.Bounds(badge));
     constexpr float Rim = 0.1f;  // A finger on the target's very edge still touches it.
     const Rect reach{target.min + target.Size() * Rim, target.max - target.Size() * Rim};
     if (_hand->Gesture() == TutorialHandGesture::Pointing) kept.named.push_back(toLocal.Bounds(reach));
     // From below and the right if it can, as a right hand on a screen reaches in; from another side if only that
     // hides less.
+    // Before all, the hand shows: it may reach in from beyond the screen's edge, but no further than this share of it.
+    constexpr float MayLeave = 0.5f;
+    const Rect screen = screenToLocal.Bounds({{0, 0}, Screen::Size()});
     const auto spotFrom = [&](HandReach way) {
         const auto coverAt = [&](Vec2 spot) {
-            return CoverOf(toLocal.Bounds(_hand->CoverAt(spot, way)), kept).ForHand();
+            const Rect cover = toLocal.Bounds(_hand->CoverAt(spot, way));
+            const Rect seen = cover.Intersection(screen);
+            const float unseen =
+                seen.IsEmpty() ? 1 : 1 - seen.Width() * seen.Height() / (cover.Width() * cover.Height());
+            return std::tuple_cat(std::tuple(std::max(unseen - MayLeave, 0.0f)), CoverOf(cover, kept).ForHand());
         };
         const Vec2 spot = LeastHiding(reach, middle, coverAt);
         return std::pair{Spot{spot, way}, coverAt(spot)};
@@ -238,17 +263,23 @@ void TutorialDisplay::PlaceGuide() {
     const Rect shown = Owner()->LocalRect().Intersection(ScreenToLocal().Bounds({{0, 0}, Screen::Size()}));
     const Vec2 place = guide->LocalPosition();
 
-    // Everything that she keeps off, for the search of a clear place, and the same with a little room about it where
-    // there is room for that.
-    std::vector<Rect> everything = kept.named, padded;
-    everything.insert(everything.end(), kept.words.begin(), kept.words.end());
+    // Everything that she keeps off, for the search of a clear place, with a little room about it where there is room
+    // for that, and else within the rim that may touch it.
+    // The faces of buttons count last: where no place leaves them clear, she looks for one that hides no word.
+    std::vector<Rect> padded, within, wordsWithin;
     constexpr float Spare = 6;
-    for (const Rect& rect : everything) padded.push_back({rect.min - Spare, rect.max + Spare});
+    for (const std::vector<Rect>* rects : {&kept.named, &kept.words, &kept.faces}) {
+        for (const Rect& rect : *rects) {
+            padded.push_back({rect.min - Spare, rect.max + Spare});
+            within.push_back({rect.min + Slack, glm::max(rect.min + Slack, rect.max - Slack)});
+            if (rects != &kept.faces) wordsWithin.push_back(within.back());
+        }
+    }
 
     struct Stand {
         Vec2 place;
         GuidePose pose;
-        std::tuple<float, int, float> cover;
+        decltype(Cover{}.ForGuide()) cover;
         float farness;
     };
     const auto rank = [&](const Stand& each) {
@@ -279,10 +310,20 @@ void TutorialDisplay::PlaceGuide() {
         // A grid finds where she hides least; the nearest clear place may lie between its points.
         Stand best = standAt(LeastHiding(room, inRoom, scoreAt));
         std::optional<Vec2> clear = NearestClearPlace(parts, padded, room, inRoom);
-        if (!clear) clear = NearestClearPlace(parts, everything, room, inRoom);
+        if (!clear) clear = NearestClearPlace(parts, within, room, inRoom);
+        if (!clear) clear = NearestClearPlace(parts, wordsWithin, room, inRoom);
         if (clear) {
             const Stand nearest = standAt(*clear);
             if (rank(nearest) < rank(best)) best = nearest;
+        }
+        // Where every place hides a word, each of the places that hide only one, however narrow.
+        for (std::size_t word = kept.named.size(); !clear && word < wordsWithin.size(); ++word) {
+            std::vector<Rect> others = wordsWithin;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(word));
+            if (const std::optional<Vec2> spot = NearestClearPlace(parts, others, room, inRoom)) {
+                const Stand beside = standAt(*spot);
+                if (rank(beside) < rank(best)) best = beside;
+            }
         }
         return std::pair{best, false};
     };
@@ -302,11 +343,13 @@ TutorialDisplay::Kept TutorialDisplay::KeptClear() const {
     const Affine screenToLocal = ScreenToLocal();
     const std::vector<Rect> lit = _fade->LitAreas();
     Kept kept{.named = lit};
+    std::ranges::copy(TutorialMaterialSwitcher::LitEntries(), std::back_inserter(kept.named));
     if (_hand->Owner()->IsActiveInHierarchy()) std::ranges::copy(_hand->Reach(), std::back_inserter(kept.named));
     for (Rect& rect : kept.named) rect = toLocal.Bounds(rect);
     for (const Rect& mark : TutorialKeepClear::Areas(lit)) kept.words.push_back(toLocal.Bounds(mark));
-    for (const Rect& word : TutorialKeepClear::ScreenWords(*Owner()->GetComponentInParent<Canvas>()))
-        kept.words.push_back(screenToLocal.Bounds(word));
+    const Canvas& lesson = *Owner()->GetComponentInParent<Canvas>();
+    for (const Rect& word : TutorialKeepClear::ScreenWords(lesson)) kept.words.push_back(screenToLocal.Bounds(word));
+    for (const Rect& face : TutorialKeepClear::Faces(lesson)) kept.faces.push_back(screenToLocal.Bounds(face));
     // The words on what the step names are what it talks about.
     const std::vector<Rect> shown = kept.named;
     const auto isNamed = [&](const Rect& word) {

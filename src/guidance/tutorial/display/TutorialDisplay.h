@@ -49,8 +49,10 @@ public:
 
     /// What the guide and the hand leave in sight.
     struct Kept {
-        std::vector<Rect> named;  ///< What the step lights or points at, the hand, and their words.
-        std::vector<Rect> words;  ///< Every other word and figure of what is open, and the marks kept clear.
+        std::vector<Rect> named;   ///< What the step lights or points at, the hand, and their words.
+        std::vector<Rect> words;   ///< Every other word and figure of what is open, and the marks kept clear.
+        std::vector<Rect> badges;  ///< Those of the words that are badges, which the hand keeps off before all.
+        std::vector<Rect> faces;   ///< The faces of the buttons, which the guide keeps off after the words.
     };
 
     Ref<TutorialHand> Hand() const { return _hand; }
