@@ -53,8 +53,10 @@ void AddTouchables(const Canvas& notice, const Canvas& seenThrough, std::vector<
     const auto note = [&](const Component& component, const Rect& rect) {
         const GameObject& object = *component.Owner();
         if (object.IsWithin(*notice.Owner()) || object.IsWithin(*seenThrough.Owner())) return;
-        if (rect.Width() * rect.Height() > most || IsUnderAScreen(object, rect, seenThrough)) return;
-        needed.push_back(rect);
+        const auto* element = dynamic_cast<const CanvasElement*>(&component);
+        const bool under = element ? TutorialKeepClear::IsUnderAScreen(*element, seenThrough)
+                                   : IsUnderAScreen(object, rect, seenThrough);
+        if (rect.Width() * rect.Height() <= most && !under) needed.push_back(rect);
     };
     for (const Ref<PointerHandler>& control : Scenes::FindAll<PointerHandler>()) {
         if (control->IsActiveAndEnabled() && control->IsVisible()) note(*control, control->ScreenRect());
