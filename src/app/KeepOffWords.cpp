@@ -159,6 +159,10 @@ void KeepOffWords::Show(bool shown) {
     _open.clear();
     _bubble->SetActive(false);
     if (_mark) _mark->SetActive(false);
+    if (!shown) return;
+    // The news cannot wait: it shows at once, and moves later if it must.
+    _needed = NeededInSight(*GetComponent<Canvas>());
+    Place();
 }
 
 void KeepOffWords::LateUpdate() {
@@ -178,7 +182,7 @@ void KeepOffWords::LateUpdate() {
     std::vector<Rect> needed = NeededInSight(canvas);
     const std::optional<Rect> kept = _mark ? KeptPlace(canvas) : std::nullopt;
     const bool atKept = kept && shown == _mark && glm::distance(at->Center(), kept->Center()) < 1;
-    const bool serves = kept ? atKept : shown == _bubble || (_placedFor && shown == _mark);
+    const bool serves = kept ? atKept : shown == _bubble || (_placedFor && shown == _mark && !_markWasKept);
     const bool stays = serves && !Hides(*at, needed);
     if (shown) shown->SetActive(stays);
     if (_placedFor && stays) return;
@@ -202,7 +206,7 @@ void KeepOffWords::LateUpdate() {
     if ((kept ? _waited : _unchanged) < SettleSeconds && _waited < MostSettleSeconds) return;
     // The small form stands in for the full one only where that has no room.
     _placedFor = true;
-    if (!stays || (shown == _mark && !kept)) Place();
+    if (!stays || (shown == _mark && !kept)) Place(stays);
 }
 
 Ref<GameObject> KeepOffWords::Shown() const {
@@ -218,7 +222,7 @@ void KeepOffWords::Shape(float width) {
     _bubble->SetActive(false);
 }
 
-void KeepOffWords::Place() {
+void KeepOffWords::Place(bool markStays) {
     constexpr float Margin = 14;  // From the screen's edge, as it is laid out.
     constexpr float Spare = 10;   // Between it and what it keeps off.
     const Canvas& canvas = *GetComponent<Canvas>();
@@ -244,14 +248,18 @@ void KeepOffWords::Place() {
         const Rect extent = form->LocalRect();
         return NearestClearPlace(std::span(&extent, 1), padded, roomFor(extent), wanted);
     };
-    if (const std::optional<Rect> kept = KeptPlace(canvas); kept && _mark)
+    _markWasKept = false;
+    if (const std::optional<Rect> kept = KeptPlace(canvas); kept && _mark) {
+        _markWasKept = true;
         return put(_mark, screenToLocal.Bounds(*kept).Center() - _mark->LocalRect().Center());
+    }
     // Wide where there is room, else narrow, as beside a window.
     for (const float width : {-1.0f, NarrowWidth}) {
         Shape(width);
         if (const std::optional<Vec2> place = clearFor(_bubble, laidOut)) return put(_bubble, *place);
     }
     Shape(-1);
+    if (markStays) return _mark->SetActive(true);
     if (_mark) {
         const Vec2 top{laidOut.x, laidOut.y - _bubble->LocalRect().Height() / 2};
         if (const std::optional<Vec2> place = clearFor(_mark, top)) return put(_mark, *place);
