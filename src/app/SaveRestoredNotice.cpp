@@ -1,5 +1,6 @@
 #include "app/SaveRestoredNotice.h"
 
+#include "app/KeepOffWords.h"
 #include "online/PlayFabSyncManager.h"
 
 namespace Fizzwick2 {
@@ -7,15 +8,15 @@ namespace Fizzwick2 {
 REGISTER_COMPONENT(SaveRestoredNotice);
 
 void SaveRestoredNotice::Start() {
-    _bubble->SetActive(false);
+    GetComponent<KeepOffWords>()->Show(false);
     if (const auto sync = PlayFabSyncManager::Instance())
         sync->RestoredLostSave.Add(this, [this] { StartRoutine(Show()); });
 }
 
 Routine SaveRestoredNotice::Show() {
-    _bubble->SetActive(true);
+    GetComponent<KeepOffWords>()->Show(true);
     co_await RealSeconds(ShownSeconds);
-    _bubble->SetActive(false);
+    GetComponent<KeepOffWords>()->Show(false);
 }
 
 }  // namespace Fizzwick2

@@ -15,9 +15,7 @@ private:
     /// Long enough to read the sentence twice.
     static constexpr float ShownSeconds = 8;
 
-    Ref<GameObject> _bubble;
-
-    REFLECT(SaveRestoredNotice, Component, _bubble);
+    REFLECT(SaveRestoredNotice, Component);
 };
 
 }  // namespace Fizzwick2

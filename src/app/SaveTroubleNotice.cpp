@@ -20,16 +20,15 @@ std::string SaveTroubleNotice::TermFor(const std::error_code& cause) {
 }
 
 void SaveTroubleNotice::Start() {
-    _bubble->SetActive(false);
+    GetComponent<KeepOffWords>()->Show(false);
     if (const auto saves = DataManager::Instance()) saves->DataSaved.Add(this, &SaveTroubleNotice::OnDataSaved);
 }
 
 void SaveTroubleNotice::OnDataSaved(DataManager::Record&, const DataFile&, const FileResult& result) {
     // Only in the background or while quitting: the disk is still writing the save, which may yet succeed.
     if (result.cause == std::errc::timed_out) return;
-    if (!result && !_bubble->IsActiveSelf()) GetComponent<KeepOffWords>()->Reset();
-    _bubble->SetActive(!result);
     if (!result) _message->SetTerm(TermFor(result.cause));
+    if (std::exchange(_failing, !result) != _failing) GetComponent<KeepOffWords>()->Show(_failing);
 }
 
 }  // namespace Fizzwick2

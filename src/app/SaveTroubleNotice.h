@@ -11,7 +11,7 @@ class Label;
 namespace Fizzwick2 {
 
 /// Tells the player that their progress cannot be saved, why, and what they can do, for as long as that lasts: from
-/// the first save that fails to the first that succeeds, off the words of whatever is open (`KeepOffWords`).
+/// the first save that fails to the first that succeeds, off whatever the player needs in sight (`KeepOffWords`).
 class SaveTroubleNotice : public Component {
 public:
     /// The text that says why a save failed.
@@ -21,10 +21,10 @@ private:
     void Start() override;
     void OnDataSaved(DataManager::Record& record, const DataFile& file, const FileResult& result);
 
-    Ref<GameObject> _bubble;
     Ref<Label> _message;
+    bool _failing = false;
 
-    REFLECT(SaveTroubleNotice, Component, _bubble, _message);
+    REFLECT(SaveTroubleNotice, Component, _message);
 };
 
 }  // namespace Fizzwick2

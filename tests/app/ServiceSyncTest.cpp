@@ -102,6 +102,7 @@ TEST_F(ServiceSyncTest, AfterTheSavesWereFoundDamagedTheAccountsProgressIsLoaded
     EXPECT_THAT(Play("look")["scenes"].get<std::vector<std::string>>(),
                 testing::Not(testing::Contains("SyncConflictUI")));
     EXPECT_EQ(PlayerDataController::Get().Coins(), coins);
+    Play("wait 1");  // It takes its place once the screen has settled.
     ASSERT_TRUE(Sees("SaveRestoredText"));
     EXPECT_EQ(TextOf("SaveRestoredText"), Localization::Translate("saves.restored"));
     EXPECT_THAT(Testing::LabelsHiddenBy("SaveRestoredBubble"), testing::IsEmpty());

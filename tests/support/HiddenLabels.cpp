@@ -6,9 +6,15 @@
 
 #include "drive/Sight.h"
 #include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
 #include "guidance/tutorial/TutorialMaterialSwitcher.h"
+#include "guidance/tutorial/display/TutorialDisplay.h"
+#include "guidance/tutorial/display/TutorialHand.h"
+#include "level/orders/OrderBubble.h"
 
 namespace Testing {
 
@@ -58,6 +64,68 @@ std::vector<std::string> LabelsHiddenBy(std::string_view name) {
             hidden.push_back(fmt::format("{} \"{}\"", sighting.object->Path(), sighting.text));
     }
     if (!HasClearPlace(bubble->rect.Size(), kept)) return {};
+    return hidden;
+}
+
+std::vector<Needed> NeededInSight(const Canvas& over) {
+    const Ref<TutorialDisplay> lesson = Scenes::Find<TutorialDisplay>();
+    const Canvas& seenThrough = lesson ? *lesson->GetComponentInParent<Canvas>() : over;
+    const auto isUnderAScreen = [&](const Drive::Sighting& sighting) {
+        if (const auto element = sighting.object->GetComponent<CanvasElement>())
+            return TutorialKeepClear::IsUnderAScreen(*element, seenThrough);
+        const Ref<GameObject> top = PointerRouter::TopAt(sighting.rect.Center(), &seenThrough);
+        return top && !top->IsWithin(*sighting.object);
+    };
+    const float most = Screen::Size().x * Screen::Size().y / 4;
+    std::vector<Needed> needed;
+    for (const Drive::Sighting& sighting : Drive::LookAround()) {
+        const GameObject& object = *sighting.object;
+        if (object.IsWithin(*over.Owner()) || (lesson && object.IsWithin(*lesson->Owner())) ||
+            sighting.rect.Width() * sighting.rect.Height() > most || isUnderAScreen(sighting))
+            continue;
+        needed.push_back({fmt::format("{} \"{}\"", object.Path(), sighting.text), sighting.rect});
+    }
+    // Beside the figures, their icons; what the notice says is no word that it hides.
+    std::vector<Rect> own;
+    for (const Drive::Sighting& sighting : Drive::LookAround()) {
+        if (sighting.object->IsWithin(*over.Owner())) own.push_back(sighting.rect);
+    }
+    for (const Rect& rect : TutorialKeepClear::ScreenWords(seenThrough)) {
+        if (std::ranges::find(own, rect) == own.end()) needed.push_back({"a word or its icon", rect});
+    }
+    const Ref<Camera> world = Camera::Main();
+    for (const Ref<OrderBubble>& bubble : Scenes::FindAll<OrderBubble>()) {
+        const Ref<GameObject> frame = bubble->Owner()->Find("Pop/Body/Frame");
+        if (world && frame && !frame->WorldRect().IsEmpty())
+            needed.push_back({"an order bubble", world->WorldToScreen().Bounds(frame->WorldRect())});
+    }
+    const Affine shown = over.WorldCamera()->WorldToScreen();
+    for (const Ref<GameObject>& form : over.Owner()->Children()) own.push_back(shown.Bounds(form->WorldRect()));
+    for (const Rect& area : TutorialKeepClear::Areas(TutorialMaterialSwitcher::LitAreas())) {
+        if (std::ranges::find(own, shown.Bounds(area)) == own.end())
+            needed.push_back({"what the screen shows", shown.Bounds(area)});
+    }
+    if (!lesson) return needed;
+    const Affine toScreen = seenThrough.WorldCamera()->WorldToScreen();
+    for (const char* part : {"Guide/Bubble", "Guide/Porthole"}) {
+        const Ref<GameObject> shown = lesson->Owner()->Find(part);
+        if (shown && shown->IsActiveInHierarchy()) needed.push_back({part, toScreen.Bounds(shown->WorldRect())});
+    }
+    if (lesson->Hand()->Owner()->IsActiveInHierarchy()) {
+        for (const Rect& reach : lesson->Hand()->Reach()) needed.push_back({"the hand", toScreen.Bounds(reach)});
+    }
+    for (const Rect& lit : TutorialMaterialSwitcher::LitAreas())
+        needed.push_back({"what is lit", toScreen.Bounds(lit)});
+    return needed;
+}
+
+std::vector<std::string> HiddenBy(const Rect& cover, const std::vector<Needed>& needed) {
+    std::vector<std::string> hidden;
+    for (const Needed& each : needed) {
+        const Rect overlap = cover.Intersection(each.rect);
+        if (Hides(cover, each.rect))
+            hidden.push_back(fmt::format("{} ({:.0f}x{:.0f} px)", each.what, overlap.Width(), overlap.Height()));
+    }
     return hidden;
 }
 
