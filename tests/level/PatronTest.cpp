@@ -111,6 +111,17 @@ TEST_F(PatronTest, OneWhoseFigureCannotBeLoadedIsToldOnceAndOthersComeWithTheirO
     EXPECT_EQ(Logged("The patron bart could not be loaded"), 1);
 }
 
+TEST_F(PatronTest, WhenNoOneCanComeTheDayDoesNotWaitForThem) {
+    _prepare = [] {
+        for (const PatronData& patron : PatronDataController::Get().PatronDataList().patrons)
+            const_cast<PatronData&>(patron).skeletonKey.bundleName = "patrons/lost";
+    };
+    const Testing::ExpectedErrors errors;
+    Open("limitValue: 1, " + Barts(1));
+    EXPECT_FALSE(AwaitResults().didComplete);
+    EXPECT_EQ(Counter()->CountOccupiedSeats(), 0);
+}
+
 TEST_F(PatronTest, AeonComesThroughHerClockAndStopsTimeForTheOthers) {
     Open("orderSets: [{at: 0, patron: bart, orders: [red]}, {at: 3, patron: aeon, orders: [blue]}]");
     const Ref<Patron> bart = NextPatron();
