@@ -94,16 +94,32 @@ TEST_F(PatronTest, NoMoreAreSeatedThanTheLimit) {
     EXPECT_EQ(LimitDisplay(), 0);
 }
 
-TEST_F(PatronTest, OneWhoseFigureCannotBeLoadedDoesNotHoldUpTheDay) {
+TEST_F(PatronTest, OneWhoseFigureCannotBeLoadedIsToldOnceAndOthersComeWithTheirOrders) {
     _prepare = [] {
         const PatronData& bart = PatronDataController::Get().GetPatronDataForKey("bart");
         const_cast<PatronData&>(bart).skeletonKey.bundleName = "patrons/lost";
     };
     const Testing::ExpectedErrors errors;
+    Open(Barts(2, "blue"));
+    WaitFor([this] { return WaitingPatrons().size() == 2; });
+    for (const Ref<Patron>& patron : WaitingPatrons()) {
+        EXPECT_NE(patron->Data().characterKey, "bart");
+        EXPECT_THAT(patron->GetOrders(), testing::ElementsAre(BLUE));
+        ServeFully(patron);
+    }
+    EXPECT_EQ(Day().TotalOrdersServed(), 2);
+    EXPECT_EQ(Logged("The patron bart could not be loaded"), 1);
+}
+
+TEST_F(PatronTest, WhenNoOneCanComeTheDayDoesNotWaitForThem) {
+    _prepare = [] {
+        for (const PatronData& patron : PatronDataController::Get().PatronDataList().patrons)
+            const_cast<PatronData&>(patron).skeletonKey.bundleName = "patrons/lost";
+    };
+    const Testing::ExpectedErrors errors;
     Open("limitValue: 1, " + Barts(1));
     EXPECT_FALSE(AwaitResults().didComplete);
     EXPECT_EQ(Counter()->CountOccupiedSeats(), 0);
-    EXPECT_EQ(Logged("The patron bart could not be loaded"), 1);
 }
 
 TEST_F(PatronTest, AeonComesThroughHerClockAndStopsTimeForTheOthers) {
@@ -127,7 +143,7 @@ TEST_F(PatronTest, ThePickerKeepsToWhatIsAskedForAsFarAsItCan) {
     using enum PatronEventType;
     const PatronPicker picker;
     const auto pick = [&](PatronEventType type, const PatronPicker::Patrons& present = {}) {
-        return &picker.GetPatronDataForType(type, present);
+        return picker.GetPatronDataForType(type, present);
     };
     EXPECT_EQ(pick(KnownRare)->characterKey, "luci");
     EXPECT_EQ(pick(Legendary)->characterKey, "aeon");

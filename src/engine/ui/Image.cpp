@@ -7,29 +7,31 @@ namespace Engine {
 REGISTER_COMPONENT(Image);
 
 void Image::SetSprite(Asset<Sprite> sprite) {
-    _sprite = std::move(sprite);
+    _sprite = {std::move(sprite), true};
     FollowSprite();
 }
 
 void Image::SetNativeSize() {
-    if (!_sprite) return;
+    const Asset<Sprite>& sprite = GetSprite();
+    if (!sprite) return;
     GameObject& object = *Owner();
     const Vec2 middle = (object.AnchorMin() + object.AnchorMax()) / 2.0f;
     object.SetAnchors(middle, middle);
-    for (const Axis axis : {AxisX, AxisY}) _autoSize.Apply(object, axis, _sprite->Size()[axis]);
+    for (const Axis axis : {AxisX, AxisY}) _autoSize.Apply(object, axis, sprite->Size()[axis]);
 }
 
 void Image::FollowSprite() {
-    if (!_sprite) return;
+    const Asset<Sprite>& sprite = GetSprite();
+    if (!sprite) return;
     GameObject& object = *Owner();
-    if (_spritePivot) object.SetPivot(_sprite->Pivot());
+    if (_spritePivot) object.SetPivot(sprite->Pivot());
     const bool followsX = _autoSize.Follows(object, AxisX);
     const bool followsY = _autoSize.Follows(object, AxisY);
     // Behind a label or a group, the image is a background and takes that one's size.
     if ((!followsX && !followsY) || GetComponent<ContentSized>()) return;
 
-    Vec2 size = _sprite->Size();
-    if (followsX != followsY && !_sprite->HasBorder() && !_sprite->tile) {
+    Vec2 size = sprite->Size();
+    if (followsX != followsY && !sprite->HasBorder() && !sprite->tile) {
         const Axis given = followsX ? AxisY : AxisX;
         if (object.AnchorMin()[given] == object.AnchorMax()[given]) size *= object.Size()[given] / size[given];
     }
@@ -39,16 +41,18 @@ void Image::FollowSprite() {
 
 Rect Image::Bounds() const {
     const Rect rect = Owner()->LocalRect();
-    if (!_preserveAspect || !_sprite) return rect;
-    const Vec2 stretch = rect.Size() / _sprite->Size();
-    const Vec2 size = _sprite->Size() * std::min(stretch.x, stretch.y);
+    const Asset<Sprite>& sprite = GetSprite();
+    if (!_preserveAspect || !sprite) return rect;
+    const Vec2 stretch = rect.Size() / sprite->Size();
+    const Vec2 size = sprite->Size() * std::min(stretch.x, stretch.y);
     return {-Owner()->Pivot() * size, (1.0f - Owner()->Pivot()) * size};
 }
 
 void Image::Draw(Painter& painter, const Affine& /*toWorld*/, const Brush& given) {
-    const Sprite* sprite = _overrideSprite ? _overrideSprite.get() : _sprite.get();
+    const Sprite* sprite = _overrideSprite ? _overrideSprite.get() : _sprite.sprite.get();
     const Rect rect = Bounds();
-    if (rect.IsEmpty()) return;
+    // One that was given a sprite that cannot be had shows nothing in its place.
+    if (rect.IsEmpty() || (!sprite && _sprite.isGiven)) return;
     Brush brush = given;
     // A button's own picture of being disabled needs no greying.
     if (_overrideSprite) brush.material = GetMaterial();

@@ -7,11 +7,12 @@
 
 namespace Engine {
 
-/// A sprite stretched over its object's rectangle, or without one a flat colour. The sprite says whether it is sliced
-/// or tiled. An object with no size takes the sprite's; one with only a width or a height keeps the sprite's shape.
+/// A sprite stretched over its object's rectangle, or, if it is given none, a flat colour. The sprite says whether it
+/// is sliced or tiled. An object with no size takes the sprite's; one with only a width or a height keeps the sprite's
+/// shape. One given a sprite that cannot be had, as its sheet is missing, draws nothing: it is no flat colour.
 class Image : public Graphic {
 public:
-    const Asset<Sprite>& GetSprite() const { return _sprite; }
+    const Asset<Sprite>& GetSprite() const { return _sprite.sprite; }
     void SetSprite(Asset<Sprite> sprite);
     /// Shown in place of the sprite until it is set to null again.
     void SetOverrideSprite(Asset<Sprite> sprite) { _overrideSprite = std::move(sprite); }
@@ -31,9 +32,17 @@ protected:
     Rect Bounds() const override;
 
 private:
+    /// A sprite named in content or set in code, which may not have been had.
+    struct GivenSprite {
+        Asset<Sprite> sprite;
+        bool isGiven = false;
+
+        static GivenSprite FromNode(const Node& node) { return {ReadAsset<Sprite>(node), true}; }
+    };
+
     void FollowSprite();
 
-    Asset<Sprite> _sprite;
+    GivenSprite _sprite;
     bool _preserveAspect = false;
     bool _spritePivot = false;  ///< The object takes the sprite's pivot, so the layers of one picture line up.
     bool _tiled = false;        ///< Tiles even a sprite that is not marked for it.

@@ -123,30 +123,45 @@ void PatronManager::SpawnNextPatron(int preferredSeat) {
     if (!seat) return Log::Info("Cannot find possible positions");
 
     _patronQueue.erase(entrant);
-    const PatronData& patron = *_pendingVisits.emplace_back(PlanVisit(*seat)).patron;
+    PatronVisit visit = PlanVisit(*seat);
     ModuleDataController::Get().AddPatronsLoaded();
-    AssetLoader::Instance()->LoadAssetBundle(patron.skeletonKey.bundleName, this, &PatronManager::DidLoadBundle);
+    Await(std::move(visit));
 }
 
 PatronVisit PatronManager::PlanVisit(int seat) const {
-    PatronPicker::Patrons present;
-    for (const auto& patron : SeatedPatrons()) present.push_back(&patron->Data());
-    for (const PatronVisit& visit : _pendingVisits) present.push_back(visit.patron);
-
+    const PatronPicker::Patrons present = Present();
     const PlayedLevel& level = _moduleManager->Level();
     if (!level.UseNormalOrders()) {
         const ClassicOrderList& mode = *level.conditions.classicList;
         const DifficultyConfig& difficulty = mode.GetConfigForTime(level.timer);
-        return {&_picker->GetPatronDataForType(PatronEventType::KnownAny, present), seat,
+        return {_picker->GetPatronDataForType(PatronEventType::KnownAny, present), seat,
                 mode.GetRandomOrders(level.timer), difficulty.patienceModifier, difficulty.minimumPatience};
     }
     const OrderList& script = *level.conditions.orderList;
     const int index = ModuleDataController::Get().PatronsLoaded().Value();
     const std::string key = script.GetPatronKey(index);
-    const PatronData& patron = key.empty()
+    const PatronData* patron = key.empty()
                                    ? _picker->GetPatronDataForType(script.GetOrderSet(index).patronType, present)
-                                   : PatronDataController::Get().GetPatronDataForKey(key);
-    return {&patron, seat, script.GetOrders(index), script.patienceModifier, script.minimumPatience};
+                                   : _picker->StandInFor(PatronDataController::Get().GetPatronDataForKey(key), present);
+    return {patron, seat, script.GetOrders(index), script.patienceModifier, script.minimumPatience};
+}
+
+PatronPicker::Patrons PatronManager::Present() const {
+    PatronPicker::Patrons present;
+    for (const auto& patron : SeatedPatrons()) present.push_back(&patron->Data());
+    for (const PatronVisit& visit : _pendingVisits) present.push_back(visit.patron);
+    return present;
+}
+
+void PatronManager::Await(PatronVisit visit) {
+    if (!visit.patron) {
+        SeatVacated(visit.seat);
+        // Even one who could not come counts, or the day would wait for them for ever.
+        return ModuleDataController::Get().AddPatronsEntered();
+    }
+    const std::string bundle = visit.patron->skeletonKey.bundleName;
+    _pendingVisits.push_back(std::move(visit));
+    AssetLoader::Instance()->LoadAssetBundle(bundle, this, &PatronManager::DidLoadBundle);
 }
 
 void PatronManager::DidLoadBundle(const std::string& bundleName, bool didLoad) {
@@ -161,19 +176,22 @@ void PatronManager::DidLoadBundle(const std::string& bundleName, bool didLoad) {
 }
 
 void PatronManager::SpawnPatron(PatronVisit visit, const Asset<Prefab>& figure) {
-    if (figure) {
-        visit.spawnAngry = std::exchange(_nextPatronAngry, false);
-        Seat& seat = _seats.at(visit.seat);
-        seat.patron = Instantiate<Patron>(figure, Owner());
-        seat.patron->Initialize(std::move(visit), *this, *_moduleManager);
-    } else {
-        const std::string& figureName = visit.patron->skeletonKey.assetName;
-        if (!Assets::IsToldOf<Prefab>(figureName))
-            Log::Error("The patron {} could not be loaded", visit.patron->characterKey);
-        SeatVacated(visit.seat);
-    }
-    // Even one who could not come counts, or the day would wait for them for ever.
+    if (!figure) return StandIn(std::move(visit));
+    visit.spawnAngry = std::exchange(_nextPatronAngry, false);
+    Seat& seat = _seats.at(visit.seat);
+    seat.patron = Instantiate<Patron>(figure, Owner());
+    seat.patron->Initialize(std::move(visit), *this, *_moduleManager);
     ModuleDataController::Get().AddPatronsEntered();
+}
+
+void PatronManager::StandIn(PatronVisit visit) {
+    // Others who were on their way with them are not told of again.
+    const bool isToldOf =
+        _picker->IsLeftOut(*visit.patron) || Assets::IsToldOf<Prefab>(visit.patron->skeletonKey.assetName);
+    if (!isToldOf) Log::Error("The patron {} could not be loaded", visit.patron->characterKey);
+    _picker->LeaveOut(*visit.patron);
+    visit.patron = _picker->GetPatronDataForType(PatronEventType::KnownAny, Present());
+    Await(std::move(visit));
 }
 
 WalkingLane PatronManager::LaneTo(int seat, WalkMode walkMode) const {

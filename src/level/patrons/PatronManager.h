@@ -87,8 +87,14 @@ private:
     void SpawnNextPatron(int preferredSeat = AnySeat);
     void SpawnTutorialPatron(int seat);
     PatronVisit PlanVisit(int seat) const;
+    /// Those seated and those on their way.
+    PatronPicker::Patrons Present() const;
+    /// The patron walks in as soon as their figure has loaded. If no one can come, the seat is free again.
+    void Await(PatronVisit visit);
     void DidLoadBundle(const std::string& bundleName, bool didLoad);
     void SpawnPatron(PatronVisit visit, const Asset<Prefab>& figure);
+    /// One whose figure cannot be had is told of once and left out, and someone else comes with their orders.
+    void StandIn(PatronVisit visit);
 
     void PaymentIsDropped(int seat, Ref<Payment> payment);
     void TryAutoServe(int orderValue, Ref<AutoDraggable> autoDraggable);

@@ -38,7 +38,7 @@ PatronPicker::PatronPicker()
     _all.insert(_all.end(), _locked.begin(), _locked.end());
 }
 
-const PatronData& PatronPicker::GetPatronDataForType(PatronEventType type, const Patrons& present) const {
+const PatronData* PatronPicker::GetPatronDataForType(PatronEventType type, const Patrons& present) const {
     Patrons candidates;
     if (type != PatronEventType::Specific) {
         const auto [row, column] = std::div(static_cast<int>(type), TypesPerRarity);
@@ -49,7 +49,18 @@ const PatronData& PatronPicker::GetPatronDataForType(PatronEventType type, const
     }
     candidates = Without(candidates, present);
     if (candidates.empty()) candidates = Without(_unlocked, present);
-    return *Engine::Random::Pick(candidates.empty() ? _unlocked : candidates);
+    if (candidates.empty()) candidates = _unlocked;
+    return candidates.empty() ? nullptr : Engine::Random::Pick(candidates);
+}
+
+const PatronData* PatronPicker::StandInFor(const PatronData& wanted, const Patrons& present) const {
+    return IsLeftOut(wanted) ? GetPatronDataForType(PatronEventType::KnownAny, present) : &wanted;
+}
+
+void PatronPicker::LeaveOut(const PatronData& patron) {
+    if (IsLeftOut(patron)) return;
+    _leftOut.push_back(&patron);
+    for (Patrons* patrons : {&_unlocked, &_locked, &_all}) std::erase(*patrons, &patron);
 }
 
 }  // namespace Fizzwick2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,19 @@ public:
     PatronPicker();
 
     /// Someone of that kind who is not present yet. Failing that it settles for someone known, a twin at the last.
-    const PatronData& GetPatronDataForType(PatronEventType type, const Patrons& present) const;
+    /// Null if no one known can come.
+    const PatronData* GetPatronDataForType(PatronEventType type, const Patrons& present) const;
+    /// The one wanted, or someone known in their place if they cannot come.
+    const PatronData* StandInFor(const PatronData& wanted, const Patrons& present) const;
+    /// One whose figure cannot be had comes no more.
+    void LeaveOut(const PatronData& patron);
+    bool IsLeftOut(const PatronData& patron) const { return std::ranges::find(_leftOut, &patron) != _leftOut.end(); }
 
 private:
     Patrons _unlocked;
     Patrons _locked;
     Patrons _all;
+    Patrons _leftOut;
 };
 
 }  // namespace Fizzwick2

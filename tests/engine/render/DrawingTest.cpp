@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "platform/desktop/Window.h"
 #include "support/EngineTest.h"
 
@@ -279,6 +281,26 @@ TEST_F(DrawingTest, ASpriteMaskTurnsWithItsObject) {
     Add(Plain(Red, 70))->SetMask(mask);
     Shoot();
     EXPECT_THAT((std::array{At(33, 0), At(38, 0), At(26, 26)}), testing::ElementsAre(Red, Black, Black));
+}
+
+TEST_F(DrawingTest, AnImageGivenASpriteThatCannotBeHadDrawsNothingAndOneGivenNoneItsColour) {
+    const Ref<GameObject> canvas = Build(R"({Canvas: , children: [{anchor: fill, Image: {color: "#ff0000"}}]})");
+    // Named in content, and set in code.
+    const std::pair<std::string_view, std::function<void(Image&)>> givings[] = {
+        {"{anchor: fill, Image: {sprite: nosuch/sprite}}", [](Image&) {}},
+        {"{anchor: fill, Image: }", [](Image& image) { image.SetSprite(Assets::Load<Sprite>("nosuch/sprite")); }},
+    };
+    for (const auto& [yaml, give] : givings) {
+        const Testing::ExpectedErrors missing("nosuch/sprite");
+        const Ref<GameObject> above = Build(yaml, canvas);
+        give(*above->GetComponent<Image>());
+        Shoot();
+        EXPECT_EQ(At(0, 0), Red) << yaml;
+        above->SetActive(false);
+    }
+    Build("{anchor: fill, Image: }", canvas);
+    Shoot();
+    EXPECT_EQ(At(0, 0), White);
 }
 
 TEST_F(DrawingTest, TexturesSurviveWritesGrowthAndEviction) {
