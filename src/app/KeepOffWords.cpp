@@ -118,7 +118,7 @@ std::optional<Rect> KeptPlace(const Canvas& notice) {
 /// In the engine's pixels: everything of what is open that the player reads, touches or is shown.
 std::vector<Rect> NeededInSight(const Canvas& notice) {
     const Canvas& seenThrough = SeenThrough(notice);
-    std::vector<Rect> needed = TutorialKeepClear::ScreenWords(seenThrough);
+    std::vector<Rect> needed = TutorialKeepClear::ScreenWords(seenThrough, &notice);
     AddTouchables(notice, seenThrough, needed);
     AddTheLesson(needed);
     // The pictures that a screen shows the player, such as the results' stars and tally.

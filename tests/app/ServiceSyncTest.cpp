@@ -141,6 +141,7 @@ TEST_F(ServiceSyncTest, TheAccountsProgressInPlaceOfADamagedSaveKeepsTheLanguage
         EXPECT_EQ(Localization::CurrentLanguage().code, language.code);
         EXPECT_EQ(PlayerDataController::Get().LanguageSelected(), language.code);
         EXPECT_EQ(Runtime::Get<Preferences>().GetString(LocalizationService::LanguagePreference), language.code);
+        Play("wait 1");  // The notice takes its place once the screen has settled.
         ASSERT_TRUE(Sees("SaveRestoredText"));
         EXPECT_EQ(TextOf("SaveRestoredText"), Localization::Translate("saves.restored"));
     }

@@ -90,7 +90,7 @@ std::vector<Needed> NeededInSight(const Canvas& over) {
     for (const Drive::Sighting& sighting : Drive::LookAround()) {
         if (sighting.object->IsWithin(*over.Owner())) own.push_back(sighting.rect);
     }
-    for (const Rect& rect : TutorialKeepClear::ScreenWords(seenThrough)) {
+    for (const Rect& rect : TutorialKeepClear::ScreenWords(seenThrough, &over)) {
         if (std::ranges::find(own, rect) == own.end()) needed.push_back({"a word or its icon", rect});
     }
     const Ref<Camera> world = Camera::Main();

@@ -152,11 +152,12 @@ bool TutorialKeepClear::IsUnderAScreen(Ref<GameObject> object, const Rect& shown
     return over->SiblingIndex() > own->SiblingIndex();
 }
 
-std::vector<Rect> TutorialKeepClear::ScreenWords(const Canvas& lesson) {
+std::vector<Rect> TutorialKeepClear::ScreenWords(const Canvas& lesson, const Canvas* besides) {
     std::vector<Rect> words;
     const auto note = [&](const GameObject& object) {
         const Ref<Label> label = object.GetComponent<Label>();
         if (!label || !label->IsVisible() || label->PlainText().empty() || object.IsWithin(*lesson.Owner())) return;
+        if (besides && object.IsWithin(*besides->Owner())) return;
         if (IsUnderAScreen(*label, lesson)) return;
         const Rect rect = label->ScreenRect();
         words.push_back(rect);
@@ -168,7 +169,7 @@ std::vector<Rect> TutorialKeepClear::ScreenWords(const Canvas& lesson) {
         note(*root);
         VisitActive(*root, note);
     }
-    for (const Rect& picture : Pictures(lesson, false)) words.push_back(picture);
+    for (const Rect& picture : Pictures(lesson, false, besides)) words.push_back(picture);
     return words;
 }
 
@@ -190,12 +191,13 @@ std::vector<Rect> TutorialKeepClear::Badges(const Canvas& lesson) {
     return Pictures(lesson, true);
 }
 
-std::vector<Rect> TutorialKeepClear::Pictures(const Canvas& lesson, bool onlyBadges) {
+std::vector<Rect> TutorialKeepClear::Pictures(const Canvas& lesson, bool onlyBadges, const Canvas* besides) {
     std::vector<Rect> pictures;
     for (const TutorialKeepClear* mark : Runtime::Get<Marks>().keptClear) {
         const Ref<GameObject> object = mark->Owner();
         if (mark->GetComponent<Label>() || mark->_whereLit || (onlyBadges && !mark->_badge)) continue;
         if (!object->IsActiveInHierarchy() || object->IsWithin(*lesson.Owner())) continue;
+        if (besides && object->IsWithin(*besides->Owner())) continue;
         const Rect shown = ShownRect(*object);
         if (!shown.IsEmpty() && !IsUnderAScreen(object, shown, lesson)) pictures.push_back(shown);
     }

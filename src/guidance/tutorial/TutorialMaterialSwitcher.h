@@ -40,8 +40,8 @@ public:
     static std::vector<Rect> Areas(std::span<const Rect> lit);
     /// In the engine's pixels: every word and figure that shows on what is open, the icon beside each figure, and
     /// every picture marked to be kept clear. What `lesson` draws is not open, and sees through to what is; what lies
-    /// under another screen is not open.
-    static std::vector<Rect> ScreenWords(const Canvas& lesson);
+    /// under another screen is not open. Nor is what `besides` draws, if given: one that asks for the rest.
+    static std::vector<Rect> ScreenWords(const Canvas& lesson, const Canvas* besides = nullptr);
     /// In the engine's pixels: the faces of the buttons that show on what is open, such as the map's or a window's
     /// Continue, which the guide keeps clear after the words; a card in a list, or a panel, is a picture as any other.
     static std::vector<Rect> Faces(const Canvas& lesson);
@@ -57,7 +57,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     /// In the engine's pixels: the marked pictures that show on what is open, all or only the badges.
-    static std::vector<Rect> Pictures(const Canvas& lesson, bool onlyBadges);
+    static std::vector<Rect> Pictures(const Canvas& lesson, bool onlyBadges, const Canvas* besides = nullptr);
 
     bool _whereLit = false;  ///< For what names a thing that a step may light, such as a card's name.
     bool _badge = false;     ///< For the count on the corner of a button.
