@@ -168,7 +168,7 @@ std::vector<Rect> TutorialKeepClear::ScreenWords(const Canvas& lesson) {
         note(*root);
         VisitActive(*root, note);
     }
-    for (const Rect& picture : Pictures(lesson, false)) words.push_back(picture);
+    for (const Rect& picture : Pictures(lesson, Kind::Any)) words.push_back(picture);
     return words;
 }
 
@@ -187,14 +187,19 @@ std::vector<Rect> TutorialKeepClear::Faces(const Canvas& lesson) {
 }
 
 std::vector<Rect> TutorialKeepClear::Badges(const Canvas& lesson) {
-    return Pictures(lesson, true);
+    return Pictures(lesson, Kind::Badge);
 }
 
-std::vector<Rect> TutorialKeepClear::Pictures(const Canvas& lesson, bool onlyBadges) {
+std::vector<Rect> TutorialKeepClear::TalkedOf(const Canvas& lesson) {
+    return Pictures(lesson, Kind::TalkedOf);
+}
+
+std::vector<Rect> TutorialKeepClear::Pictures(const Canvas& lesson, Kind kind) {
     std::vector<Rect> pictures;
     for (const TutorialKeepClear* mark : Runtime::Get<Marks>().keptClear) {
         const Ref<GameObject> object = mark->Owner();
-        if (mark->GetComponent<Label>() || mark->_whereLit || (onlyBadges && !mark->_badge)) continue;
+        const bool isOfKind = kind == Kind::Any || (kind == Kind::Badge ? mark->_badge : mark->_talkedOf);
+        if (mark->GetComponent<Label>() || mark->_whereLit || !isOfKind) continue;
         if (!object->IsActiveInHierarchy() || object->IsWithin(*lesson.Owner())) continue;
         const Rect shown = ShownRect(*object);
         if (!shown.IsEmpty() && !IsUnderAScreen(object, shown, lesson)) pictures.push_back(shown);
