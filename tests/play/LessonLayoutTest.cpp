@@ -149,12 +149,14 @@ protected:
                glm::all(glm::lessThan(glm::abs(one.max - other.max), Vec2(1)));
     }
 
-    /// Of `words`, those on what the step names, which may not be hidden at all, and the rest.
+    /// Of `words`, those on what the step names, which may not be hidden at all, and the rest. The results' stars are
+    /// what every step over them talks of, as the first win's tells how they are earned.
     static std::pair<std::vector<Sight>, std::vector<Sight>> Named(std::vector<Sight> words,
                                                                    const std::vector<Sight>& lit) {
         std::vector<Sight> named, others;
         for (Sight& word : words) {
             const bool on =
+                word.what.starts_with("the results' Star") ||
                 std::ranges::any_of(lit, [&](const Sight& piece) { return piece.rect.Contains(word.rect.Center()); });
             if (on) word.rim = 0;
             (on ? named : others).push_back(std::move(word));
@@ -260,17 +262,20 @@ protected:
             kept.push_back({"kept", rect});
     }
 
-    /// The guide's parts in each shape that she may take, where she stands, in the engine's pixels.
+    /// The guide's parts in each shape and with her portrait at each side that she may take, where she stands, in the
+    /// engine's pixels.
     static std::vector<std::vector<Rect>> Shapes(const TutorialDisplay& display) {
         const Ref<GameObject> guide = display.Owner()->Find("Guide");
         const Affine toScreen =
             display.GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen() * display.Owner()->LocalToWorld();
         std::vector<std::vector<Rect>> shapes;
-        for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
-            std::vector<Rect>& parts = shapes.emplace_back();
-            for (const Rect& part : guide->GetComponent<TutorialDialogue>()->Parts(pose))
-                parts.push_back(
-                    toScreen.Bounds({part.min + guide->LocalPosition(), part.max + guide->LocalPosition()}));
+        for (const PortraitSide side : PortraitSides) {
+            for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
+                std::vector<Rect>& parts = shapes.emplace_back();
+                for (const Rect& part : guide->GetComponent<TutorialDialogue>()->Parts(pose, side))
+                    parts.push_back(
+                        toScreen.Bounds({part.min + guide->LocalPosition(), part.max + guide->LocalPosition()}));
+            }
         }
         return shapes;
     }
@@ -339,7 +344,7 @@ protected:
         lit.insert(lit.end(), named.begin(), named.end());
         const std::vector<Sight> guide = Guide(display);
         starsChecked +=
-            std::ranges::any_of(others, [](const Sight& word) { return word.what.starts_with("the results' Star"); });
+            std::ranges::any_of(named, [](const Sight& word) { return word.what.starts_with("the results' Star"); });
         const std::vector<Sight> faces = Faces(display, Lit(display, step));
         std::vector<std::string> hidden, hiddenFaces;
         for (const Sight& part : guide) {

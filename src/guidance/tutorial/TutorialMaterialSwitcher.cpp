@@ -169,7 +169,7 @@ std::vector<Rect> TutorialKeepClear::ScreenWords(const Canvas& lesson, const Can
         note(*root);
         VisitActive(*root, note);
     }
-    for (const Rect& picture : Pictures(lesson, false, besides)) words.push_back(picture);
+    for (const Rect& picture : Pictures(lesson, Kind::Any, besides)) words.push_back(picture);
     return words;
 }
 
@@ -188,14 +188,19 @@ std::vector<Rect> TutorialKeepClear::Faces(const Canvas& lesson) {
 }
 
 std::vector<Rect> TutorialKeepClear::Badges(const Canvas& lesson) {
-    return Pictures(lesson, true);
+    return Pictures(lesson, Kind::Badge);
 }
 
-std::vector<Rect> TutorialKeepClear::Pictures(const Canvas& lesson, bool onlyBadges, const Canvas* besides) {
+std::vector<Rect> TutorialKeepClear::TalkedOf(const Canvas& lesson) {
+    return Pictures(lesson, Kind::TalkedOf);
+}
+
+std::vector<Rect> TutorialKeepClear::Pictures(const Canvas& lesson, Kind kind, const Canvas* besides) {
     std::vector<Rect> pictures;
     for (const TutorialKeepClear* mark : Runtime::Get<Marks>().keptClear) {
         const Ref<GameObject> object = mark->Owner();
-        if (mark->GetComponent<Label>() || mark->_whereLit || (onlyBadges && !mark->_badge)) continue;
+        const bool isOfKind = kind == Kind::Any || (kind == Kind::Badge ? mark->_badge : mark->_talkedOf);
+        if (mark->GetComponent<Label>() || mark->_whereLit || !isOfKind) continue;
         if (!object->IsActiveInHierarchy() || object->IsWithin(*lesson.Owner())) continue;
         if (besides && object->IsWithin(*besides->Owner())) continue;
         const Rect shown = ShownRect(*object);

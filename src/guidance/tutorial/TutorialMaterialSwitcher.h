@@ -47,6 +47,9 @@ public:
     static std::vector<Rect> Faces(const Canvas& lesson);
     /// In the engine's pixels: of the words, the badges, which not even the hand that presses their button may cover.
     static std::vector<Rect> Badges(const Canvas& lesson);
+    /// In the engine's pixels: of the words, those that every step over them talks of, such as the results' stars,
+    /// which the guide keeps off as off what a step lights.
+    static std::vector<Rect> TalkedOf(const Canvas& lesson);
     /// Whether another screen than the element's own lies over its middle, passing over what `lesson` draws: one that
     /// takes a touch there and is drawn after it.
     static bool IsUnderAScreen(const CanvasElement& element, const Canvas& lesson);
@@ -56,13 +59,15 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// In the engine's pixels: the marked pictures that show on what is open, all or only the badges.
-    static std::vector<Rect> Pictures(const Canvas& lesson, bool onlyBadges, const Canvas* besides = nullptr);
+    enum class Kind { Any, Badge, TalkedOf };
+    /// In the engine's pixels: the marked pictures of `kind` that show on what is open.
+    static std::vector<Rect> Pictures(const Canvas& lesson, Kind kind, const Canvas* besides = nullptr);
 
     bool _whereLit = false;  ///< For what names a thing that a step may light, such as a card's name.
     bool _badge = false;     ///< For the count on the corner of a button.
+    bool _talkedOf = false;  ///< For what every step over it talks of.
 
-    REFLECT(TutorialKeepClear, Component, _whereLit, _badge);
+    REFLECT(TutorialKeepClear, Component, _whereLit, _badge, _talkedOf);
 };
 
 /// Lets a tutorial hold the scroll view on the same object still.

@@ -114,32 +114,61 @@ void TutorialDialogue::ShowBubble(const TutorialBubbleData& data, Vec2 place) {
     SetExpression(data.expression);
 }
 
+const TutorialDialogue::LaidOut& TutorialDialogue::Layout() const {
+    if (!_laidOut)
+        _laidOut = LaidOut{Rect::Around(Bubble()->LocalPosition(), Bubble()->Size()), _portrait->LocalPosition(),
+                           _text->Owner()->AnchoredPosition()};
+    return *_laidOut;
+}
+
 Rect TutorialDialogue::BubbleIn(GuidePose pose) const {
-    if (!_laidOut) _laidOut = Rect::Around(Bubble()->LocalPosition(), Bubble()->Size());
-    if (pose == GuidePose::Wide) return *_laidOut;
+    const Rect& laidOut = Layout().bubble;
+    if (pose == GuidePose::Wide) return laidOut;
     const Vec2 narrowBy{0.68f, 1.5f};  // As much room for the words, in a shape that fits between more of them.
-    const Vec2 size = _laidOut->Size() * narrowBy;
+    const Vec2 size = laidOut.Size() * narrowBy;
     // Its near end stays by her portrait.
-    const Vec2 nearEnd{_laidOut->min.x, _laidOut->Center().y - size.y / 2};
+    const Vec2 nearEnd{laidOut.min.x, laidOut.Center().y - size.y / 2};
     return {nearEnd, nearEnd + size};
 }
 
-void TutorialDialogue::SetPose(GuidePose pose) {
-    if (pose == _pose) return;
+/// Before the near end she stands as laid out, over the room that the bubble leaves there. Elsewhere she overlaps only
+/// its rim, clear of its words and its caret; below it, her head, which rises out of the portrait, is what does.
+Vec2 TutorialDialogue::PortraitAt(GuidePose pose, PortraitSide side) const {
+    constexpr float Rim = 20, HeadRise = 30;
     const Rect bubble = BubbleIn(pose);
+    const Vec2 half = _portrait->LocalRect().Size() / 2.0f;
+    const Rect& laidOut = Layout().bubble;
+    const Vec2 before = Layout().portrait - Vec2(laidOut.min.x, laidOut.Center().y);
+    const float nearEnd = bubble.min.x + half.x - Rim, farEnd = bubble.max.x - half.x + Rim;
+    const float below = bubble.min.y - half.y - HeadRise + Rim, above = bubble.max.y + half.y - Rim;
+    switch (side) {
+        case PortraitSide::Before: return {bubble.min.x + before.x, bubble.Center().y + before.y};
+        case PortraitSide::Beyond: return {bubble.max.x + half.x - Rim, bubble.Center().y + before.y};
+        case PortraitSide::BelowNearEnd: return {nearEnd, below};
+        case PortraitSide::BelowFarEnd: return {farEnd, below};
+        case PortraitSide::AboveNearEnd: return {nearEnd, above};
+        case PortraitSide::AboveFarEnd: return {farEnd, above};
+    }
+    return Layout().portrait;
+}
+
+void TutorialDialogue::Arrange(GuidePose pose, PortraitSide side) {
+    if (pose == _pose && side == _side) return;
+    const Rect bubble = BubbleIn(pose);
+    _portrait->SetLocalPosition(PortraitAt(pose, side));
+    // The words keep the room beside them on the portrait's side, or stand in the middle where it is below or above.
+    const Vec2 words = Layout().words;
+    const float across = side == PortraitSide::Before ? words.x : side == PortraitSide::Beyond ? -words.x : 0;
+    _text->Owner()->SetAnchoredPosition({across, words.y});
     Bubble()->SetSize(bubble.Size());
     Bubble()->SetLocalPosition(bubble.Center());
     _pose = pose;
+    _side = side;
 }
 
-std::vector<Rect> TutorialDialogue::Parts(GuidePose pose) const {
-    std::vector<Rect> parts{BubbleIn(pose)};
-    for (const Ref<GameObject>& part : Owner()->Children()) {
-        if (part == Bubble()) continue;
-        const Vec2 at = part->LocalPosition();
-        parts.push_back({part->LocalRect().min + at, part->LocalRect().max + at});
-    }
-    return parts;
+std::vector<Rect> TutorialDialogue::Parts(GuidePose pose, PortraitSide side) const {
+    const Vec2 at = PortraitAt(pose, side);
+    return {BubbleIn(pose), {_portrait->LocalRect().min + at, _portrait->LocalRect().max + at}};
 }
 
 void TutorialDialogue::SetExpression(OverlayCharacterExpression expression) {
@@ -159,7 +188,7 @@ void TutorialDisplay::SetData(const TutorialData& step, Vec2 dynamicPosition) {
 void TutorialDisplay::Hide() {
     SetData({}, {0, 0});
     _guidePlace.reset();
-    _dialogue->SetPose(GuidePose::Wide);
+    _dialogue->Arrange(GuidePose::Wide, PortraitSide::Before);
 }
 
 void TutorialDisplay::SetHand(const TutorialHandData& hand, Vec2 dynamicPosition) {
@@ -252,7 +281,8 @@ TutorialDisplay::Spot TutorialDisplay::SpotOn(const Rect& target, Vec2 middle) c
 
 /// She stays where she is while she hides no word of the screen and nothing that the step names. Otherwise she moves
 /// to where she hides least, in either shape of her bubble and with her portrait and bubble each counted apart: as near
-/// what the step names as she may, and then as near where she was.
+/// what the step names as she may, and then as near where she was. Her portrait stands before the bubble unless only
+/// another side of it leaves her a place that hides nothing.
 void TutorialDisplay::PlaceGuide() {
     const Ref<GameObject> guide = _dialogue->Owner();
     if (!guide->IsActiveSelf()) return;
@@ -279,15 +309,18 @@ void TutorialDisplay::PlaceGuide() {
     struct Stand {
         Vec2 place;
         GuidePose pose;
+        PortraitSide side;
         decltype(Cover{}.ForGuide()) cover;
         float farness;
+        bool clear;
     };
     const auto rank = [&](const Stand& each) {
-        return std::tuple(each.cover, each.farness, each.pose != GuidePose::Wide, glm::distance(each.place, place));
+        return std::tuple(each.cover, each.farness, each.side != PortraitSide::Before, each.pose != GuidePose::Wide,
+                          glm::distance(each.place, place));
     };
-    // Where she would stand in `pose`, and whether that is where she stands now.
-    const auto standIn = [&](GuidePose pose) {
-        const std::vector<Rect> parts = _dialogue->Parts(pose);
+    // Where she would stand in `pose` with her portrait at `side`, and whether that is where she stands now.
+    const auto standIn = [&](GuidePose pose, PortraitSide side) {
+        const std::vector<Rect> parts = _dialogue->Parts(pose, side);
         const Rect extent = std::accumulate(parts.begin(), parts.end(), parts.front(), std::mem_fn(&Rect::Union));
         const auto coverAt = [&](Vec2 spot) {
             std::vector<Rect> moved = parts;
@@ -304,7 +337,10 @@ void TutorialDisplay::PlaceGuide() {
         const Rect free{shown.min - extent.min + Margin, shown.max - extent.max - Margin};
         const Rect room{free.min, glm::max(free.min, free.max)};
         const Vec2 inRoom = glm::clamp(place, room.min, room.max);
-        const auto standAt = [&](Vec2 spot) { return Stand{spot, pose, coverAt(spot).ForGuide(), farness(spot)}; };
+        const auto standAt = [&](Vec2 spot) {
+            const Cover cover = coverAt(spot);
+            return Stand{spot, pose, side, cover.ForGuide(), farness(spot), cover.IsClear()};
+        };
         const bool stays = coverAt(inRoom).IsClear();
         if (stays) return std::pair{standAt(inRoom), true};
         // A grid finds where she hides least; the nearest clear place may lie between its points.
@@ -327,13 +363,15 @@ void TutorialDisplay::PlaceGuide() {
         }
         return std::pair{best, false};
     };
-    auto [stand, stays] = standIn(_dialogue->Pose());
-    for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
-        if (stays) break;
-        const Stand other = standIn(pose).first;
-        if (rank(other) < rank(stand)) stand = other;
+    auto [stand, stays] = standIn(_dialogue->Pose(), _dialogue->Side());
+    for (const PortraitSide side : PortraitSides) {
+        for (const GuidePose pose : {GuidePose::Wide, GuidePose::Narrow}) {
+            if (stays || (stand.clear && side != PortraitSide::Before)) break;
+            const Stand other = standIn(pose, side).first;
+            if (rank(other) < rank(stand)) stand = other;
+        }
     }
-    _dialogue->SetPose(stand.pose);
+    _dialogue->Arrange(stand.pose, stand.side);
     if (stand.place != place) guide->SetLocalPosition(stand.place);
     _guidePlace = stand.place;
 }
@@ -358,6 +396,7 @@ TutorialDisplay::Kept TutorialDisplay::KeptClear() const {
     std::vector<Rect> words;
     for (const Rect& word : kept.words) (isNamed(word) ? kept.named : words).push_back(word);
     kept.words = std::move(words);
+    for (const Rect& word : TutorialKeepClear::TalkedOf(lesson)) kept.named.push_back(screenToLocal.Bounds(word));
     return kept;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/animation/Skeleton.h"
@@ -12,31 +13,50 @@ namespace Fizzwick2 {
 /// The guide and her speech bubble.
 /// How the guide stands: as laid out, or with a narrower and taller bubble, for a screen crowded with words.
 enum class GuidePose { Wide, Narrow };
+/// Where her portrait stands by her bubble: before its near end, as laid out, or where only that leaves a crowded
+/// screen in sight, beyond its far end, or below or above either end.
+enum class PortraitSide { Before, Beyond, BelowNearEnd, BelowFarEnd, AboveNearEnd, AboveFarEnd };
+inline constexpr std::array PortraitSides{PortraitSide::Before,       PortraitSide::Beyond,
+                                          PortraitSide::BelowNearEnd, PortraitSide::BelowFarEnd,
+                                          PortraitSide::AboveNearEnd, PortraitSide::AboveFarEnd};
 
 class TutorialDialogue : public Component {
 public:
     /// At `place`, in her parent's units.
     void ShowBubble(const TutorialBubbleData& data, Vec2 place);
-    /// What the guide and her bubble cover in `pose`, part by part, about her own place, in her parent's units.
-    std::vector<Rect> Parts(GuidePose pose) const;
+    /// What the guide and her bubble cover in `pose` with her portrait at `side`, part by part, about her own place, in
+    /// her parent's units.
+    std::vector<Rect> Parts(GuidePose pose, PortraitSide side) const;
     GuidePose Pose() const { return _pose; }
-    void SetPose(GuidePose pose);
+    PortraitSide Side() const { return _side; }
+    void Arrange(GuidePose pose, PortraitSide side);
 
 private:
     void SetExpression(OverlayCharacterExpression expression);
     Ref<GameObject> Bubble() const { return _text->Owner()->Parent(); }
     /// About her place.
     Rect BubbleIn(GuidePose pose) const;
+    /// Where the middle of her portrait stands, about her place.
+    Vec2 PortraitAt(GuidePose pose, PortraitSide side) const;
 
     GuidePose _pose = GuidePose::Wide;
-    mutable std::optional<Rect> _laidOut;  ///< Where the bubble was laid out, as it first shows.
+    PortraitSide _side = PortraitSide::Before;
+    struct LaidOut {
+        Rect bubble;
+        Vec2 portrait;
+        Vec2 words;  ///< Off the bubble's middle, away from the portrait.
+    };
+    /// Where the bubble, the portrait and the words were laid out, as they first show.
+    const LaidOut& Layout() const;
+    mutable std::optional<LaidOut> _laidOut;
 
     Ref<Label> _text;
     Ref<GameObject> _ellipsesIndicator;
     Ref<GameObject> _arrowIndicator;
+    Ref<GameObject> _portrait;
     Ref<Skeleton> _character;  ///< May be absent.
 
-    REFLECT(TutorialDialogue, Component, _text, _ellipsesIndicator, _arrowIndicator, _character);
+    REFLECT(TutorialDialogue, Component, _text, _ellipsesIndicator, _arrowIndicator, _portrait, _character);
 };
 
 /// Shows a step: the fade, the bubble and the hand.
