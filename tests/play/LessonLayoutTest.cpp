@@ -67,8 +67,11 @@ protected:
 
     static std::optional<Rect> ShownRect(Ref<GameObject> object) {
         if (!object || !object->IsActiveInHierarchy()) return {};
+        // A frame that draws nothing itself, such as her portrait's, shows as large as it is.
         const auto element = object->GetComponent<CanvasElement>();
-        if (!element || !element->IsVisible()) return {};
+        if (!element)
+            return object->GetComponentInParent<Canvas>()->WorldCamera()->WorldToScreen().Bounds(object->WorldRect());
+        if (!element->IsVisible()) return {};
         return element->ScreenRect();
     }
 
