@@ -245,7 +245,12 @@ void Driver::Draw() {
 }
 
 Bitmap Driver::Screenshot() {
-    return Runtime::Get<RenderSystem>().Screenshot(Window().BufferAge());
+    auto& rendering = Runtime::Get<RenderSystem>();
+    Bitmap shot = rendering.Screenshot(Window().BufferAge());
+    // A shot is drawn as a frame of its own, which may differ from the last one where the pool packs its pages afresh
+    // for it, and a window shows every frame that is drawn.
+    if (_options.window) Window().Present(rendering.Changed());
+    return shot;
 }
 
 void Driver::Measure() {

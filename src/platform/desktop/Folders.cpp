@@ -1,16 +1,21 @@
 #include "platform/desktop/Folders.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "engine/core/Refusal.h"
@@ -45,9 +50,46 @@ fs::path MakeWritable(const fs::path& folder) {
     return fs::absolute(folder);
 }
 
+/// Whether the process is still running: not ended, nor ended and waiting to be heard of (a zombie).
+bool IsRunning(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    if (!std::getline(status, line)) return false;
+    // The state follows the name, which is in brackets and may hold anything.
+    const std::size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() && line[name + 2] != 'Z' && line[name + 2] != 'X';
+}
+
+/// Whether the lock on a file is held for a process that still runs. The system lists each lock with the process that
+/// took it, which may have handed it on to a child that it forked and ended since. Such a one is listed with its old
+/// number, or with 0 where the list is read from within a namespace of processes. Where the system does not tell,
+/// the one that holds the lock is taken to run.
+bool HeldForARunningProcess(const struct stat& identity) {
+    const std::string file =
+        fmt::format("{:02x}:{:02x}:{}", major(identity.st_dev), minor(identity.st_dev), identity.st_ino);
+    std::ifstream locks("/proc/locks");
+    if (!locks) return true;
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, where;
+        pid_t taker = 0;
+        fields >> number >> kind >> mode >> access >> taker >> where;
+        // Those that wait for a lock are listed after it, with "->" before their kind.
+        if (kind == "FLOCK" && where == file) return taker > 0 && IsRunning(taker);
+    }
+    return false;  // Let go meanwhile.
+}
+
+/// A game that ends while its last saves are still on their way to a slow disk leaves them to a process of its own,
+/// which holds the game's locks until they are written, and waits a moment to hear how they went. A game started
+/// meanwhile waits for the one that quits so long at most, and then for its saves so long at most, so that it plays on
+/// from the newest save.
+constexpr auto QuittingPatience = std::chrono::seconds(3);
+constexpr auto LastSavesPatience = std::chrono::seconds(20);
+
 /// Locks the folder for this process, unless it already holds it. The lock is never let go: it ends with the process,
 /// and a game that starts again in the same process (as the driver's restart does) finds it already held.
-void KeepToThisProcess(const fs::path& folder) {
+void KeepToThisProcess(const fs::path& folder, std::chrono::steady_clock::time_point deadline) {
     static std::mutex guard;
     static std::set<std::pair<dev_t, ino_t>> held;
     const std::lock_guard lock(guard);
@@ -57,13 +99,30 @@ void KeepToThisProcess(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // One that may be written but not read keeps no lock, and the game plays on there as it always did.
     if (descriptor < 0) return;
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
+    const auto refuse = [&](Engine::Sentence sentence) {
         close(descriptor);
-        if (!taken) return;  // A file system that keeps no locks cannot tell, and the game plays on as it always did.
-        throw Engine::Refusal({"refusals.inuse",
-                               "Another game that is running uses the folder {0}; close that one first.",
-                               {Engine::Plain(folder.string())}});
+        throw Engine::Refusal(std::move(sentence));
+    };
+    constexpr auto Look = std::chrono::milliseconds(50);
+    const auto began = std::chrono::steady_clock::now();
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) {
+            close(descriptor);
+            return;  // A file system that keeps no locks cannot tell, and the game plays on as it always did.
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (HeldForARunningProcess(identity)) {
+            if (now - began >= QuittingPatience) {
+                refuse({"refusals.inuse",
+                        "Another game that is running uses the folder {0}; close that one first.",
+                        {Engine::Plain(folder.string())}});
+            }
+        } else if (now >= deadline) {
+            refuse({"refusals.saving",
+                    "The game that ran last is still saving to the folder {0}; start again in a moment.",
+                    {Engine::Plain(folder.string())}});
+        }
+        std::this_thread::sleep_for(Look);
     }
     held.emplace(identity.st_dev, identity.st_ino);
 }
@@ -94,7 +153,14 @@ void ChooseFolders(Engine::ApplicationInfo& info, const fs::path& root) {
 }
 
 void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info) {
-    for (const fs::path& folder : {info.dataFolder, info.cacheFolder, info.settingsFolder}) KeepToThisProcess(folder);
+    KeepFoldersToThisProcess(info, LastSavesPatience);
+}
+
+void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info, std::chrono::steady_clock::duration patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (const fs::path& folder : {info.dataFolder, info.cacheFolder, info.settingsFolder}) {
+        KeepToThisProcess(folder, deadline);
+    }
 }
 
 void RequireDescriptors() {

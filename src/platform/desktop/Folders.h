@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Application.h"
@@ -20,8 +21,12 @@ std::filesystem::path SettingsFolder(const std::filesystem::path& root = {});
 
 /// Keeps the data, cache and settings folders to this process for as long as it runs, so that two games never write
 /// over each other's progress. The system lets go when the process ends, however it ends, so a game that was killed
-/// never blocks the next. Throws a sentence for the player when another running game holds one of them.
+/// never blocks the next. Throws a sentence for the player when another running game holds one of them, once it has
+/// waited 3 s for one that may be quitting. Where a game that has ended still has saves on their way to the disk,
+/// waits for them to be written, for 20 s at most or as long as `patience`, and throws a sentence that says so if they
+/// are not.
 void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info);
+void KeepFoldersToThisProcess(const Engine::ApplicationInfo& info, std::chrono::steady_clock::duration patience);
 
 /// The descriptors that a run may have open at once, which it needs from its start: it holds some 55 at most.
 constexpr unsigned DescriptorsNeeded = 64;
