@@ -29,20 +29,32 @@ ask "show 1"
 window=$(wait_until 100 "The driver's window" xdotool search --onlyvisible --name fizzwick-drive | head -n 1)
 [ -n "$window" ] || exit 1
 
+# Each change, and the size that the window has once the window manager has made it, or what it is then made.
 changes=(
-    "as it opened|true"
-    "less high|xdotool windowsize $window 1000 600"
-    "larger|xdotool windowsize $window 1400 800"
-    "narrow and high|xdotool windowsize $window 640 860"
-    "resized twice at once|xdotool windowsize $window 1200 700 windowsize $window 900 500"
-    "maximised|wmctrl -i -r $window -b add,maximized_vert,maximized_horz"
-    "restored|wmctrl -i -r $window -b remove,maximized_vert,maximized_horz"
-    "full screen|wmctrl -i -r $window -b add,fullscreen"
-    "windowed again|wmctrl -i -r $window -b remove,fullscreen"
+    "as it opened|true|1334x750"
+    "less high|xdotool windowsize $window 1000 600|1000x600"
+    "larger|xdotool windowsize $window 1400 800|1400x800"
+    "narrow and high|xdotool windowsize $window 640 860|640x860"
+    "resized twice at once|xdotool windowsize $window 1200 700 windowsize $window 900 500|900x500"
+    "maximised|wmctrl -i -r $window -b add,maximized_vert,maximized_horz|_NET_WM_STATE_MAXIMIZED_HORZ"
+    "restored|wmctrl -i -r $window -b remove,maximized_vert,maximized_horz|900x500"
+    "full screen|wmctrl -i -r $window -b add,fullscreen|1600x900"
+    "windowed again|wmctrl -i -r $window -b remove,fullscreen|900x500"
 )
+
+# made EXPECTED: whether the window has the size expected, or the state.
+made() {
+    case $1 in
+        _NET_*) xprop -id "$window" _NET_WM_STATE | grep -q "$1" ;;
+        *) xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$" ;;
+    esac
+}
+
 for number in "${!changes[@]}"; do
-    IFS='|' read -r name command <<< "${changes[$number]}"
+    IFS='|' read -r name command expected <<< "${changes[$number]}"
     $command
+    # A window manager that is kept busy may make the change only after a while.
+    wait_until 30 "The window's change '$name'" made "$expected" || exit 1
     # The report waits for the driver, which shows nothing meanwhile, and a frame shows it.
     sleep 1
     for after in "-first|show 0.01" "|show 2"; do
